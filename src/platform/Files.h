@@ -1,0 +1,24 @@
+#pragma once
+// The per-application data directory. Names are plain file names inside it ("0Player.dat");
+// a name that would leave the directory is refused.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Files {
+using Bytes = std::vector<uint8_t>;
+
+const std::string& DataDir();
+// True when the name is a plain file name the data directory may hold.
+bool IsSafeName(std::string_view name);
+bool Exists(std::string_view name);
+// Writes through a temp file in the same folder, synced and renamed over the old one: a crash
+// or a failed write leaves the previous file whole. Returns false (and logs) on failure.
+bool WriteAtomic(std::string_view name, const Bytes& data);
+std::optional<Bytes> Read(std::string_view name);
+bool Delete(std::string_view name);
+// Every file name of the data directory, sorted.
+std::vector<std::string> List();
+}  // namespace Files

@@ -1,0 +1,34 @@
+// artgen: draws, deterministically, every picture and sound the game names into the build's
+// generated-art folder. Usage: artgen --out DIR --resources DIR [--only PAINTER]
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "Output.h"
+
+int main(int argc, char** argv) {
+    std::string out, res, only;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--resources")) res = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: artgen --out DIR --resources DIR [--only PAINTER]\n");
+        return 2;
+    }
+    auto& painters = Painters();
+    std::sort(painters.begin(), painters.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    Output output(out, res);
+    try {
+        for (auto& [name, paint] : painters)
+            if (only.empty() || only == name) paint(output);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
+    }
+    std::printf("artgen: %d files from %zu painters\n", output.Written(), painters.size());
+    return 0;
+}
