@@ -9,6 +9,8 @@ endfunction()
 function(stonecrawl_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Save records (*Datas) live with their owners but build into the light `records` library.
+  list(FILTER srcs EXCLUDE REGEX "Datas\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs})
   else()
