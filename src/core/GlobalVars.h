@@ -1,0 +1,124 @@
+#pragma once
+// The game-wide state: options and front-end choices, the single managers of the running game scene,
+// the pause counter, the current stage, and the statistics with the achievement flags. It has no
+// instances; its fields live for the whole process and survive every scene switch. Everything runs on
+// the main thread, so the fields are plain values without locks, read and written directly.
+#include <optional>
+#include <string>
+#include <string_view>
+
+class PlayerManager;
+class StageManager;
+class Inventory;
+class Shop;
+class Quest;
+class PauseMenu;
+class GameUI;
+
+class GlobalVars {
+public:
+    GlobalVars() = delete;
+
+    // Biomes of the world; the decor image sets and a stage's biome derive from it.
+    static constexpr int NbStage = 4;
+    // Text language: "fr", "en" or "ru".
+    static inline std::string Language = "en";
+
+    // The managers of the running game scene; each writes itself here when it is created, so a new game
+    // scene replaces the previous scene's. Null until then.
+    static inline PlayerManager* Sprite = nullptr;
+    static inline StageManager* Stage = nullptr;
+    static inline class Inventory* Inventory = nullptr;
+    static inline class Shop* Shop = nullptr;
+    static inline class Quest* Quest = nullptr;
+    static inline class PauseMenu* PauseMenu = nullptr;
+    static inline class GameUI* GameUI = nullptr;
+
+    // 10 while a full-screen panel is open, 1 to 9 for the frames after it closed, 0 while the game runs.
+    static inline int Pause = 0;
+    static inline int CurrentStage = 0;
+    // Highest stage reached in the current slot; a continued game starts there.
+    static inline int MaxStage = 0;
+    static inline std::string Classe = "Archer";
+    // true: the game scene continues the saved slot; false: it starts a new game in it.
+    static inline bool Load = false;
+    static inline int Slot = 0;
+    static inline bool Effects = true;
+    static inline bool Music = true;
+    // The player accepted personalised advertising.
+    static inline bool Privacy = false;
+    // Save format version, stored under the settings key "Version".
+    static inline const std::string Version = "v3.0";
+
+    // Achievements, shared by all slots.
+    static inline bool Achiev1 = false;
+    static inline bool Achiev2 = false;
+    static inline bool Achiev3 = false;
+    static inline bool Achiev4 = false;
+    static inline bool Achiev5 = false;
+    static inline bool Achiev6 = false;
+    static inline bool Achiev7 = false;
+    static inline bool Achiev8 = false;
+
+    // Statistics of the current slot.
+    static inline int Killed = 0;
+    static inline int Boss = 0;
+    static inline int Dead = 0;
+    static inline int Objects = 0;
+    static inline int Chests = 0;
+    static inline int Experience = 0;
+
+    // Statistics over all slots ("Stats.dat").
+    static inline int TotalKilled = 0;
+    // The largest per-slot boss count ever reached, not a sum over the slots.
+    static inline int TotalBoss = 0;
+    static inline int TotalDead = 0;
+    static inline int TotalObjects = 0;
+    static inline int TotalChests = 0;
+    static inline int TotalGold = 0;
+    static inline int ExpMax = 0;
+    static inline int SpriteLvlMax = 0;
+
+    // Every field back to its value at process start.
+    static void Reset();
+    // The scene's managers forgotten, for when the game scene goes away.
+    static void ClearSceneReferences();
+    // A new or continued game starts the slot's counters, its stage and its highest stage from 0 (a
+    // continued game then reads them back from the settings store).
+    static void ResetSlotCounters();
+
+    // --- Pause protocol ---
+    static constexpr int PanelOpen = 10;
+    // A full-screen panel opens: the world freezes.
+    static void OpenPanel();
+    // A panel closes: the world stays frozen for the 9 frames the stage manager counts down, so the
+    // closing tap does not reach the hero.
+    static void ClosePanel();
+    // The stage manager's first step of each frame: false while a panel is open (nothing else runs this
+    // frame), otherwise counts a closing panel's frames down and returns true.
+    static bool CountDownPause();
+    // Actors and the HUD skip their frame logic and their hits while this is true.
+    static bool IsPaused() { return Pause > 0; }
+    // Stage transitions and scene changes let the game run at once.
+    static void ClearPause() { Pause = 0; }
+
+    // --- Statistics ---
+    // The achievements that depend on these counters ("Butcher", "Collector", "Experienced", "Veteran")
+    // are tested by the caller right after the update, through StageManager::UnlockAchievement.
+    // An enemy died; `stageBoss` when it is the boss of a boss stage.
+    static void CountEnemyDeath(bool stageBoss);
+    static void CountHeroDeath();
+    // The hero picked an item up from the floor.
+    static void CountPickUp();
+    static void CountChestOpened();
+    static void CountGold(int amount);
+    // The hero's experience after a gain, and his new level when the gain made him level up.
+    static void CountExperience(int heroExperience, std::optional<int> newLevel = std::nullopt);
+
+    // --- Texts ---
+    // Text `Id` in the current language with the arguments in place; "" for an id without text.
+    static std::string SetText(int Id, std::string_view Var1 = "", std::string_view Var2 = "",
+                               std::string_view Var3 = "");
+    // The item type word used inside item titles, in the current language; "" for other types.
+    static std::string SetObjectType(std::string_view Type);
+};
