@@ -11,6 +11,8 @@ namespace Files {
 using Bytes = std::vector<uint8_t>;
 
 const std::string& DataDir();
+// Chosen once at start-up (the platform default or --data-dir); created when missing.
+void SetDataDir(std::string dir);
 // True when the name is a plain file name the data directory may hold.
 bool IsSafeName(std::string_view name);
 bool Exists(std::string_view name);

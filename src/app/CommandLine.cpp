@@ -1,0 +1,103 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+bool ToInt(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+bool ToU64(const std::string& s, uint64_t& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+const char* CommandLineHelp() {
+    return "usage: stonecrawl [options]\n"
+           "  --headless            no window: run frames back to back, drawing offscreen\n"
+           "  --frames N            stop after N frames\n"
+           "  --seed S              seed the random generator (deterministic runs)\n"
+           "  --data-dir DIR        where saves, settings and the log live\n"
+           "  --script FILE         scripted input: lines 'FRAME tap X Y|hold X Y|release|key NAME'\n"
+           "  --record FILE         write this session's input as such a script\n"
+           "  --screenshot OUT.png  write the last frame\n"
+           "  --size WxH            headless screen size (default 1280x720)\n"
+           "  --scene NAME          first scene (default Main)\n"
+           "  --new-game            start a new game directly (with --class, --stage, --level)\n"
+           "  --class C --stage N --level L --gold G --slot S --overview --save-on-exit\n"
+           "  --no-audio            no sound device\n";
+}
+
+std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
+    GameOptions o;
+    auto fail = [&](const std::string& why) -> std::optional<GameOptions> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        auto intValue = [&](int& out) {
+            std::string v;
+            return value(v) && ToInt(v, out);
+        };
+        std::string v;
+        int n = 0;
+        if (a == "--headless") o.platform.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--new-game") o.newGame = true;
+        else if (a == "--overview") o.overview = true;
+        else if (a == "--save-on-exit") o.saveOnExit = true;
+        else if (a == "--no-audio") o.platform.audio = false;
+        else if (a == "--frames") {
+            if (!intValue(n) || n < 1) return fail("--frames needs a positive number");
+            o.platform.frames = n;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !ToU64(v, s)) return fail("--seed needs a non-negative number");
+            o.platform.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.platform.dataDir)) return fail("--data-dir needs a folder");
+        } else if (a == "--script") {
+            if (!value(o.platform.scriptPath)) return fail("--script needs a file");
+        } else if (a == "--record") {
+            if (!value(o.platform.recordPath)) return fail("--record needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(o.platform.screenshotPath)) return fail("--screenshot needs a file");
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return fail("--scene needs a name");
+        } else if (a == "--size") {
+            size_t x;
+            int w = 0, h = 0;
+            if (!value(v) || (x = v.find('x')) == std::string::npos || !ToInt(v.substr(0, x), w) ||
+                !ToInt(v.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
+                return fail("--size needs WxH, for example 1280x720");
+            o.platform.width = w;
+            o.platform.height = h;
+        } else if (a == "--class") {
+            if (!value(o.classe) || (o.classe != "Archer" && o.classe != "Warrior" && o.classe != "Wizard" &&
+                                     o.classe != "Necro"))
+                return fail("--class is one of Archer, Warrior, Wizard, Necro");
+        } else if (a == "--stage") {
+            if (!intValue(n) || n < -2) return fail("--stage needs a stage number (-2 or more)");
+            o.stage = n;
+        } else if (a == "--level") {
+            if (!intValue(n) || n < 1 || n > 1000) return fail("--level needs a level from 1");
+            o.level = n;
+        } else if (a == "--gold") {
+            if (!intValue(n) || n < 0) return fail("--gold needs a non-negative amount");
+            o.gold = n;
+        } else if (a == "--slot") {
+            if (!intValue(n) || n < 0 || n > 2) return fail("--slot is 0, 1 or 2");
+            o.slot = n;
+        } else {
+            return fail("unknown option " + a);
+        }
+    }
+    return o;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The game's command line: the platform's options plus the debug starts that make screenshots
+// and scenarios quick to reach (they never change what is saved).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+struct GameOptions {
+    PlatformOptions platform;
+    std::string scene = "Main";
+    bool newGame = false;
+    std::string classe;            // --class Archer|Warrior|Wizard|Necro
+    std::optional<int> stage;      // --stage N
+    std::optional<int> level;      // --level L
+    std::optional<int> gold;       // --gold G
+    int slot = 0;                  // --slot S
+    bool overview = false;         // --overview: the whole board scaled to fit
+    bool saveOnExit = false;       // --save-on-exit
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets *error.
+std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error);
+const char* CommandLineHelp();

@@ -1,0 +1,31 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameComponents.h"
+#include "platform/Platform.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseCommandLine(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "stonecrawl: %s\n%s", error.c_str(), CommandLineHelp());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(CommandLineHelp(), stdout);
+        return 0;
+    }
+    try {
+        RegisterGameComponents();
+        Platform platform(options->platform);
+        platform.StartScene(options->scene);
+        return platform.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "stonecrawl: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,245 @@
+#include "platform/Platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/App.h"
+#include "platform/Audio.h"
+#include "platform/Camera.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Gui.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "platform/Settings.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "platform/backend/Display.h"
+#include "platform/backend/InputScript.h"
+#include "platform/backend/MixerAudio.h"
+
+struct Platform::Impl {
+    PlatformOptions opt;
+    std::unique_ptr<World> world;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<AudioDevice> audio;
+    InputScript script;
+    bool scripted = false;
+    std::unique_ptr<InputRecorder> recorder;
+    Input::State raw;
+    bool wasHeld = false;
+    bool background = false;
+    int framesRun = 0;
+    std::shared_ptr<Image> lastCapture;
+    uint64_t frameStartTicks = 0;
+
+    void Broadcast(void (Behaviour::*fn)()) {
+        auto list = world->Behaviours();
+        for (Behaviour* b : list)
+            if (b->IsAlive()) (b->*fn)();
+    }
+    void BroadcastPause(bool paused) {
+        auto list = world->Behaviours();
+        for (Behaviour* b : list)
+            if (b->IsAlive()) b->OnApplicationPause(paused);
+    }
+    void Draw(bool capture);
+    void SwitchScene(const std::string& name);
+};
+
+Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl>()) {
+    Impl& p = *impl_;
+    p.opt = options;
+    Uint32 flags = options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+
+    std::string dir = options.dataDir;
+    if (dir.empty()) {
+        if (char* pref = SDL_GetPrefPath("Stonecrawl", "Stonecrawl")) {
+            dir = pref;
+            SDL_free(pref);
+        } else {
+            dir = ".";
+        }
+    }
+    Files::SetDataDir(dir);
+    Settings::Reload();
+    if (!options.resourceRoots.empty()) Resources::SetRoots(options.resourceRoots);
+
+    Random::Seed(options.seed ? *options.seed
+                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Time::Reset();
+    App::ClearQuit();
+    p.world = std::make_unique<World>();
+    p.display = options.headless ? MakeHeadlessDisplay(options.width, options.height)
+                                 : MakeWindowDisplay(options.width, options.height);
+    if (options.audio && !options.headless) p.audio = MakeMixerAudio();
+    Audio::SetDevice(p.audio.get());
+
+    if (!options.scriptPath.empty()) {
+        std::string err;
+        if (!p.script.LoadFile(options.scriptPath, &err)) throw std::runtime_error("input script: " + err);
+        p.scripted = true;
+    }
+    if (!options.recordPath.empty()) {
+        p.recorder = std::make_unique<InputRecorder>(options.recordPath);
+        if (!p.recorder->Ok()) Log::Write("Input: cannot write the recording to " + options.recordPath);
+    }
+    p.frameStartTicks = SDL_GetPerformanceCounter();
+}
+
+Platform::~Platform() {
+    Impl& p = *impl_;
+    p.world->Clear();
+    p.world->EndFrame();
+    p.world.reset();
+    Resources::ClearCache();
+    Audio::SetDevice(nullptr);
+    p.audio.reset();
+    p.display.reset();
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+World& Platform::GetWorld() { return *impl_->world; }
+
+void Platform::Impl::SwitchScene(const std::string& name) {
+    world->ClearScene();
+    world->EndFrame();
+    Scenes::SetActiveName(name);
+    if (!Resources::LoadSceneObjects(name)) Log::Write("Scenes: no scene named " + name);
+}
+
+void Platform::StartScene(const std::string& name) { impl_->SwitchScene(name); }
+
+void Platform::AddScriptLine(const std::string& line) {
+    std::string err;
+    if (!impl_->script.AddLine(line, 0, &err)) throw std::invalid_argument(err);
+    impl_->scripted = true;
+}
+
+int Platform::FramesRun() const { return impl_->framesRun; }
+
+void Platform::Impl::Draw(bool capture) {
+    SdlDraw& d = display->Draw();
+    const Camera& cam = Camera::Main();
+    d.Clear(cam.background);
+    std::vector<Renderer*> list;
+    list.reserve(world->Renderers().size());
+    for (Renderer* r : world->Renderers())
+        if (r->IsAlive() && r->enabled && r->gameObject->ActiveInHierarchy()) list.push_back(r);
+    std::sort(list.begin(), list.end(), [](const Renderer* a, const Renderer* b) {
+        int la = a->LayerIndex(), lb = b->LayerIndex();
+        if (la != lb) return la < lb;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->creationIndex < b->creationIndex;
+    });
+    for (Renderer* r : list) r->Draw(d, cam);
+    world->RunGui();
+    for (const Gui::Item& item : Gui::TakeItems())
+        if (item.image) d.Picture(*item.image, item.screen, item.tint);
+    if (capture) lastCapture = display->Capture();
+    display->Present();
+    d.EndFrame(Time::FrameCount());
+}
+
+bool Platform::Frame() {
+    Impl& p = *impl_;
+    DisplayEvents ev;
+    p.raw.keys.clear();
+    p.display->Poll(p.raw, ev);
+    Input::State state;
+    if (p.scripted) {
+        state = p.script.StateFor(Time::FrameCount());
+        state.keys.insert(state.keys.end(), p.raw.keys.begin(), p.raw.keys.end());
+    } else {
+        state = p.raw;
+        state.pressed = state.held && !p.wasHeld;
+        state.released = !state.held && p.wasHeld;
+        p.wasHeld = state.held;
+    }
+    Input::SetFrameState(state);
+    if (p.recorder) p.recorder->Frame(Time::FrameCount(), state);
+
+    if (ev.enteredBackground) {
+        p.background = true;
+        p.BroadcastPause(true);
+    }
+    if (ev.enteredForeground) {
+        p.background = false;
+        p.BroadcastPause(false);
+    }
+    if (ev.quit || App::QuitRequested()) {
+        p.Broadcast(&Behaviour::OnApplicationQuit);
+        if (onQuit) onQuit();
+        return false;
+    }
+
+    const bool headless = p.display->Headless();
+    float dt = 1.f / Time::kFramesPerSecond;
+    if (!headless) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(now - p.frameStartTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
+        dt = std::clamp(dt, 0.f, 0.25f);
+        p.frameStartTicks = now;
+    }
+    if (p.background && !App::RunInBackground()) {
+        SDL_Delay(100);
+        return true;
+    }
+
+    p.world->RunLogic(dt);
+    const bool last = p.opt.frames > 0 && p.framesRun + 1 >= p.opt.frames;
+    if (!p.background) p.Draw(last);
+    p.world->EndFrame();
+    std::string next;
+    if (Scenes::TakePending(next)) p.SwitchScene(next);
+    Time::Advance(dt);
+    ++p.framesRun;
+
+    if (!headless) {
+        // Fixed frame rate without vertical synchronisation: sleep out the rest of the frame.
+        double budget = 1.0 / std::max(1, App::TargetFrameRate());
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - p.frameStartTicks) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    return !(p.opt.frames > 0 && p.framesRun >= p.opt.frames);
+}
+
+std::shared_ptr<Image> Platform::Capture() {
+    Impl& p = *impl_;
+    if (!p.lastCapture) p.Draw(true);
+    return p.lastCapture;
+}
+
+bool Platform::SaveScreenshot(const std::string& pngPath) {
+    auto img = Capture();
+    if (!img) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img->MutableRaw().data(), img->Width(), img->Height(), 32,
+                                                        img->Width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Write("Screenshot: cannot write " + pngPath);
+    return ok;
+}
+
+int Platform::Run() {
+    while (Frame()) {
+    }
+    if (!impl_->opt.screenshotPath.empty()) return SaveScreenshot(impl_->opt.screenshotPath) ? 0 : 1;
+    return 0;
+}

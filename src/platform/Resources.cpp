@@ -1,0 +1,360 @@
+#include "platform/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/TemplateBuilder.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+struct Sheet {
+    std::vector<std::shared_ptr<SpriteAsset>> frames;
+};
+
+struct Cache {
+    std::vector<std::string> roots = {STONECRAWL_RESOURCE_DIR, STONECRAWL_GENERATED_DIR};
+    std::map<std::string, std::shared_ptr<Image>, std::less<>> images;
+    std::map<std::string, std::shared_ptr<Sheet>, std::less<>> sheets;
+    std::map<std::string, std::shared_ptr<Json>, std::less<>> templates;
+    std::map<std::string, std::shared_ptr<AnimController>, std::less<>> controllers;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    std::set<std::string, std::less<>> missing;
+};
+
+Cache& C() {
+    static Cache c;
+    return c;
+}
+
+bool Refuse(std::string_view path) {
+    std::string why;
+    if (Resources::IsValidPath(path, &why)) return false;
+    Log::Once("Resources: refused path \"" + std::string(path) + "\": " + why);
+    return true;
+}
+
+void Missing(std::string_view what, std::string_view path) {
+    std::string key = std::string(what) + ":" + std::string(path);
+    if (C().missing.insert(key).second) Log::Write("Resources: " + std::string(what) + " not found: " + std::string(path));
+}
+
+std::optional<std::string> ReadFile(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+std::shared_ptr<Image> DecodePng(const std::string& file, std::string_view name) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) {
+        Log::Write("Resources: cannot read picture " + std::string(name) + ": " + IMG_GetError());
+        return nullptr;
+    }
+    // ABGR8888 is bytes r, g, b, a in memory on little-endian machines, the layout Image keeps.
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return nullptr;
+    auto img = std::make_shared<Image>(s->w, s->h);
+    img->name = std::string(name);
+    auto& px = img->MutableRaw();
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        std::copy(row, row + s->w, px.begin() + static_cast<long>(y) * s->w);
+    }
+    SDL_FreeSurface(s);
+    return img;
+}
+
+std::shared_ptr<Sheet> LoadSheetEntry(std::string_view path) {
+    auto& cache = C().sheets;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto sheet = std::make_shared<Sheet>();
+    auto img = Resources::LoadImage(path);
+    if (img) {
+        float px = 0.5f, py = 0.5f, ppu = 100;
+        int fw = 0, fh = 0;
+        if (auto meta = Resources::ReadText(std::string(path) + ".sprite.json")) {
+            try {
+                Json j = Json::parse(*meta);
+                if (j.contains("pivot")) px = j["pivot"][0].get<float>(), py = j["pivot"][1].get<float>();
+                ppu = j.value("ppu", 100.f);
+                if (j.contains("frame")) fw = j["frame"][0].get<int>(), fh = j["frame"][1].get<int>();
+            } catch (const std::exception& e) {
+                Log::Once("Resources: bad sprite sidecar for " + std::string(path) + ": " + e.what());
+            }
+        }
+        if (fw <= 0 || fh <= 0 || fw > img->Width() || fh > img->Height()) fw = img->Width(), fh = img->Height();
+        int k = 0;
+        for (int y = 0; y + fh <= img->Height(); y += fh)
+            for (int x = 0; x + fw <= img->Width(); x += fw) {
+                auto s = SpriteAsset::Create(img, x, y, fw, fh, {px, py}, ppu);
+                s->name = std::string(path) + "#" + std::to_string(k++);
+                sheet->frames.push_back(s);
+            }
+    }
+    cache.emplace(std::string(path), sheet);
+    return sheet;
+}
+
+std::shared_ptr<Json> LoadTemplateJson(std::string_view path) {
+    auto& cache = C().templates;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<Json> j;
+    if (auto text = Resources::ReadText(std::string(path) + ".prefab.json")) {
+        try {
+            j = std::make_shared<Json>(Json::parse(*text));
+        } catch (const std::exception& e) {
+            Log::Write("Resources: template " + std::string(path) + " is not valid JSON: " + e.what());
+        }
+    } else {
+        Missing("template", path);
+    }
+    cache.emplace(std::string(path), j);
+    return j;
+}
+
+float WavSeconds(const std::vector<uint8_t>& b) {
+    // Walk the RIFF chunks for "fmt " and "data"; anything odd just gives 0 seconds.
+    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF") return 0;
+    uint32_t byteRate = 0, dataLen = 0;
+    size_t p = 12;
+    auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
+    };
+    while (p + 8 <= b.size()) {
+        std::string id(b.begin() + static_cast<long>(p), b.begin() + static_cast<long>(p) + 4);
+        uint32_t len = u32(p + 4);
+        if (id == "fmt " && p + 20 <= b.size()) byteRate = u32(p + 16);
+        if (id == "data") dataLen = len;
+        p += 8 + len + (len & 1);
+    }
+    return byteRate ? static_cast<float>(dataLen) / static_cast<float>(byteRate) : 0;
+}
+}  // namespace
+
+namespace Resources {
+void SetRoots(std::vector<std::string> roots) {
+    C().roots = std::move(roots);
+    ClearCache();
+}
+const std::vector<std::string>& Roots() { return C().roots; }
+
+bool IsValidPath(std::string_view path, std::string* why) {
+    auto fail = [&](const char* w) {
+        if (why) *why = w;
+        return false;
+    };
+    if (path.empty()) return fail("empty path");
+    if (path.size() > 400) return fail("path too long");
+    if (path.front() == '/') return fail("absolute paths are not resources");
+    if (path.find('\\') != std::string_view::npos) return fail("backslash in path");
+    if (path.find('\0') != std::string_view::npos) return fail("NUL in path");
+    if (path.size() > 1 && path[1] == ':') return fail("drive letters are not resources");
+    std::string_view rest = path;
+    while (true) {
+        size_t slash = rest.find('/');
+        std::string_view seg = rest.substr(0, slash);
+        if (seg.empty()) return fail("empty path segment");
+        if (seg == "." || seg == "..") return fail("'.' and '..' may not leave the resource folder");
+        if (slash == std::string_view::npos) break;
+        rest = rest.substr(slash + 1);
+    }
+    return true;
+}
+
+std::optional<std::string> FindFile(std::string_view pathWithExtension) {
+    if (Refuse(pathWithExtension)) return std::nullopt;
+    for (const std::string& root : C().roots) {
+        fs::path p = fs::path(root) / std::string(pathWithExtension);
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) return p.string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadText(std::string_view pathWithExtension) {
+    auto file = FindFile(pathWithExtension);
+    return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::shared_ptr<Image> LoadImage(std::string_view path) {
+    auto& cache = C().images;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<Image> img;
+    if (auto file = FindFile(std::string(path) + ".png"))
+        img = DecodePng(*file, path);
+    else if (IsValidPath(path))
+        Missing("picture", path);
+    cache.emplace(std::string(path), img);
+    return img;
+}
+
+std::vector<std::shared_ptr<SpriteAsset>> LoadSheet(std::string_view path) { return LoadSheetEntry(path)->frames; }
+
+std::shared_ptr<SpriteAsset> LoadSprite(std::string_view path) {
+    size_t hash = path.rfind('#');
+    int index = 0;
+    std::string_view base = path;
+    if (hash != std::string_view::npos) {
+        base = path.substr(0, hash);
+        try {
+            index = std::stoi(std::string(path.substr(hash + 1)));
+        } catch (const std::exception&) {
+            Log::Once("Resources: bad frame number in " + std::string(path));
+            return nullptr;
+        }
+    }
+    auto sheet = LoadSheetEntry(base);
+    if (index < 0 || index >= static_cast<int>(sheet->frames.size())) {
+        if (!sheet->frames.empty()) Log::Once("Resources: no frame " + std::to_string(index) + " in " + std::string(base));
+        return nullptr;
+    }
+    return sheet->frames[static_cast<size_t>(index)];
+}
+
+std::vector<std::shared_ptr<SpriteAsset>> LoadAllSprites(std::string_view folder) {
+    std::vector<std::shared_ptr<SpriteAsset>> out;
+    if (Refuse(folder)) return out;
+    std::set<std::string> names;  // file stems; earlier roots win on equal names
+    for (const std::string& root : C().roots) {
+        std::error_code ec;
+        fs::path dir = fs::path(root) / std::string(folder);
+        if (!fs::is_directory(dir, ec)) continue;
+        for (auto& e : fs::directory_iterator(dir, ec))
+            if (e.is_regular_file() && e.path().extension() == ".png") names.insert(e.path().stem().string());
+    }
+    for (const std::string& n : names) {
+        auto frames = LoadSheet(std::string(folder) + "/" + n);
+        out.insert(out.end(), frames.begin(), frames.end());
+    }
+    return out;
+}
+
+std::shared_ptr<AnimController> LoadController(std::string_view path) {
+    auto& cache = C().controllers;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<AnimController> ctrl;
+    auto text = ReadText(std::string(path) + ".anim.json");
+    if (!text) {
+        if (IsValidPath(path)) Missing("animation controller", path);
+    } else {
+        try {
+            Json j = Json::parse(*text);
+            ctrl = std::make_shared<AnimController>();
+            ctrl->path = std::string(path);
+            size_t slash = path.rfind('/');
+            ctrl->name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+            ctrl->defaultState = j.value("default", "");
+            for (auto& [name, s] : j.at("states").items()) {
+                AnimState st;
+                st.name = name;
+                st.fps = s.value("fps", 10.f);
+                st.loop = s.value("loop", true);
+                if (s.contains("sheet")) {
+                    auto frames = LoadSheet(s["sheet"].get<std::string>());
+                    if (s.contains("frames")) {
+                        for (int k : s["frames"].get<std::vector<int>>())
+                            if (k >= 0 && k < static_cast<int>(frames.size())) st.frames.push_back(frames[static_cast<size_t>(k)]);
+                    } else {
+                        st.frames = frames;
+                    }
+                }
+                if (s.contains("sprites"))
+                    for (auto& p : s["sprites"]) st.frames.push_back(LoadSprite(p.get<std::string>()));
+                if (s.contains("events"))
+                    for (auto& e : s["events"]) {
+                        AnimEvent ev;
+                        ev.frame = e.value("frame", 0);
+                        ev.call = e.value("call", "");
+                        ev.arg.i = e.value("int", 0);
+                        ev.arg.f = e.value("float", 0.f);
+                        ev.arg.s = e.value("string", "");
+                        st.events.push_back(ev);
+                    }
+                std::stable_sort(st.events.begin(), st.events.end(),
+                                 [](const AnimEvent& a, const AnimEvent& b) { return a.frame < b.frame; });
+                ctrl->states.emplace(name, std::move(st));
+            }
+        } catch (const std::exception& e) {
+            Log::Write("Resources: animation controller " + std::string(path) + " unreadable: " + e.what());
+            ctrl = nullptr;
+        }
+    }
+    cache.emplace(std::string(path), ctrl);
+    return ctrl;
+}
+
+std::shared_ptr<AudioClip> LoadClip(std::string_view path) {
+    auto& cache = C().clips;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<AudioClip> clip;
+    if (auto file = FindFile(std::string(path) + ".wav")) {
+        if (auto bytes = ReadFile(*file)) {
+            clip = std::make_shared<AudioClip>();
+            clip->name = std::string(path);
+            clip->bytes.assign(bytes->begin(), bytes->end());
+            clip->seconds = WavSeconds(clip->bytes);
+        }
+    } else if (IsValidPath(path)) {
+        Missing("sound", path);
+    }
+    cache.emplace(std::string(path), clip);
+    return clip;
+}
+
+bool TemplateExists(std::string_view path) { return LoadTemplateJson(path) != nullptr; }
+
+GameObject* Instantiate(std::string_view path, GameObject* parent, Vec3 localPosition) {
+    if (Refuse(path)) return nullptr;
+    auto j = LoadTemplateJson(path);
+    if (!j) return nullptr;
+    return TemplateBuilder::Build(*j, parent, std::string(path), &localPosition);
+}
+
+bool LoadSceneObjects(std::string_view sceneName) {
+    std::string path = "Scenes/" + std::string(sceneName) + ".scene.json";
+    auto text = ReadText(path);
+    if (!text) {
+        Missing("scene", sceneName);
+        return false;
+    }
+    try {
+        Json j = Json::parse(*text);
+        TemplateBuilder::BuildScene(j, path);
+    } catch (const std::exception& e) {
+        Log::Write("Resources: scene " + std::string(sceneName) + " unreadable: " + e.what());
+        return false;
+    }
+    return true;
+}
+
+void ClearCache() {
+    auto& c = C();
+    c.images.clear();
+    c.sheets.clear();
+    c.templates.clear();
+    c.controllers.clear();
+    c.clips.clear();
+    c.missing.clear();
+}
+
+// The template builder needs nested templates by path.
+std::shared_ptr<const nlohmann::json> TemplateJson(std::string_view path) { return LoadTemplateJson(path); }
+}  // namespace Resources

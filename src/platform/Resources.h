@@ -1,0 +1,48 @@
+#pragma once
+// Resources by path ("Enemies/Grotte/Ogre"), looked up in the hand-authored resources/ folder first
+// and then in the generated-art folder. Paths that would leave those folders are refused.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+class Image;
+class SpriteAsset;
+class GameObject;
+struct AnimController;
+struct AudioClip;
+
+namespace Resources {
+// Roots searched in order; set once at start-up.
+void SetRoots(std::vector<std::string> roots);
+const std::vector<std::string>& Roots();
+
+// Checks a resource path; on refusal *why says what is wrong.
+bool IsValidPath(std::string_view path, std::string* why = nullptr);
+
+std::shared_ptr<Image> LoadImage(std::string_view path);
+// "PATH" (the whole picture or frame 0 of a sheet) or "PATH#k" (frame k).
+std::shared_ptr<SpriteAsset> LoadSprite(std::string_view path);
+// Every sprite in the folder, sorted by file name, every frame of a sheet in order.
+std::vector<std::shared_ptr<SpriteAsset>> LoadAllSprites(std::string_view folder);
+// Frames of one sheet.
+std::vector<std::shared_ptr<SpriteAsset>> LoadSheet(std::string_view path);
+std::shared_ptr<AnimController> LoadController(std::string_view path);
+std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+// A raw file (with its extension) under the roots.
+std::optional<std::string> ReadText(std::string_view pathWithExtension);
+std::optional<std::string> FindFile(std::string_view pathWithExtension);
+bool TemplateExists(std::string_view path);
+
+// Creates an instance of a template as a child of parent (or a root) at a local position.
+// Unknown templates log once and return nullptr.
+GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr, Vec3 localPosition = {});
+// Loads a scene file's objects as roots; false when the scene does not exist.
+bool LoadSceneObjects(std::string_view sceneName);
+
+// Drops cached pictures, templates and controllers (tests; the end of the process).
+void ClearCache();
+}  // namespace Resources

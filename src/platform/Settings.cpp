@@ -1,0 +1,96 @@
+#include "platform/Settings.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+using Json = nlohmann::json;
+
+namespace {
+constexpr const char* kFile = "settings.json";
+using Value = std::variant<int, std::string>;
+
+struct Store {
+    std::map<std::string, Value, std::less<>> values;
+    bool loaded = false;
+    std::string loadedFrom;
+};
+Store& S() {
+    static Store s;
+    return s;
+}
+
+void Load() {
+    Store& s = S();
+    s.values.clear();
+    s.loaded = true;
+    s.loadedFrom = Files::DataDir();
+    auto bytes = Files::Read(kFile);
+    if (!bytes) return;  // first start: defaults
+    try {
+        Json j = Json::parse(bytes->begin(), bytes->end());
+        if (!j.is_object()) throw std::runtime_error("not an object");
+        for (auto& [k, v] : j.items()) {
+            if (v.is_number_integer())
+                s.values[k] = v.get<int>();
+            else if (v.is_string())
+                s.values[k] = v.get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        // Keep the damaged file for inspection; the game goes on with defaults.
+        Log::Write(std::string("Settings: settings.json is unreadable (") + e.what() + "), using defaults");
+        if (auto old = Files::Read(kFile)) Files::WriteAtomic("settings.json.corrupt", *old);
+        s.values.clear();
+    }
+}
+
+Store& Ready() {
+    Store& s = S();
+    if (!s.loaded || s.loadedFrom != Files::DataDir()) Load();
+    return s;
+}
+}  // namespace
+
+namespace Settings {
+int GetInt(std::string_view key, int fallback) {
+    auto& v = Ready().values;
+    auto it = v.find(key);
+    if (it == v.end()) return fallback;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    return fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    auto& v = Ready().values;
+    auto it = v.find(key);
+    if (it == v.end()) return std::string(fallback);
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Ready().values[std::string(key)] = value; }
+void SetString(std::string_view key, std::string_view value) { Ready().values[std::string(key)] = std::string(value); }
+bool HasKey(std::string_view key) { return Ready().values.count(key) != 0; }
+void DeleteKey(std::string_view key) {
+    auto& v = Ready().values;
+    if (auto it = v.find(key); it != v.end()) v.erase(it);
+}
+void DeleteAll() { Ready().values.clear(); }
+
+bool Flush() {
+    Json j = Json::object();
+    for (auto& [k, v] : Ready().values) {
+        if (auto* i = std::get_if<int>(&v))
+            j[k] = *i;
+        else
+            j[k] = std::get<std::string>(v);
+    }
+    std::string text = j.dump(2);
+    return Files::WriteAtomic(kFile, Files::Bytes(text.begin(), text.end()));
+}
+
+void Reload() { Load(); }
+}  // namespace Settings

@@ -1,0 +1,28 @@
+#pragma once
+// The two ways of showing frames. Both draw with SdlDraw on an SDL renderer.
+#include <memory>
+#include <string>
+
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/backend/SdlDraw.h"
+
+struct DisplayEvents {
+    bool quit = false;
+    bool enteredBackground = false;
+    bool enteredForeground = false;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+    // Reads pending system events into the raw pointer/key state.
+    virtual void Poll(Input::State& raw, DisplayEvents& ev) = 0;
+    virtual SdlDraw& Draw() = 0;
+    virtual void Present() = 0;
+    virtual std::shared_ptr<Image> Capture() = 0;
+    virtual bool Headless() const = 0;
+};
+
+std::unique_ptr<Display> MakeWindowDisplay(int width, int height);
+std::unique_ptr<Display> MakeHeadlessDisplay(int width, int height);

@@ -1,0 +1,49 @@
+#include <stdexcept>
+
+#include "platform/Screen.h"
+#include "platform/backend/Display.h"
+
+namespace {
+// No window: SDL's software renderer draws into a surface, so screenshots show exactly what a
+// window would.
+class HeadlessDisplay : public Display {
+public:
+    HeadlessDisplay(int w, int h) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (!surface_) throw std::runtime_error(std::string("headless surface: ") + SDL_GetError());
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
+        Screen::SetLogicalSize(w, h);
+        draw_ = std::make_unique<SdlDraw>(renderer_, w, h);
+    }
+    ~HeadlessDisplay() override {
+        draw_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    void Poll(Input::State&, DisplayEvents&) override {}
+    SdlDraw& Draw() override { return *draw_; }
+    void Present() override { SDL_RenderPresent(renderer_); }
+    bool Headless() const override { return true; }
+    std::shared_ptr<Image> Capture() override {
+        SDL_RenderFlush(renderer_);
+        auto img = std::make_shared<Image>(surface_->w, surface_->h);
+        auto& px = img->MutableRaw();
+        for (int y = 0; y < surface_->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                                y * surface_->pitch);
+            for (int x = 0; x < surface_->w; ++x) px[static_cast<size_t>(y) * surface_->w + x] = row[x] | 0xFF000000u;
+        }
+        return img;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDraw> draw_;
+};
+}  // namespace
+
+std::unique_ptr<Display> MakeHeadlessDisplay(int width, int height) {
+    return std::make_unique<HeadlessDisplay>(width, height);
+}

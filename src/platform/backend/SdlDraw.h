@@ -1,0 +1,47 @@
+#pragma once
+// Drawing on an SDL renderer: shared by the window backend and the headless one (which renders
+// into an offscreen surface with SDL's software renderer), so both draw the same pixels.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Draw.h"
+
+class SdlDraw : public DrawTarget {
+public:
+    SdlDraw(SDL_Renderer* r, int width, int height);
+    ~SdlDraw() override;
+    void SetSize(int width, int height) { w_ = width, h_ = height; }
+    void Sprite(const SpriteAsset& s, float x, float y, float scaleX, float scaleY, float degrees,
+                Color tint) override;
+    void Picture(const Image& img, const Rect& screen, Color tint) override;
+    void FillRect(const Rect& screen, Color c) override;
+    void Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align, Color c) override;
+    Vec2 MeasureText(std::string_view utf8, float pixelHeight) override;
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    void Clear(Color c);
+    // Drops text pictures not drawn for a while.
+    void EndFrame(int frame);
+
+private:
+    SDL_Texture* TextureOf(const Image& img);
+    TTF_Font* FontOf(int pixelHeight);
+    struct TextEntry {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0, lastFrame = 0;
+    };
+    TextEntry* LineTexture(const std::string& line, int size);
+
+    SDL_Renderer* r_;
+    int w_, h_;
+    std::shared_ptr<bool> alive_;
+    std::string fontBytes_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::string, TextEntry> texts_;
+    int frame_ = 0;
+};

@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Screen.h"
+#include "platform/backend/Display.h"
+
+namespace {
+constexpr int kLogicalHeight = 720;
+
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;  // the Android back key
+        case SDLK_i: return Key::I;
+        case SDLK_c: return Key::C;
+        case SDLK_h: return Key::H;
+        case SDLK_m: return Key::M;
+        case SDLK_1: return Key::Num1;
+        case SDLK_2: return Key::Num2;
+        case SDLK_3: return Key::Num3;
+        case SDLK_4: return Key::Num4;
+        case SDLK_5: return Key::Num5;
+        case SDLK_6: return Key::Num6;
+        case SDLK_7: return Key::Num7;
+        case SDLK_8: return Key::Num8;
+        default: return Key::None;
+    }
+}
+
+// A real window (or the phone's screen). The logical screen is 720 pixels high and as wide as the
+// window's aspect ratio (kept between 4:3 and 21:9), scaled without distortion.
+class WindowDisplay : public Display {
+public:
+    WindowDisplay(int w, int h) {
+        window_ = SDL_CreateWindow("Stonecrawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
+        draw_ = std::make_unique<SdlDraw>(renderer_, w, h);
+        Resize();
+    }
+    ~WindowDisplay() override {
+        draw_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+    }
+    void Resize() {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        if (ow <= 0 || oh <= 0) return;
+        float aspect = std::clamp(static_cast<float>(ow) / static_cast<float>(oh), 4.f / 3.f, 21.f / 9.f);
+        int lw = static_cast<int>(std::lround(kLogicalHeight * aspect));
+        SDL_RenderSetLogicalSize(renderer_, lw, kLogicalHeight);
+        Screen::SetLogicalSize(lw, kLogicalHeight);
+        draw_->SetSize(lw, kLogicalHeight);
+    }
+    void Poll(Input::State& raw, DisplayEvents& ev) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                case SDL_APP_TERMINATING: ev.quit = true; break;
+                case SDL_APP_WILLENTERBACKGROUND: ev.enteredBackground = true; break;
+                case SDL_APP_DIDENTERFOREGROUND: ev.enteredForeground = true; break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) {
+                        raw.held = true;
+                        raw.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT) raw.held = false;
+                    break;
+                case SDL_MOUSEMOTION:
+                    raw.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                    break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat) {
+                        Key k = MapKey(e.key.keysym.sym);
+                        if (k != Key::None) raw.keys.push_back(k);
+                    }
+                    break;
+                default: break;
+            }
+        }
+    }
+    SdlDraw& Draw() override { return *draw_; }
+    void Present() override { SDL_RenderPresent(renderer_); }
+    bool Headless() const override { return false; }
+    std::shared_ptr<Image> Capture() override {
+        // The output in real pixels: the logical screen scaled to the window.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        auto img = std::make_shared<Image>(w, h);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, img->MutableRaw().data(), w * 4);
+        return img;
+    }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDraw> draw_;
+};
+}  // namespace
+
+std::unique_ptr<Display> MakeWindowDisplay(int width, int height) {
+    return std::make_unique<WindowDisplay>(width, height);
+}
