@@ -1,0 +1,44 @@
+#pragma once
+// A headless platform on a fresh temporary data folder, seeded, with the game's components known.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "app/GameComponents.h"
+#include "platform/Platform.h"
+
+class TestPlatform {
+public:
+    explicit TestPlatform(uint64_t seed = 1, int width = 1280, int height = 720) {
+        static int counter = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("stonecrawl-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        RegisterGameComponents();
+        PlatformOptions o;
+        o.headless = true;
+        o.dataDir = dir_.string();
+        o.seed = seed;
+        o.width = width;
+        o.height = height;
+        o.audio = false;
+        platform_ = std::make_unique<Platform>(o);
+    }
+    ~TestPlatform() {
+        platform_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    Platform& operator*() { return *platform_; }
+    Platform* operator->() { return platform_.get(); }
+    const std::filesystem::path& DataDir() const { return dir_; }
+    void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) platform_->Frame();
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<Platform> platform_;
+};
