@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA picture with the few drawing operations the painters need. Coordinates are pixels,
 // x to the right and y downward (row 0 at the top), as the PNG is stored.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct Pt {
 
 class Canvas {
 public:
-    Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h) {}
+    Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h) {}
     int Width() const { return w_; }
     int Height() const { return h_; }
     Rgba Get(int x, int y) const;
