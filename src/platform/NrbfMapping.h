@@ -1,0 +1,500 @@
+#pragma once
+// The typed layer between save records and the value model. A record is a plain struct that names
+// its .NET class and lists its members in declaration order through one template:
+//
+//     static constexpr std::string_view ClassName = "QuestDatas";
+//     template <class Self, class Visit> static void Members(Self& self, Visit&& visit) {
+//         visit("Finished", self.Finished);
+//         ...
+//     }
+//
+// From that list, and the C++ type of each member, come the class layout written to the stream and
+// the checks made on reading: the class name, the library, the member count, each member's name
+// and declared type, and the kind of every object a member refers to. Member types and their
+// stream types:
+//
+//     bool, int32_t, float            Boolean, Int32, Single
+//     std::optional<std::string>      String (null allowed); std::string where null is refused
+//     std::vector<int32_t>, <bool>    Int32[], Boolean[]
+//     IntMatrix                       Int32[,]
+//     List<E>                         System.Collections.Generic.List`1 of E
+//     R, std::optional<R>             the record class R (null allowed with optional)
+#include <concepts>
+#include <cstdint>
+#include <deque>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/NrbfGraph.h"
+#include "platform/NrbfIntMatrix.h"
+#include "platform/NrbfList.h"
+#include "platform/NrbfReader.h"
+#include "platform/NrbfWriter.h"
+
+namespace Nrbf {
+
+template <class T>
+concept Record = std::is_class_v<T> && requires {
+    { T::ClassName } -> std::convertible_to<std::string_view>;
+};
+
+namespace Mapping {
+
+// A distinct address per C++ type, to key caches by type.
+template <class T>
+inline constexpr char kTag = 0;
+
+// Where a value sits in the record ("InvDatas.Package[2].BonusSkill"), kept on the stack while
+// reading descends and spelled out only for an error message.
+struct Path {
+    const Path* parent = nullptr;
+    std::string_view member;
+    int64_t index = -1;
+    std::string Format() const;
+};
+
+// The type names of the stream, which depend on the library name, composed once per context.
+class Names {
+public:
+    explicit Names(std::string_view libraryName) : library(libraryName) {}
+    std::string_view library;
+
+    template <class Make>
+    std::string_view Cached(const void* tag, Make&& make) {
+        for (const auto& [key, text] : cache_)
+            if (key == tag) return text;
+        std::string_view text = kept_.emplace_back(make());
+        cache_.emplace_back(tag, text);
+        return text;
+    }
+    // How a type is named inside a generic argument: "System.Int32, mscorlib, ..." or
+    // "ItemsDatas, GameRecords, ...".
+    std::string QualifiedName(const MemberType& type) const;
+
+private:
+    std::deque<std::string> kept_;
+    std::vector<std::pair<const void*, std::string_view>> cache_;
+};
+
+class ReadContext {
+public:
+    ReadContext(const Graph& source, std::string_view library, size_t streamSize)
+        : graph(source), names(library), budget_(16 * uint64_t{streamSize} + (uint64_t{1} << 20)) {}
+
+    const Graph& graph;
+    Names names;
+
+    [[noreturn]] void Fail(const Path& path, const std::string& what) const;
+    // What the record takes in memory is held to a multiple of the stream's size: shared strings
+    // are copied for every member that refers to them, so a small file could otherwise expand.
+    void Spend(uint64_t bytes, const Path& path);
+    // The object a member refers to, or Fail: null is refused here, callers that allow it test
+    // for it first.
+    const Object& Target(const Value& v, const Path& path, std::string_view expected) const;
+
+    bool Verified(const ClassLayout* layout, const void* tag) const {
+        for (const auto& [l, t] : verified_)
+            if (l == layout && t == tag) return true;
+        return false;
+    }
+    void MarkVerified(const ClassLayout* layout, const void* tag) { verified_.emplace_back(layout, tag); }
+
+private:
+    uint64_t budget_;
+    std::vector<std::pair<const ClassLayout*, const void*>> verified_;
+};
+
+class BuildContext {
+public:
+    explicit BuildContext(std::string_view library) : names(library) {}
+    Graph graph;
+    Names names;
+
+    uint32_t AddObject(const Object& object) {
+        graph.objects.push_back(object);
+        return static_cast<uint32_t>(graph.objects.size() - 1);
+    }
+    // Reserves `n` value slots; nested objects append behind them, so fill them by index.
+    uint32_t Reserve(size_t n) {
+        auto first = static_cast<uint32_t>(graph.values.size());
+        graph.values.resize(graph.values.size() + n);
+        return first;
+    }
+    template <class Make>
+    const ClassLayout* Layout(const void* tag, Make&& make) {
+        for (const auto& [key, layout] : layouts_)
+            if (key == tag) return layout;
+        const ClassLayout* layout = graph.AddLayout(make());
+        layouts_.emplace_back(tag, layout);
+        return layout;
+    }
+    const ArrayShape* Shape(const MemberType& element, int32_t rows, int32_t cols, uint8_t rank) {
+        return graph.AddShape(ArrayShape{element, rank, {rows, cols}});
+    }
+
+private:
+    std::vector<std::pair<const void*, const ClassLayout*>> layouts_;
+};
+
+template <class T>
+struct Field;  // one specialisation per member type
+
+template <class T>
+using FieldOf = Field<std::remove_cvref_t<T>>;
+
+// --- records ------------------------------------------------------------------------------------
+
+template <Record R>
+size_t MemberCount(const R& sample) {
+    size_t count = 0;
+    R::Members(sample, [&](std::string_view, const auto&) { ++count; });
+    return count;
+}
+
+template <Record R>
+void VerifyLayout(ReadContext& ctx, const ClassLayout& layout, const Path& path, const R& sample) {
+    if (ctx.Verified(&layout, &kTag<R>)) return;
+    size_t count = MemberCount(sample);
+    if (layout.memberNames.size() != count)
+        ctx.Fail(path, "class " + std::string(R::ClassName) + " has " +
+                           std::to_string(layout.memberNames.size()) + " members in the stream, expected " +
+                           std::to_string(count));
+    size_t i = 0;
+    R::Members(sample, [&](std::string_view name, const auto& field) {
+        if (layout.memberNames[i] != name)
+            ctx.Fail(path, "member " + std::to_string(i + 1) + " is named \"" +
+                               std::string(layout.memberNames[i]) + "\", expected \"" + std::string(name) +
+                               "\"");
+        MemberType want = FieldOf<decltype(field)>::Declared(ctx.names);
+        if (!(layout.memberTypes[i] == want))
+            ctx.Fail(Path{&path, name},
+                     "declared as " + layout.memberTypes[i].Describe() + ", expected " + want.Describe());
+        ++i;
+    });
+    ctx.MarkVerified(&layout, &kTag<R>);
+}
+
+template <Record R>
+void ReadRecordObject(ReadContext& ctx, const Object& object, R& out, const Path& path) {
+    if (object.kind != ObjectKind::Class || object.layout->system || object.layout->name != R::ClassName)
+        ctx.Fail(path,
+                 "expected class " + std::string(R::ClassName) + ", found " + ctx.graph.Describe(object));
+    if (object.layout->library != ctx.names.library)
+        ctx.Fail(path, "class " + std::string(R::ClassName) + " belongs to library \"" +
+                           std::string(object.layout->library) + "\", expected \"" +
+                           std::string(ctx.names.library) + "\"");
+    ctx.Spend(sizeof(R), path);
+    VerifyLayout(ctx, *object.layout, path, out);
+    std::span<const Value> values = ctx.graph.ValuesOf(object);
+    size_t i = 0;
+    R::Members(out, [&](std::string_view name, auto& field) {
+        FieldOf<decltype(field)>::Read(ctx, values[i++], field, Path{&path, name});
+    });
+}
+
+template <Record R>
+uint32_t BuildRecordObject(BuildContext& ctx, const R& in) {
+    const ClassLayout* layout = ctx.Layout(&kTag<R>, [&] {
+        ClassLayout made;
+        made.name = R::ClassName;
+        made.library = ctx.names.library;
+        R::Members(in, [&](std::string_view name, const auto& field) {
+            made.memberNames.push_back(name);
+            made.memberTypes.push_back(FieldOf<decltype(field)>::Declared(ctx.names));
+        });
+        return made;
+    });
+    Object object;
+    object.kind = ObjectKind::Class;
+    object.layout = layout;
+    object.count = static_cast<uint32_t>(layout->memberNames.size());
+    object.first = ctx.Reserve(object.count);
+    uint32_t index = ctx.AddObject(object);
+    uint32_t i = object.first;
+    R::Members(in, [&](std::string_view, const auto& field) {
+        Value v = FieldOf<decltype(field)>::Build(ctx, field);
+        ctx.graph.values[i++] = v;
+    });
+    return index;
+}
+
+template <Record R>
+struct Field<R> {
+    static MemberType Declared(Names& names) { return MemberType::Class(R::ClassName, names.library); }
+    static void Read(ReadContext& ctx, const Value& v, R& out, const Path& path) {
+        ReadRecordObject(ctx, ctx.Target(v, path, R::ClassName), out, path);
+    }
+    static Value Build(BuildContext& ctx, const R& in) { return Value::Ref(BuildRecordObject(ctx, in)); }
+};
+
+// --- primitives ---------------------------------------------------------------------------------
+
+template <class T>
+struct PrimitiveOf;
+template <>
+struct PrimitiveOf<bool> {
+    static constexpr PrimitiveType kType = PrimitiveType::Boolean;
+};
+template <>
+struct PrimitiveOf<int32_t> {
+    static constexpr PrimitiveType kType = PrimitiveType::Int32;
+};
+template <>
+struct PrimitiveOf<float> {
+    static constexpr PrimitiveType kType = PrimitiveType::Single;
+};
+
+template <class T>
+concept Primitive = requires {
+    PrimitiveOf<T>::kType;
+};
+
+template <Primitive T>
+T FromValue(ReadContext& ctx, const Value& v, const Path& path) {
+    if (v.kind != ValueKind::Primitive || v.primitive != PrimitiveOf<T>::kType)
+        ctx.Fail(path, "expected " + std::string(PrimitiveName(PrimitiveOf<T>::kType)));
+    if constexpr (std::is_same_v<T, bool>) {
+        if (v.bits > 1) ctx.Fail(path, "Boolean value " + std::to_string(v.bits) + " is neither 0 nor 1");
+        return v.bits == 1;
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+        return v.AsInt32();
+    } else {
+        return v.AsSingle();
+    }
+}
+
+template <Primitive T>
+Value ToValue(T in) {
+    if constexpr (std::is_same_v<T, bool>)
+        return Value::Bool(in);
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return Value::Int32(in);
+    else
+        return Value::Single(in);
+}
+
+template <Primitive T>
+struct Field<T> {
+    static MemberType Declared(Names&) { return MemberType::Of(PrimitiveOf<T>::kType); }
+    static void Read(ReadContext& ctx, const Value& v, T& out, const Path& path) {
+        out = FromValue<T>(ctx, v, path);
+    }
+    static Value Build(BuildContext&, T in) { return ToValue(in); }
+};
+
+// --- strings ------------------------------------------------------------------------------------
+
+template <>
+struct Field<std::string> {
+    static MemberType Declared(Names&) { return MemberType::String(); }
+    static void Read(ReadContext& ctx, const Value& v, std::string& out, const Path& path) {
+        const Object& target = ctx.Target(v, path, "a string");
+        if (target.kind != ObjectKind::String)
+            ctx.Fail(path, "expected a string, found " + ctx.graph.Describe(target));
+        ctx.Spend(sizeof(std::string) + target.text.size(), path);
+        out.assign(target.text);
+    }
+    static Value Build(BuildContext& ctx, const std::string& in) {
+        Object object;
+        object.kind = ObjectKind::String;
+        object.text = in;
+        return Value::Ref(ctx.AddObject(object));
+    }
+};
+
+// --- null where allowed -------------------------------------------------------------------------
+
+template <class T>
+struct Field<std::optional<T>> {
+    static MemberType Declared(Names& names) { return Field<T>::Declared(names); }
+    static void Read(ReadContext& ctx, const Value& v, std::optional<T>& out, const Path& path) {
+        if (v.kind == ValueKind::Null) {
+            out.reset();
+            return;
+        }
+        Field<T>::Read(ctx, v, out.emplace(), path);
+    }
+    static Value Build(BuildContext& ctx, const std::optional<T>& in) {
+        return in ? Field<T>::Build(ctx, *in) : Value::Null();
+    }
+};
+
+// --- arrays -------------------------------------------------------------------------------------
+
+// The array object a member refers to, checked for rank and element type.
+const Object& ArrayTarget(ReadContext& ctx, const Value& v, const Path& path, const MemberType& element,
+                          int rank);
+
+template <Primitive T>
+struct Field<std::vector<T>> {
+    static MemberType Declared(Names&) { return MemberType::ArrayOf(PrimitiveOf<T>::kType); }
+    static void Read(ReadContext& ctx, const Value& v, std::vector<T>& out, const Path& path) {
+        const Object& array = ArrayTarget(ctx, v, path, MemberType::Of(PrimitiveOf<T>::kType), 1);
+        ctx.Spend(sizeof(T) * uint64_t{array.count}, path);
+        out.clear();
+        out.reserve(array.count);
+        for (const Value& e : ctx.graph.ValuesOf(array)) out.push_back(FromValue<T>(ctx, e, path));
+    }
+    static Value Build(BuildContext& ctx, const std::vector<T>& in) {
+        Object array;
+        array.kind = ObjectKind::Array;
+        array.shape = ctx.Shape(MemberType::Of(PrimitiveOf<T>::kType), static_cast<int32_t>(in.size()), 0, 1);
+        array.count = static_cast<uint32_t>(in.size());
+        array.first = ctx.Reserve(array.count);
+        uint32_t i = array.first;
+        for (T e : in) ctx.graph.values[i++] = ToValue<T>(e);
+        return Value::Ref(ctx.AddObject(array));
+    }
+};
+
+template <>
+struct Field<IntMatrix> {
+    static MemberType Declared(Names&) { return MemberType::SystemClass("System.Int32[,]"); }
+    static void Read(ReadContext& ctx, const Value& v, IntMatrix& out, const Path& path);
+    static Value Build(BuildContext& ctx, const IntMatrix& in);
+};
+
+// --- lists --------------------------------------------------------------------------------------
+
+template <class E>
+struct Field<List<E>> {
+    using Element = FieldOf<E>;
+
+    static MemberType Declared(Names& names) {
+        return MemberType::SystemClass(names.Cached(&kTag<List<E>>, [&] {
+            return "System.Collections.Generic.List`1[[" + names.QualifiedName(Element::Declared(names)) +
+                   "]]";
+        }));
+    }
+    // The declared type of the backing array member `_items`.
+    static MemberType ItemsDeclared(Names& names) {
+        MemberType element = Element::Declared(names);
+        if (element.kind == BinaryType::Primitive) return MemberType::ArrayOf(element.primitive);
+        return MemberType::Class(
+            names.Cached(&kTag<E[]>, [&] { return std::string(element.className) + "[]"; }), element.library);
+    }
+
+    static void Read(ReadContext& ctx, const Value& v, List<E>& out, const Path& path) {
+        MemberType declared = Declared(ctx.names);
+        const Object& list = ctx.Target(v, path, declared.className);
+        if (list.kind != ObjectKind::Class || !list.layout->system || list.layout->name != declared.className)
+            ctx.Fail(path, "expected system class " + std::string(declared.className) + ", found " +
+                               ctx.graph.Describe(list));
+        VerifyListLayout(ctx, *list.layout, path);
+        std::span<const Value> members = ctx.graph.ValuesOf(list);
+        Path itemsPath{&path, "_items"};
+        const Object& items = ArrayTarget(ctx, members[0], itemsPath, Element::Declared(ctx.names), 1);
+        int32_t size = FromValue<int32_t>(ctx, members[1], Path{&path, "_size"});
+        if (size < 0 || static_cast<uint32_t>(size) > items.count)
+            ctx.Fail(path, "list size " + std::to_string(size) + " outside its backing array of " +
+                               std::to_string(items.count));
+        ctx.Spend(sizeof(E) * uint64_t(size), path);
+        out.clear();
+        out.reserve(static_cast<size_t>(size));
+        std::span<const Value> elements = ctx.graph.ValuesOf(items);
+        for (int32_t i = 0; i < size; ++i)
+            Element::Read(ctx, elements[static_cast<size_t>(i)], out.emplace_back(), Path{&path, {}, i});
+        out.StreamCapacity = static_cast<int32_t>(items.count);
+        out.StreamVersion = FromValue<int32_t>(ctx, members[2], Path{&path, "_version"});
+    }
+
+    static void VerifyListLayout(ReadContext& ctx, const ClassLayout& layout, const Path& path) {
+        if (ctx.Verified(&layout, &kTag<List<E>>)) return;
+        const std::string_view names[] = {"_items", "_size", "_version"};
+        const MemberType types[] = {ItemsDeclared(ctx.names), MemberType::Of(PrimitiveType::Int32),
+                                    MemberType::Of(PrimitiveType::Int32)};
+        if (layout.memberNames.size() != 3)
+            ctx.Fail(path,
+                     "a list with " + std::to_string(layout.memberNames.size()) + " members, expected 3");
+        for (size_t i = 0; i < 3; ++i) {
+            if (layout.memberNames[i] != names[i])
+                ctx.Fail(path, "list member " + std::to_string(i + 1) + " is named \"" +
+                                   std::string(layout.memberNames[i]) + "\", expected \"" +
+                                   std::string(names[i]) + "\"");
+            if (!(layout.memberTypes[i] == types[i]))
+                ctx.Fail(Path{&path, names[i]}, "declared as " + layout.memberTypes[i].Describe() +
+                                                    ", expected " + types[i].Describe());
+        }
+        ctx.MarkVerified(&layout, &kTag<List<E>>);
+    }
+
+    static Value Build(BuildContext& ctx, const List<E>& in) {
+        MemberType element = Element::Declared(ctx.names);
+        const ClassLayout* layout = ctx.Layout(&kTag<List<E>>, [&] {
+            ClassLayout made;
+            made.name = Declared(ctx.names).className;
+            made.system = true;
+            made.memberNames = {"_items", "_size", "_version"};
+            made.memberTypes = {ItemsDeclared(ctx.names), MemberType::Of(PrimitiveType::Int32),
+                                MemberType::Of(PrimitiveType::Int32)};
+            return made;
+        });
+        auto size = static_cast<int32_t>(in.size());
+        int64_t capacity =
+            in.StreamCapacity && *in.StreamCapacity >= size ? *in.StreamCapacity : GrownCapacity(in.size());
+        int32_t version = in.StreamVersion ? *in.StreamVersion : size;
+
+        Object array;
+        array.kind = ObjectKind::Array;
+        array.shape = ctx.Shape(element, static_cast<int32_t>(capacity), 0, 1);
+        array.count = static_cast<uint32_t>(capacity);
+        array.first = ctx.Reserve(array.count);
+        uint32_t slot = array.first;
+        for (const E& e : in) {
+            Value v = Element::Build(ctx, e);
+            ctx.graph.values[slot++] = v;
+        }
+        // The spare room of the backing array holds what a new .NET array holds: zeros or nulls.
+        Value spare =
+            element.kind == BinaryType::Primitive ? Value::Bits(element.primitive, 0) : Value::Null();
+        for (int64_t i = size; i < capacity; ++i) ctx.graph.values[slot++] = spare;
+
+        Object list;
+        list.kind = ObjectKind::Class;
+        list.layout = layout;
+        list.count = 3;
+        list.first = ctx.Reserve(3);
+        uint32_t arrayIndex = ctx.AddObject(array);
+        ctx.graph.values[list.first] = Value::Ref(arrayIndex);
+        ctx.graph.values[list.first + 1] = Value::Int32(size);
+        ctx.graph.values[list.first + 2] = Value::Int32(version);
+        return Value::Ref(ctx.AddObject(list));
+    }
+};
+
+}  // namespace Mapping
+
+// Reads a stream whose root is a record of class R. On failure returns nothing and, when `error`
+// is given, a message naming what is wrong and where; never throws for bad input.
+template <Record R>
+std::optional<R> ReadRecord(ByteView bytes, std::string* error, const Options& options = {}) {
+    try {
+        Graph graph = Parse(bytes);
+        Mapping::ReadContext ctx(graph, options.library, bytes.size());
+        R out;
+        Mapping::ReadRecordObject(ctx, graph.objects[graph.root], out, Mapping::Path{nullptr, R::ClassName});
+        return out;
+    } catch (const Error& e) {
+        if (error) *error = e.what();
+    } catch (const std::bad_alloc&) {
+        if (error) *error = "out of memory while reading the stream";
+    }
+    return std::nullopt;
+}
+
+template <Record R>
+Bytes WriteRecord(const R& record, const Options& options = {}) {
+    Mapping::BuildContext ctx(options.library);
+    ctx.graph.root = Mapping::BuildRecordObject(ctx, record);
+    return Write(ctx.graph);
+}
+
+// The class name of a stream's root object, to tell which record a file holds.
+std::optional<std::string> RootClassName(ByteView bytes, std::string* error);
+
+}  // namespace Nrbf
