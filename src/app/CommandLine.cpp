@@ -48,12 +48,18 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         };
         std::string v;
         int n = 0;
-        if (a == "--headless") o.platform.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--new-game") o.newGame = true;
-        else if (a == "--overview") o.overview = true;
-        else if (a == "--save-on-exit") o.saveOnExit = true;
-        else if (a == "--no-audio") o.platform.audio = false;
+        if (a == "--headless")
+            o.platform.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--new-game")
+            o.newGame = true;
+        else if (a == "--overview")
+            o.overview = true;
+        else if (a == "--save-on-exit")
+            o.saveOnExit = true;
+        else if (a == "--no-audio")
+            o.platform.audio = false;
         else if (a == "--frames") {
             if (!intValue(n) || n < 1) return fail("--frames needs a positive number");
             o.platform.frames = n;

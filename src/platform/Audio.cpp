@@ -12,7 +12,8 @@ public:
         return static_cast<int>(voices_.size()) - 1;
     }
     void Stop(int voice) override {
-        if (voice >= 0 && voice < static_cast<int>(voices_.size())) voices_[static_cast<size_t>(voice)].on = false;
+        if (voice >= 0 && voice < static_cast<int>(voices_.size()))
+            voices_[static_cast<size_t>(voice)].on = false;
     }
     bool IsPlaying(int voice) const override {
         if (voice < 0 || voice >= static_cast<int>(voices_.size())) return false;
@@ -36,8 +37,12 @@ AudioDevice* g_device = nullptr;
 }  // namespace
 
 namespace Audio {
-AudioDevice& Device() { return g_device ? *g_device : Silent(); }
-void SetDevice(AudioDevice* device) { g_device = device; }
+AudioDevice& Device() {
+    return g_device ? *g_device : Silent();
+}
+void SetDevice(AudioDevice* device) {
+    g_device = device;
+}
 }  // namespace Audio
 
 void AudioSource::Describe(Fields& f) {
@@ -52,7 +57,9 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Play() {
     ++playCount;
@@ -67,4 +74,6 @@ void AudioSource::Stop() {
     voice_ = -1;
 }
 
-bool AudioSource::IsPlaying() const { return voice_ >= 0 && Audio::Device().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+    return voice_ >= 0 && Audio::Device().IsPlaying(voice_);
+}

@@ -9,11 +9,17 @@ void Camera::Describe(Fields& f) {
     f.Field("background", background);
 }
 
-float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
+float Camera::Aspect() const {
+    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
 
-Vec3 Camera::Center() const { return gameObject ? gameObject->Position() : Vec3{}; }
+Vec3 Camera::Center() const {
+    return gameObject ? gameObject->Position() : Vec3{};
+}
 
-float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2 * orthographicSize); }
+float Camera::PixelsPerUnit() const {
+    return static_cast<float>(Screen::Height()) / (2 * orthographicSize);
+}
 
 Vec3 Camera::ScreenToWorld(Vec2 s) const {
     float ppu = PixelsPerUnit();

@@ -72,5 +72,7 @@ private:
 };
 
 // Declares TypeName() for a component class.
-#define COMPONENT(Class) \
-    const char* TypeName() const override { return #Class; }
+#define COMPONENT(Class)                    \
+    const char* TypeName() const override { \
+        return #Class;                      \
+    }

@@ -20,7 +20,8 @@ public:
     virtual void FillRect(const Rect& screen, Color c) = 0;
     // UTF-8 text, height in pixels; (x, y) is the anchor: the given alignment horizontally and
     // the middle of the text block vertically. Multi-line text splits at '\n'.
-    virtual void Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align, Color c) = 0;
+    virtual void Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align,
+                      Color c) = 0;
     // Width and height in pixels the text would take.
     virtual Vec2 MeasureText(std::string_view utf8, float pixelHeight) = 0;
     virtual int Width() const = 0;

@@ -18,7 +18,9 @@ namespace {
 std::string g_dir;
 long g_failAfter = -1;  // test hook: the next atomic write stops after this many bytes
 
-std::string Full(std::string_view name) { return g_dir + "/" + std::string(name); }
+std::string Full(std::string_view name) {
+    return g_dir + "/" + std::string(name);
+}
 
 bool WriteAll(int fd, const uint8_t* data, size_t len) {
     size_t done = 0;
@@ -35,11 +37,14 @@ bool WriteAll(int fd, const uint8_t* data, size_t len) {
 }  // namespace
 
 namespace Files {
-const std::string& DataDir() { return g_dir; }
+const std::string& DataDir() {
+    return g_dir;
+}
 
 void SetDataDir(std::string dir) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     g_dir = std::move(dir);
+    Log::Reopen();
     if (!g_dir.empty()) {
         std::error_code ec;
         fs::create_directories(g_dir, ec);
@@ -125,5 +130,7 @@ std::vector<std::string> List() {
 }  // namespace Files
 
 namespace FilesTesting {
-void FailNextWriteAfter(long bytes) { g_failAfter = bytes; }
+void FailNextWriteAfter(long bytes) {
+    g_failAfter = bytes;
+}
 }  // namespace FilesTesting

@@ -61,7 +61,9 @@ Vec3 GameObject::LossyScale() const {
     return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 
-float GameObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation : localRotation; }
+float GameObject::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation : localRotation;
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -83,7 +85,9 @@ GameObject* GameObject::Find(std::string_view path) const {
     return nullptr;
 }
 
-std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name : name;
+}
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();

@@ -9,7 +9,8 @@ uint32_t Pack(Color c) {
     return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
 }
 Color Unpack(uint32_t p) {
-    return {(p & 255) / 255.f, ((p >> 8) & 255) / 255.f, ((p >> 16) & 255) / 255.f, ((p >> 24) & 255) / 255.f};
+    return {(p & 255) / 255.f, ((p >> 8) & 255) / 255.f, ((p >> 16) & 255) / 255.f,
+            ((p >> 24) & 255) / 255.f};
 }
 }  // namespace
 

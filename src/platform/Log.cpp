@@ -51,6 +51,14 @@ void Write(std::string_view line) {
     SDL_Log("%s", text.c_str());
 }
 
+void Reopen() {
+    Sink& s = S();
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    s.openedFor.clear();
+}
+
 void Once(std::string_view line) {
     {
         Sink& s = S();

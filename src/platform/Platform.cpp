@@ -20,8 +20,8 @@
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/Scenes.h"
-#include "platform/Settings.h"
 #include "platform/Screen.h"
+#include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/backend/Display.h"
@@ -77,8 +77,9 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     Settings::Reload();
     if (!options.resourceRoots.empty()) Resources::SetRoots(options.resourceRoots);
 
-    Random::Seed(options.seed ? *options.seed
-                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::Seed(options.seed
+                     ? *options.seed
+                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();
     App::ClearQuit();
     p.world = std::make_unique<World>();
@@ -113,7 +114,9 @@ Platform::~Platform() {
     SDL_Quit();
 }
 
-World& Platform::GetWorld() { return *impl_->world; }
+World& Platform::GetWorld() {
+    return *impl_->world;
+}
 
 void Platform::Impl::SwitchScene(const std::string& name) {
     world->ClearScene();
@@ -122,7 +125,9 @@ void Platform::Impl::SwitchScene(const std::string& name) {
     if (!Resources::LoadSceneObjects(name)) Log::Write("Scenes: no scene named " + name);
 }
 
-void Platform::StartScene(const std::string& name) { impl_->SwitchScene(name); }
+void Platform::StartScene(const std::string& name) {
+    impl_->SwitchScene(name);
+}
 
 void Platform::AddScriptLine(const std::string& line) {
     std::string err;
@@ -130,7 +135,9 @@ void Platform::AddScriptLine(const std::string& line) {
     impl_->scripted = true;
 }
 
-int Platform::FramesRun() const { return impl_->framesRun; }
+int Platform::FramesRun() const {
+    return impl_->framesRun;
+}
 
 void Platform::Impl::Draw(bool capture) {
     SdlDraw& d = display->Draw();
@@ -221,6 +228,8 @@ bool Platform::Frame() {
 
 std::shared_ptr<Image> Platform::Capture() {
     Impl& p = *impl_;
+    // Offscreen pixels still hold the last frame; a window's back buffer does not after presenting.
+    if (p.display->Headless()) return p.display->Capture();
     if (!p.lastCapture) p.Draw(true);
     return p.lastCapture;
 }
@@ -228,8 +237,8 @@ std::shared_ptr<Image> Platform::Capture() {
 bool Platform::SaveScreenshot(const std::string& pngPath) {
     auto img = Capture();
     if (!img) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img->MutableRaw().data(), img->Width(), img->Height(), 32,
-                                                        img->Width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img->MutableRaw().data(), img->Width(), img->Height(),
+                                                        32, img->Width() * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
     SDL_FreeSurface(s);

@@ -13,14 +13,14 @@ class World;
 
 struct PlatformOptions {
     bool headless = false;
-    int width = 1280, height = 720;  // headless size; a window starts at this size
-    std::string dataDir;             // empty: the system's per-application folder
-    std::optional<uint64_t> seed;    // empty: seeded from the clock
+    int width = 1280, height = 720;          // headless size; a window starts at this size
+    std::string dataDir;                     // empty: the system's per-application folder
+    std::optional<uint64_t> seed;            // empty: seeded from the clock
     std::vector<std::string> resourceRoots;  // empty: the build's resources/ and generated art
-    std::string scriptPath;          // scripted input (frame, action, coordinates)
-    std::string recordPath;          // writes the session's input as such a script
-    std::string screenshotPath;      // written after the last frame
-    int frames = 0;                  // 0: run until quit
+    std::string scriptPath;                  // scripted input (frame, action, coordinates)
+    std::string recordPath;                  // writes the session's input as such a script
+    std::string screenshotPath;              // written after the last frame
+    int frames = 0;                          // 0: run until quit
     bool audio = true;
 };
 

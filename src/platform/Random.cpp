@@ -9,7 +9,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint32_t Rotl(uint32_t v, int k) { return (v << k) | (v >> (32 - k)); }
+uint32_t Rotl(uint32_t v, int k) {
+    return (v << k) | (v >> (32 - k));
+}
 Rng& Global() {
     static Rng rng(0x5eed);
     return rng;
@@ -62,7 +64,13 @@ float Rng::Range(float a, float b) {
 }
 
 namespace Random {
-void Seed(uint64_t seed) { Global().Seed(seed); }
-int Range(int a, int b) { return Global().Range(a, b); }
-float Range(float a, float b) { return Global().Range(a, b); }
+void Seed(uint64_t seed) {
+    Global().Seed(seed);
+}
+int Range(int a, int b) {
+    return Global().Range(a, b);
+}
+float Range(float a, float b) {
+    return Global().Range(a, b);
+}
 }  // namespace Random

@@ -27,14 +27,18 @@ std::map<std::string, Registry::Factory, std::less<>>& Table() {
 }  // namespace
 
 namespace Registry {
-void Register(std::string name, Factory f) { Table()[std::move(name)] = std::move(f); }
+void Register(std::string name, Factory f) {
+    Table()[std::move(name)] = std::move(f);
+}
 
 std::unique_ptr<Component> Create(std::string_view name) {
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : it->second();
 }
 
-bool Has(std::string_view name) { return Table().count(name) != 0; }
+bool Has(std::string_view name) {
+    return Table().count(name) != 0;
+}
 
 std::vector<std::string> Names() {
     std::vector<std::string> out;

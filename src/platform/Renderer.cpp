@@ -6,7 +6,8 @@
 
 namespace {
 // Back to front. Upper walls stand behind the actors, bottom walls ("Roof") in front of them.
-constexpr std::array<const char*, 7> kLayers = {"Default", "Floors", "Walls", "Sprites", "Roof", "Menus", "GUI"};
+constexpr std::array<const char*, 7> kLayers = {"Default", "Floors", "Walls", "Sprites",
+                                                "Roof",    "Menus",  "GUI"};
 }  // namespace
 
 namespace SortingLayers {
@@ -19,7 +20,9 @@ int IndexOf(const std::string& name) {
 const char* NameOf(int index) {
     return index >= 0 && index < Count() ? kLayers[static_cast<size_t>(index)] : kLayers[0];
 }
-int Count() { return static_cast<int>(kLayers.size()); }
+int Count() {
+    return static_cast<int>(kLayers.size());
+}
 }  // namespace SortingLayers
 
 int Renderer::LayerIndex() const {

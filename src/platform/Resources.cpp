@@ -50,7 +50,8 @@ bool Refuse(std::string_view path) {
 
 void Missing(std::string_view what, std::string_view path) {
     std::string key = std::string(what) + ":" + std::string(path);
-    if (C().missing.insert(key).second) Log::Write("Resources: " + std::string(what) + " not found: " + std::string(path));
+    if (C().missing.insert(key).second)
+        Log::Write("Resources: " + std::string(what) + " not found: " + std::string(path));
 }
 
 std::optional<std::string> ReadFile(const std::string& file) {
@@ -75,7 +76,8 @@ std::shared_ptr<Image> DecodePng(const std::string& file, std::string_view name)
     img->name = std::string(name);
     auto& px = img->MutableRaw();
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
         std::copy(row, row + s->w, px.begin() + static_cast<long>(y) * s->w);
     }
     SDL_FreeSurface(s);
@@ -100,7 +102,8 @@ std::shared_ptr<Sheet> LoadSheetEntry(std::string_view path) {
                 Log::Once("Resources: bad sprite sidecar for " + std::string(path) + ": " + e.what());
             }
         }
-        if (fw <= 0 || fh <= 0 || fw > img->Width() || fh > img->Height()) fw = img->Width(), fh = img->Height();
+        if (fw <= 0 || fh <= 0 || fw > img->Width() || fh > img->Height())
+            fw = img->Width(), fh = img->Height();
         int k = 0;
         for (int y = 0; y + fh <= img->Height(); y += fh)
             for (int x = 0; x + fw <= img->Width(); x += fw) {
@@ -136,7 +139,8 @@ float WavSeconds(const std::vector<uint8_t>& b) {
     uint32_t byteRate = 0, dataLen = 0;
     size_t p = 12;
     auto u32 = [&](size_t at) {
-        return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
+        return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+                                     (static_cast<uint32_t>(b[at + 3]) << 24));
     };
     while (p + 8 <= b.size()) {
         std::string id(b.begin() + static_cast<long>(p), b.begin() + static_cast<long>(p) + 4);
@@ -151,10 +155,13 @@ float WavSeconds(const std::vector<uint8_t>& b) {
 
 namespace Resources {
 void SetRoots(std::vector<std::string> roots) {
+    if (roots.empty()) roots = {STONECRAWL_RESOURCE_DIR, STONECRAWL_GENERATED_DIR};
     C().roots = std::move(roots);
     ClearCache();
 }
-const std::vector<std::string>& Roots() { return C().roots; }
+const std::vector<std::string>& Roots() {
+    return C().roots;
+}
 
 bool IsValidPath(std::string_view path, std::string* why) {
     auto fail = [&](const char* w) {
@@ -206,7 +213,9 @@ std::shared_ptr<Image> LoadImage(std::string_view path) {
     return img;
 }
 
-std::vector<std::shared_ptr<SpriteAsset>> LoadSheet(std::string_view path) { return LoadSheetEntry(path)->frames; }
+std::vector<std::shared_ptr<SpriteAsset>> LoadSheet(std::string_view path) {
+    return LoadSheetEntry(path)->frames;
+}
 
 std::shared_ptr<SpriteAsset> LoadSprite(std::string_view path) {
     size_t hash = path.rfind('#');
@@ -223,7 +232,8 @@ std::shared_ptr<SpriteAsset> LoadSprite(std::string_view path) {
     }
     auto sheet = LoadSheetEntry(base);
     if (index < 0 || index >= static_cast<int>(sheet->frames.size())) {
-        if (!sheet->frames.empty()) Log::Once("Resources: no frame " + std::to_string(index) + " in " + std::string(base));
+        if (!sheet->frames.empty())
+            Log::Once("Resources: no frame " + std::to_string(index) + " in " + std::string(base));
         return nullptr;
     }
     return sheet->frames[static_cast<size_t>(index)];
@@ -271,7 +281,8 @@ std::shared_ptr<AnimController> LoadController(std::string_view path) {
                     auto frames = LoadSheet(s["sheet"].get<std::string>());
                     if (s.contains("frames")) {
                         for (int k : s["frames"].get<std::vector<int>>())
-                            if (k >= 0 && k < static_cast<int>(frames.size())) st.frames.push_back(frames[static_cast<size_t>(k)]);
+                            if (k >= 0 && k < static_cast<int>(frames.size()))
+                                st.frames.push_back(frames[static_cast<size_t>(k)]);
                     } else {
                         st.frames = frames;
                     }
@@ -319,7 +330,9 @@ std::shared_ptr<AudioClip> LoadClip(std::string_view path) {
     return clip;
 }
 
-bool TemplateExists(std::string_view path) { return LoadTemplateJson(path) != nullptr; }
+bool TemplateExists(std::string_view path) {
+    return LoadTemplateJson(path) != nullptr;
+}
 
 GameObject* Instantiate(std::string_view path, GameObject* parent, Vec3 localPosition) {
     if (Refuse(path)) return nullptr;
@@ -356,5 +369,7 @@ void ClearCache() {
 }
 
 // The template builder needs nested templates by path.
-std::shared_ptr<const nlohmann::json> TemplateJson(std::string_view path) { return LoadTemplateJson(path); }
+std::shared_ptr<const nlohmann::json> TemplateJson(std::string_view path) {
+    return LoadTemplateJson(path);
+}
 }  // namespace Resources

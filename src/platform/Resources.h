@@ -16,7 +16,7 @@ struct AnimController;
 struct AudioClip;
 
 namespace Resources {
-// Roots searched in order; set once at start-up.
+// Roots searched in order; set once at start-up (empty: the build's resources/ and generated art).
 void SetRoots(std::vector<std::string> roots);
 const std::vector<std::string>& Roots();
 

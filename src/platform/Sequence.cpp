@@ -12,7 +12,9 @@ Sequence& Sequence::WaitFrames(int frames) {
     return *this;
 }
 
-Sequence& Sequence::Wait(float seconds) { return WaitFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+Sequence& Sequence::Wait(float seconds) {
+    return WaitFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+}
 
 bool Sequence::Tick() {
     // A wait counts the frames after the one in which it was reached, so "wait 24 frames" started

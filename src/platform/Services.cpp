@@ -37,8 +37,12 @@ constexpr KeyName kKeys[] = {{Key::Escape, "Escape"}, {Key::I, "I"},    {Key::C,
 }  // namespace
 
 namespace Time {
-int FrameCount() { return g_frame; }
-float DeltaTime() { return g_dt; }
+int FrameCount() {
+    return g_frame;
+}
+float DeltaTime() {
+    return g_dt;
+}
 void Advance(float dt) {
     ++g_frame;
     g_dt = dt;
@@ -50,8 +54,12 @@ void Reset() {
 }  // namespace Time
 
 namespace Screen {
-int Width() { return g_width; }
-int Height() { return g_height; }
+int Width() {
+    return g_width;
+}
+int Height() {
+    return g_height;
+}
 void SetLogicalSize(int w, int h) {
     g_width = std::max(1, w);
     g_height = std::max(1, h);
@@ -59,14 +67,30 @@ void SetLogicalSize(int w, int h) {
 }  // namespace Screen
 
 namespace Input {
-bool PointerHeld() { return g_input.held; }
-bool PointerPressed() { return g_input.pressed; }
-bool PointerReleased() { return g_input.released; }
-Vec2 PointerPosition() { return g_input.position; }
-bool KeyPressed(Key k) { return std::find(g_input.keys.begin(), g_input.keys.end(), k) != g_input.keys.end(); }
-const std::vector<Key>& KeysPressed() { return g_input.keys; }
-void SetFrameState(const State& s) { g_input = s; }
-const State& FrameState() { return g_input; }
+bool PointerHeld() {
+    return g_input.held;
+}
+bool PointerPressed() {
+    return g_input.pressed;
+}
+bool PointerReleased() {
+    return g_input.released;
+}
+Vec2 PointerPosition() {
+    return g_input.position;
+}
+bool KeyPressed(Key k) {
+    return std::find(g_input.keys.begin(), g_input.keys.end(), k) != g_input.keys.end();
+}
+const std::vector<Key>& KeysPressed() {
+    return g_input.keys;
+}
+void SetFrameState(const State& s) {
+    g_input = s;
+}
+const State& FrameState() {
+    return g_input;
+}
 
 Key KeyFromName(std::string_view name) {
     for (auto& k : kKeys)
@@ -85,26 +109,48 @@ void Load(std::string_view name) {
     g_pendingScene = std::string(name);
     g_hasPending = true;
 }
-const std::string& ActiveName() { return g_scene; }
+const std::string& ActiveName() {
+    return g_scene;
+}
 bool TakePending(std::string& name) {
     if (!g_hasPending) return false;
     g_hasPending = false;
     name = g_pendingScene;
     return true;
 }
-void SetActiveName(std::string_view name) { g_scene = std::string(name); }
+void SetActiveName(std::string_view name) {
+    g_scene = std::string(name);
+}
 }  // namespace Scenes
 
 namespace App {
-void SetTargetFrameRate(int fps) { g_targetFps = fps > 0 ? fps : 30; }
-int TargetFrameRate() { return g_targetFps; }
-void SetVSync(bool on) { g_vsync = on; }
-bool VSync() { return g_vsync; }
-void SetRunInBackground(bool on) { g_background = on; }
-bool RunInBackground() { return g_background; }
-void Quit() { g_quit = true; }
-bool QuitRequested() { return g_quit; }
-void ClearQuit() { g_quit = false; }
+void SetTargetFrameRate(int fps) {
+    g_targetFps = fps > 0 ? fps : 30;
+}
+int TargetFrameRate() {
+    return g_targetFps;
+}
+void SetVSync(bool on) {
+    g_vsync = on;
+}
+bool VSync() {
+    return g_vsync;
+}
+void SetRunInBackground(bool on) {
+    g_background = on;
+}
+bool RunInBackground() {
+    return g_background;
+}
+void Quit() {
+    g_quit = true;
+}
+bool QuitRequested() {
+    return g_quit;
+}
+void ClearQuit() {
+    g_quit = false;
+}
 
 std::string SystemLanguage() {
     if (!g_langOverride.empty()) return g_langOverride;
@@ -114,9 +160,12 @@ std::string SystemLanguage() {
         SDL_free(locales);
     }
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
-    return code.substr(0, 2);
+    // The language part only: "fr" of "fr_CA"; a three-letter code stays whole.
+    return code.substr(0, code.find_first_of("_-"));
 }
-void SetSystemLanguageForTests(std::string_view code) { g_langOverride = std::string(code); }
+void SetSystemLanguageForTests(std::string_view code) {
+    g_langOverride = std::string(code);
+}
 
 void OpenURL(std::string_view url) {
     // Only web addresses: the text comes from settings and must not open files or programs.

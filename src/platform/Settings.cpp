@@ -71,14 +71,22 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return std::string(fallback);
 }
 
-void SetInt(std::string_view key, int value) { Ready().values[std::string(key)] = value; }
-void SetString(std::string_view key, std::string_view value) { Ready().values[std::string(key)] = std::string(value); }
-bool HasKey(std::string_view key) { return Ready().values.count(key) != 0; }
+void SetInt(std::string_view key, int value) {
+    Ready().values[std::string(key)] = value;
+}
+void SetString(std::string_view key, std::string_view value) {
+    Ready().values[std::string(key)] = std::string(value);
+}
+bool HasKey(std::string_view key) {
+    return Ready().values.count(key) != 0;
+}
 void DeleteKey(std::string_view key) {
     auto& v = Ready().values;
     if (auto it = v.find(key); it != v.end()) v.erase(it);
 }
-void DeleteAll() { Ready().values.clear(); }
+void DeleteAll() {
+    Ready().values.clear();
+}
 
 bool Flush() {
     Json j = Json::object();
@@ -92,5 +100,7 @@ bool Flush() {
     return Files::WriteAtomic(kFile, Files::Bytes(text.begin(), text.end()));
 }
 
-void Reload() { Load(); }
+void Reload() {
+    Load();
+}
 }  // namespace Settings

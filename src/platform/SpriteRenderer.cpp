@@ -63,5 +63,6 @@ void SpriteRenderer::Draw(DrawTarget& target, const Camera& camera) {
     Vec3 s = gameObject->LossyScale();
     Vec2 at = camera.WorldToScreen(gameObject->Position());
     float k = ppu / sprite->pixelsPerUnit;
-    target.Sprite(*sprite, at.x, at.y, s.x * k * (flipX ? -1.f : 1.f), s.y * k, gameObject->Rotation(), color);
+    target.Sprite(*sprite, at.x, at.y, s.x * k * (flipX ? -1.f : 1.f), s.y * k, gameObject->Rotation(),
+                  color);
 }

@@ -1,6 +1,8 @@
 #include "platform/TemplateBuilder.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -30,7 +32,8 @@ public:
         if (const Json* a = Take(n)) v = {a->at(0).get<float>(), a->at(1).get<float>()};
     }
     void Field(const char* n, Vec3& v) override {
-        if (const Json* a = Take(n)) v = {a->at(0).get<float>(), a->at(1).get<float>(), a->size() > 2 ? a->at(2).get<float>() : 0};
+        if (const Json* a = Take(n))
+            v = {a->at(0).get<float>(), a->at(1).get<float>(), a->size() > 2 ? a->at(2).get<float>() : 0};
     }
     void Field(const char* n, Color& v) override {
         if (const Json* a = Take(n))
@@ -38,7 +41,8 @@ public:
                  a->size() > 3 ? a->at(3).get<float>() : 1};
     }
     void Field(const char* n, std::shared_ptr<SpriteAsset>& v) override {
-        if (const Json* a = Take(n)) v = a->is_null() ? nullptr : Resources::LoadSprite(a->get<std::string>());
+        if (const Json* a = Take(n))
+            v = a->is_null() ? nullptr : Resources::LoadSprite(a->get<std::string>());
     }
     void Field(const char* n, std::shared_ptr<Image>& v) override {
         if (const Json* a = Take(n)) v = a->is_null() ? nullptr : Resources::LoadImage(a->get<std::string>());
@@ -65,10 +69,22 @@ Vec3 ReadVec3(const Json& a, Vec3 fallback) {
 
 GameObject* BuildNode(const Json& node, GameObject* parent, const std::string& source, int depth);
 
+// Templates being expanded, outermost first: a template that includes itself is broken data.
+std::vector<std::string> g_expanding;
+bool g_broken = false;
+
 GameObject* BuildFromTemplate(const std::string& path, GameObject* parent, int depth) {
+    if (std::find(g_expanding.begin(), g_expanding.end(), path) != g_expanding.end()) {
+        Log::Once("Template " + path + " includes itself; nothing is created");
+        g_broken = true;
+        return nullptr;
+    }
     auto j = Resources::TemplateJson(path);
     if (!j) return nullptr;
-    return BuildNode(*j, parent, path, depth + 1);
+    g_expanding.push_back(path);
+    GameObject* obj = BuildNode(*j, parent, path, depth + 1);
+    g_expanding.pop_back();
+    return obj;
 }
 
 GameObject* BuildNode(const Json& node, GameObject* parent, const std::string& source, int depth) {
@@ -124,15 +140,25 @@ void Configure(Component& c, const Json& fields, const std::string& source) {
             Log::Once("Template " + source + ": " + c.TypeName() + " has no field \"" + k + "\"");
 }
 
-GameObject* Build(const Json& node, GameObject* parent, const std::string& source, const Vec3* localPosition) {
+GameObject* Build(const Json& node, GameObject* parent, const std::string& source,
+                  const Vec3* localPosition) {
     World& world = World::Current();
     ++world.buildDepth;
     GameObject* obj = nullptr;
+    const bool outermost = world.buildDepth == 1;
+    if (outermost) g_broken = false, g_expanding = {source};
     try {
         obj = BuildNode(node, parent, source, 0);
         if (obj && localPosition) obj->localPosition = *localPosition;
     } catch (const std::exception& e) {
         Log::Once("Template " + source + ": " + e.what());
+    }
+    if (outermost) {
+        g_expanding.clear();
+        if (g_broken && obj) {
+            world.DestroyImmediate(obj);
+            obj = nullptr;
+        }
     }
     if (--world.buildDepth == 0) world.FlushAwake();
     return obj;

@@ -10,7 +10,7 @@ class TextMesh : public Renderer {
 public:
     COMPONENT(TextMesh)
     std::string text;
-    float characterSize = 0.25f;  // world height of one line at scale 1
+    float characterSize = 0.25f;       // world height of one line at scale 1
     std::string alignment = "center";  // "left", "center" or "right"
     void Describe(Fields& f) override;
     void Draw(DrawTarget& target, const Camera& camera) override;

@@ -25,7 +25,9 @@ std::string_view NextSegment(std::string_view& path) {
 }
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     Clear();
@@ -37,7 +39,9 @@ World& World::Current() {
     if (!g_current) throw std::logic_error("no World exists");
     return *g_current;
 }
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 GameObject* World::Create(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(std::move(name));
@@ -162,7 +166,9 @@ void World::Clear() {
 void World::RunLogic(float dt) {
     // Only behaviours that exist when the pass begins take part; the ones they create start next frame.
     const size_t n = behaviours_.size();
-    auto runnable = [](Behaviour* b) { return b->IsAlive() && b->enabled && b->gameObject->ActiveInHierarchy(); };
+    auto runnable = [](Behaviour* b) {
+        return b->IsAlive() && b->enabled && b->gameObject->ActiveInHierarchy();
+    };
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (!b->started && runnable(b)) {

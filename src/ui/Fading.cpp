@@ -25,7 +25,12 @@ void Fading::Step(float dt) {
 
 void Fading::OnGUI() {
     Step(Time::DeltaTime());
-    if (!fadeOutTexture || alpha <= 0) return;
+    if (alpha <= 0) return;
+    if (!fadeOutTexture) {
+        // The scene's picture is missing: a plain black one keeps scene changes from flashing.
+        fadeOutTexture = std::make_shared<Image>(1, 1);
+        fadeOutTexture->SetPixel(0, 0, {0, 0, 0, 1});
+    }
     Rect all{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     Gui::DrawTexture(all, fadeOutTexture, {1, 1, 1, alpha}, drawDepth);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // A headless platform on a fresh temporary data folder, seeded, with the game's components known.
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameComponents.h"
 #include "platform/Platform.h"

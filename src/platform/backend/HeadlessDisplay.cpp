@@ -30,9 +30,10 @@ public:
         auto img = std::make_shared<Image>(surface_->w, surface_->h);
         auto& px = img->MutableRaw();
         for (int y = 0; y < surface_->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                                y * surface_->pitch);
-            for (int x = 0; x < surface_->w; ++x) px[static_cast<size_t>(y) * surface_->w + x] = row[x] | 0xFF000000u;
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+            for (int x = 0; x < surface_->w; ++x)
+                px[static_cast<size_t>(y) * surface_->w + x] = row[x] | 0xFF000000u;
         }
         return img;
     }

@@ -72,8 +72,12 @@ Input::State InputScript::StateFor(int frame) {
                 held_ = true;
                 pos_ = {a.x, a.y};
                 break;
-            case Action::Release: held_ = false; break;
-            case Action::KeyDown: s.keys.push_back(a.key); break;
+            case Action::Release:
+                held_ = false;
+                break;
+            case Action::KeyDown:
+                s.keys.push_back(a.key);
+                break;
         }
     }
     s.held = held_;
@@ -93,7 +97,8 @@ InputRecorder::~InputRecorder() {
 
 void InputRecorder::Frame(int frame, const Input::State& s) {
     if (!f_) return;
-    if (s.held && (!held_ || std::fabs(s.position.x - last_.x) >= 1 || std::fabs(s.position.y - last_.y) >= 1)) {
+    if (s.held &&
+        (!held_ || std::fabs(s.position.x - last_.x) >= 1 || std::fabs(s.position.y - last_.y) >= 1)) {
         std::fprintf(f_, "%d hold %d %d\n", frame, static_cast<int>(std::lround(s.position.x)),
                      static_cast<int>(std::lround(s.position.y)));
         last_ = s.position;

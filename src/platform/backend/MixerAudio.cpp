@@ -46,7 +46,8 @@ private:
         std::shared_ptr<void> keep;
     };
     Voice* Get(int voice) {
-        return voice >= 0 && voice < static_cast<int>(voices_.size()) ? &voices_[static_cast<size_t>(voice)] : nullptr;
+        return voice >= 0 && voice < static_cast<int>(voices_.size()) ? &voices_[static_cast<size_t>(voice)]
+                                                                      : nullptr;
     }
     // Channels are reused; a voice is ours only while its channel still plays our chunk.
     static bool Owns(const Voice& v) { return Mix_GetChunk(v.channel) == v.chunk; }

@@ -15,14 +15,17 @@ struct TextureSlot {
     }
 };
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
 std::vector<std::string> Lines(std::string_view text) {
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
-        out.emplace_back(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        out.emplace_back(
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
@@ -32,7 +35,8 @@ std::vector<std::string> Lines(std::string_view text) {
 
 SdlDraw::SdlDraw(SDL_Renderer* r, int width, int height)
     : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::Write(std::string("Text: TTF_Init failed: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        Log::Write(std::string("Text: TTF_Init failed: ") + TTF_GetError());
     // The font travels with the game's resources (copied there at build time) so a phone reads it
     // from its package; the system copy is the fallback on a developer's machine.
     std::optional<std::string> bytes = Resources::ReadText("Fonts/DejaVuSans.ttf");
@@ -46,8 +50,10 @@ SdlDraw::SdlDraw(SDL_Renderer* r, int width, int height)
             bytes = b;
         }
     }
-    if (bytes) fontBytes_ = *bytes;
-    else Log::Write("Text: DejaVu Sans not found; texts will not be drawn");
+    if (bytes)
+        fontBytes_ = *bytes;
+    else
+        Log::Write("Text: DejaVu Sans not found; texts will not be drawn");
 }
 
 SdlDraw::~SdlDraw() {
@@ -61,7 +67,8 @@ SDL_Texture* SdlDraw::TextureOf(const Image& img) {
     if (!slot || slot->rendererAlive != alive_) {
         slot = std::make_shared<TextureSlot>();
         slot->rendererAlive = alive_;
-        slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, img.Width(), img.Height());
+        slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, img.Width(),
+                                      img.Height());
         if (!slot->tex) return nullptr;
         SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
         img.texture = slot;
@@ -179,8 +186,8 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
         TextEntry* e = LineTexture(lines[i], size);
         if (!e) continue;
         float lx = align == TextAlign::Left ? x : align == TextAlign::Right ? x - e->w : x - e->w / 2.f;
-        SDL_FRect dst{std::round(lx), std::round(top + skip * static_cast<float>(i)), static_cast<float>(e->w),
-                      static_cast<float>(e->h)};
+        SDL_FRect dst{std::round(lx), std::round(top + skip * static_cast<float>(i)),
+                      static_cast<float>(e->w), static_cast<float>(e->h)};
         SDL_SetTextureColorMod(e->tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(e->tex, Byte(c.a));
         SDL_RenderCopyF(r_, e->tex, nullptr, &dst);

@@ -11,20 +11,34 @@ constexpr int kLogicalHeight = 720;
 Key MapKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;  // the Android back key
-        case SDLK_i: return Key::I;
-        case SDLK_c: return Key::C;
-        case SDLK_h: return Key::H;
-        case SDLK_m: return Key::M;
-        case SDLK_1: return Key::Num1;
-        case SDLK_2: return Key::Num2;
-        case SDLK_3: return Key::Num3;
-        case SDLK_4: return Key::Num4;
-        case SDLK_5: return Key::Num5;
-        case SDLK_6: return Key::Num6;
-        case SDLK_7: return Key::Num7;
-        case SDLK_8: return Key::Num8;
-        default: return Key::None;
+        case SDLK_AC_BACK:
+            return Key::Escape;  // the Android back key
+        case SDLK_i:
+            return Key::I;
+        case SDLK_c:
+            return Key::C;
+        case SDLK_h:
+            return Key::H;
+        case SDLK_m:
+            return Key::M;
+        case SDLK_1:
+            return Key::Num1;
+        case SDLK_2:
+            return Key::Num2;
+        case SDLK_3:
+            return Key::Num3;
+        case SDLK_4:
+            return Key::Num4;
+        case SDLK_5:
+            return Key::Num5;
+        case SDLK_6:
+            return Key::Num6;
+        case SDLK_7:
+            return Key::Num7;
+        case SDLK_8:
+            return Key::Num8;
+        default:
+            return Key::None;
     }
 }
 
@@ -62,9 +76,15 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT:
-                case SDL_APP_TERMINATING: ev.quit = true; break;
-                case SDL_APP_WILLENTERBACKGROUND: ev.enteredBackground = true; break;
-                case SDL_APP_DIDENTERFOREGROUND: ev.enteredForeground = true; break;
+                case SDL_APP_TERMINATING:
+                    ev.quit = true;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    ev.enteredBackground = true;
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    ev.enteredForeground = true;
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
                     break;
@@ -86,7 +106,8 @@ public:
                         if (k != Key::None) raw.keys.push_back(k);
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
