@@ -9,7 +9,7 @@ namespace {
 class HeadlessDisplay : public Display {
 public:
     HeadlessDisplay(int w, int h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface_) throw std::runtime_error(std::string("headless surface: ") + SDL_GetError());
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -75,7 +76,13 @@ SDL_Texture* SdlDraw::TextureOf(const Image& img) {
         img.textureVersion = ~0ull;
     }
     if (img.textureVersion != img.Version()) {
-        SDL_UpdateTexture(slot->tex, nullptr, img.Raw().data(), img.Width() * 4);
+        // Pictures keep bytes r, g, b, a; swap red and blue into ARGB words.
+        std::vector<uint32_t> argb(img.Raw().size());
+        for (size_t i = 0; i < argb.size(); ++i) {
+            uint32_t p = img.Raw()[i];
+            argb[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+        SDL_UpdateTexture(slot->tex, nullptr, argb.data(), img.Width() * 4);
         img.textureVersion = img.Version();
     }
     return slot->tex;
