@@ -34,7 +34,9 @@ std::optional<float> ParseSingle(const nlohmann::json& value) {
     return static_cast<float>(v);
 }
 
-void Fail(const Mapping::Path& path, const std::string& what) { throw Error(path.Format() + ": " + what); }
+void Fail(const Mapping::Path& path, const std::string& what) {
+    throw Error(path.Format() + ": " + what);
+}
 
 void Emitter::Separate() {
     if (afterKey_) {
@@ -66,7 +68,7 @@ void Emitter::Close(char bracket) {
 
 void Emitter::Key(std::string_view name) {
     Separate();
-    String(name);
+    Quoted(name);
     out_ += ": ";
     afterKey_ = true;
 }
@@ -86,16 +88,34 @@ void Emitter::Single(float v) {
 
 void Emitter::String(std::string_view text) {
     Separate();
+    Quoted(text);
+}
+
+void Emitter::Quoted(std::string_view text) {
     out_ += '"';
     for (char c : text) {
         switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\b': out_ += "\\b"; break;
-            case '\f': out_ += "\\f"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\b':
+                out_ += "\\b";
+                break;
+            case '\f':
+                out_ += "\\f";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];
@@ -128,7 +148,8 @@ void Field<IntMatrix>::Put(Emitter& e, const IntMatrix& v) {
     e.BeginArray();
     std::span<const int32_t> cells = v.Cells();
     for (int32_t i = 0; i < v.Rows(); ++i)
-        e.Row(cells.subspan(static_cast<size_t>(i) * static_cast<size_t>(v.Cols()), static_cast<size_t>(v.Cols())));
+        e.Row(cells.subspan(static_cast<size_t>(i) * static_cast<size_t>(v.Cols()),
+                            static_cast<size_t>(v.Cols())));
     e.EndArray();
 }
 

@@ -46,6 +46,7 @@ private:
     void Close(char bracket);
     void Scalar(std::string_view text);
     void Separate();
+    void Quoted(std::string_view text);
     std::string out_;
     std::vector<bool> first_;  // per open bracket: nothing written in it yet
     bool afterKey_ = false;
@@ -81,7 +82,9 @@ struct Field<T> {
             out = static_cast<int32_t>(j.get<int64_t>());
         } else {
             std::optional<float> v = ParseSingle(j);
-            if (!v) Fail(path, "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\" within the float range");
+            if (!v)
+                Fail(path,
+                     "expected a number, \"NaN\", \"Infinity\" or \"-Infinity\" within the float range");
             out = *v;
         }
     }
