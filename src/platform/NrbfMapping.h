@@ -84,7 +84,7 @@ private:
 class ReadContext {
 public:
     ReadContext(const Graph& source, std::string_view library, size_t streamSize)
-        : graph(source), names(library), budget_(16 * uint64_t{streamSize} + (uint64_t{1} << 20)) {}
+        : graph(source), names(library), budget_(16 * uint64_t{streamSize} + (uint64_t{1} << 16)) {}
 
     const Graph& graph;
     Names names;

@@ -32,14 +32,17 @@ std::string RecordName(uint8_t code) {
                                              "ArraySinglePrimitive",
                                              "ArraySingleObject",
                                              "ArraySingleString"};
-    if (code < std::size(kNames)) return kNames[code];
-    return "unknown record type " + std::to_string(code);
+    if (code < std::size(kNames)) return std::string("a ") + kNames[code] + " record";
+    return "an unknown record type (" + std::to_string(code) + ")";
 }
 
 class Parser {
 public:
     explicit Parser(ByteView bytes)
-        : bytes_(bytes), valueBudget_(bytes.size() + 4096), idIndex_(), libraries_() {}
+        // Every value takes at least a byte of the stream, except nulls folded into a run, and
+        // the .NET list pads its array with fewer nulls than it has items: a stream never needs
+        // more value slots than it has bytes.
+        : bytes_(bytes), valueBudget_(bytes.size() + 256), idIndex_(), libraries_() {}
 
     Graph Run() {
         graph_.values.reserve(bytes_.size() / 4);
@@ -54,7 +57,7 @@ public:
                 continue;
             }
             if (!DefinesObject(code))
-                Fail(at, "a " + RecordName(code) + " record cannot stand at the top level");
+                Fail(at, RecordName(code) + " cannot stand at the top level");
             ReadObjectRecord(code, at, 1);
         }
         if (pos_ != bytes_.size())
@@ -256,7 +259,7 @@ private:
                 ReadBinaryArray(at, depth);
                 break;
             default:
-                Fail(at, "unexpected " + RecordName(code) + " record");
+                Fail(at, "unexpected " + RecordName(code));
         }
     }
 
@@ -348,7 +351,7 @@ private:
                 default:
                     break;
             }
-            if (!DefinesObject(code)) Fail(at, "unexpected " + RecordName(code) + " record as a value");
+            if (!DefinesObject(code)) Fail(at, "unexpected " + RecordName(code) + " as a value");
             size_t idAt = pos_;
             int32_t id = Id("object id");
             pos_ = idAt;
