@@ -67,7 +67,9 @@ TEST_P(VectorsTest, ReadsDumpsAndWritesBack) {
     EXPECT_EQ(out.json, golden);
     EXPECT_EQ(out.rereadJson, golden);
     EXPECT_EQ(out.loadedJson, golden);
-    if (v.byteForByte) EXPECT_TRUE(out.written == bytes) << "the written stream differs from the golden one";
+    if (v.byteForByte) {
+        EXPECT_TRUE(out.written == bytes) << "the written stream differs from the golden one";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, VectorsTest, testing::ValuesIn(kVectors),
