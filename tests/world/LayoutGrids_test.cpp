@@ -436,6 +436,12 @@ TEST(LayoutGrids, PieceEdgesOpenExactlyWhereTheirNamesSay) {
     }
 }
 
+// A hero coming back to a dungeon stage from the next one (or after dying on the boss stage, or
+// resuming a save made there) stands two cells up from its exit, and any candidate can be the exit.
+Cell ReturnCell(Cell exit) {
+    return {exit.first, exit.second + 2};
+}
+
 TEST(LayoutGrids, DungeonCandidateCellsAreWalkableFloorOnEveryBoard) {
     Findings findings;
     for (const Board& b : AllBoards()) {
@@ -447,6 +453,8 @@ TEST(LayoutGrids, DungeonCandidateCellsAreWalkableFloorOnEveryBoard) {
                 findings.Add(b, c, std::string("entry/exit candidate is '") + colour + "', not floor");
             else if (!m.At(c))
                 findings.Add(b, c, "entry/exit candidate blocked by a wall");
+            if (!m.At(ReturnCell(c)))
+                findings.Add(b, ReturnCell(c), "return cell two up from a candidate is not walkable");
         }
     }
 }
@@ -459,8 +467,11 @@ TEST(LayoutGrids, DungeonEntryReachesExitAndBothChestsOnEveryBoard) {
         Walk m = BuildWalk(b.picture, Rules::Dungeon);
         const auto& cand = kCandidates[b.row];
         auto seen = Reach(m, cand[0]);
-        for (Cell c : cand)
+        for (Cell c : cand) {
             if (!Reached(seen, m, c)) findings.Add(b, c, "candidate not reachable from the other candidates");
+            if (!Reached(seen, m, ReturnCell(c)))
+                findings.Add(b, ReturnCell(c), "return cell not reachable from the candidates");
+        }
     }
 }
 
@@ -555,7 +566,13 @@ TEST(LayoutGrids, CampEntryReachesEverythingWithTheExitBuildingAndAllRuinsStandi
         auto seen = Reach(m, kStart);
         std::vector<std::pair<std::string, Cell>> targets = {
             {"StartPos", kStart}, {"EndPos", kEnd}, {"Chest1", kChest1}, {"Chest2", kChest2}};
-        for (Cell q : kQuestEntrances) targets.push_back({"quest entrance", q});
+        // Coming back from the first dungeon the hero stands two cells left of the exit; coming out
+        // of a quest dungeon, on the left of its entrance.
+        targets.push_back({"return from the next stage", {kEnd.first - 2, kEnd.second}});
+        for (Cell q : kQuestEntrances) {
+            targets.push_back({"quest entrance", q});
+            targets.push_back({"return from the quest dungeon", {q.first - 1, q.second}});
+        }
         for (const Spot& s : kTownSpots)
             for (Cell c : CellsTouching(s)) targets.push_back({s.what, c});
         for (const auto& [what, c] : targets)
