@@ -13,6 +13,11 @@ namespace {
 
 constexpr uint32_t kNoObject = std::numeric_limits<uint32_t>::max();
 
+std::string Unsupported(PrimitiveType type) {
+    return "unsupported primitive type " + std::string(PrimitiveName(type)) + " (" +
+           std::to_string(static_cast<int>(type)) + ")";
+}
+
 std::string RecordName(uint8_t code) {
     static constexpr const char* kNames[] = {"SerializedStreamHeader",
                                              "ClassWithId",
@@ -56,8 +61,7 @@ public:
                 ReadLibrary();
                 continue;
             }
-            if (!DefinesObject(code))
-                Fail(at, RecordName(code) + " cannot stand at the top level");
+            if (!DefinesObject(code)) Fail(at, RecordName(code) + " cannot stand at the top level");
             ReadObjectRecord(code, at, 1);
         }
         if (pos_ != bytes_.size())
@@ -200,9 +204,7 @@ private:
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray: {
                 auto p = static_cast<PrimitiveType>(U8());
-                if (PrimitiveSize(p) == 0)
-                    Fail(at, "unsupported primitive type " + std::string(PrimitiveName(p)) + " (" +
-                                 std::to_string(static_cast<int>(p)) + ")");
+                if (PrimitiveSize(p) == 0) Fail(at, Unsupported(p));
                 type.primitive = p;
                 break;
             }
@@ -259,7 +261,7 @@ private:
                 ReadBinaryArray(at, depth);
                 break;
             default:
-                Fail(at, "unexpected " + RecordName(code));
+                Fail(at, RecordName(code) + " where an object belongs");
         }
     }
 
@@ -341,8 +343,7 @@ private:
                     if (type.kind != BinaryType::Object)
                         Fail(at, "a primitive value where " + type.Describe() + " is declared");
                     auto p = static_cast<PrimitiveType>(U8());
-                    if (PrimitiveSize(p) == 0)
-                        Fail(at, "unsupported primitive type " + std::string(PrimitiveName(p)));
+                    if (PrimitiveSize(p) == 0) Fail(at, Unsupported(p));
                     return Value::Bits(p, Raw(PrimitiveSize(p)));
                 }
                 case RecordType::BinaryLibrary:
@@ -351,7 +352,7 @@ private:
                 default:
                     break;
             }
-            if (!DefinesObject(code)) Fail(at, "unexpected " + RecordName(code) + " as a value");
+            if (!DefinesObject(code)) Fail(at, RecordName(code) + " where a value belongs");
             size_t idAt = pos_;
             int32_t id = Id("object id");
             pos_ = idAt;
@@ -366,7 +367,7 @@ private:
         int32_t length = Count("array length", 0);
         auto p = static_cast<PrimitiveType>(U8());
         int width = PrimitiveSize(p);
-        if (width == 0) Fail(pos_ - 1, "unsupported primitive type " + std::string(PrimitiveName(p)));
+        if (width == 0) Fail(pos_ - 1, Unsupported(p));
         if (static_cast<uint64_t>(length) * static_cast<uint64_t>(width) > bytes_.size() - pos_)
             Fail(lengthAt, "array length of " + std::to_string(length) + " runs past the end of the stream");
         ArrayShape shape{MemberType::Of(p), 1, {length, 0}};
