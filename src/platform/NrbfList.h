@@ -17,13 +17,9 @@ public:
     List() = default;
     List(std::vector<T> items) : std::vector<T>(std::move(items)) {}  // NOLINT: plain conversion
 
+    // Not part of the value: lists compare equal by their items (the vector's ==).
     std::optional<int32_t> StreamCapacity;
     std::optional<int32_t> StreamVersion;
-
-    // Equal when the items are; the bookkeeping is not part of the value.
-    friend bool operator==(const List& a, const List& b) {
-        return static_cast<const std::vector<T>&>(a) == static_cast<const std::vector<T>&>(b);
-    }
 };
 
 // The backing array .NET grows for a list filled one Add at a time: none, then 4, then doubling.

@@ -1,0 +1,111 @@
+// savetool as players and developers run it: dump, write back, check.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "records/VectorFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exit;
+    std::string output;  // standard output and error together
+};
+
+ToolRun Savetool(const std::string& args) {
+    std::string command = std::string(STONECRAWL_BIN_DIR) + "/savetool " + args + " 2>&1";
+    ToolRun run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    int status = pclose(pipe);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+class SavetoolTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("savetool-test-" + std::to_string(getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(SavetoolTest, DumpWriteCheckRoundTrip) {
+    for (const char* name : {"Stats", "0Player", "1Player_nan", "1Quest_nullboss", "0Inventory", "0_Stage_6",
+                             "1_Stage_-1_old", "2_Stage_12_big"}) {
+        std::string dat = VectorPath(std::string(name) + ".dat");
+        std::string golden = ReadText(VectorPath(std::string(name) + ".json"));
+        ToolRun dump = Savetool("dump '" + dat + "'");
+        EXPECT_EQ(dump.exit, 0) << name;
+        EXPECT_EQ(dump.output, golden) << name;
+
+        fs::path json = dir_ / "in.json";
+        fs::path out = dir_ / (std::string(name) + ".dat");
+        std::ofstream(json) << dump.output;
+        EXPECT_EQ(Savetool("write " + Quoted(json) + " " + Quoted(out)).exit, 0) << name;
+        ToolRun check = Savetool("check " + Quoted(out));
+        EXPECT_EQ(check.exit, 0) << check.output;
+        EXPECT_NE(check.output.find("valid "), std::string::npos) << check.output;
+        EXPECT_EQ(Savetool("dump " + Quoted(out)).output, golden) << name;
+    }
+    // Only the written files remain: no temporary file is left behind.
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        files += entry.path().extension() == ".dat" || entry.path().filename() == "in.json" ? 1 : 100;
+    EXPECT_EQ(files, 9u);
+}
+
+TEST_F(SavetoolTest, ADamagedFileFailsTheCheckWithOneLine) {
+    Nrbf::Bytes bytes = ReadBytes(VectorPath("0Player.dat"));
+    bytes.resize(400);
+    fs::path file = dir_ / "0Player.dat";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 400);
+    ToolRun check = Savetool("check " + Quoted(file));
+    EXPECT_EQ(check.exit, 1);
+    EXPECT_NE(check.output.find("runs past the end"), std::string::npos) << check.output;
+    EXPECT_EQ(check.output.find('\n'), check.output.size() - 1) << check.output;
+    EXPECT_EQ(Savetool("dump " + Quoted(file)).exit, 1);
+}
+
+TEST_F(SavetoolTest, AWriteThatFailsLeavesTheOldFileAlone) {
+    fs::path out = dir_ / "0Quest.dat";
+    fs::copy_file(VectorPath("0Quest.dat"), out);
+    fs::path json = dir_ / "bad.json";
+    std::ofstream(json) << R"({"record": "QuestDatas", "value": {"Finished": true}})";
+    ToolRun write = Savetool("write " + Quoted(json) + " " + Quoted(out));
+    EXPECT_EQ(write.exit, 1);
+    EXPECT_NE(write.output.find("QuestDatas.QuestState: missing"), std::string::npos) << write.output;
+    EXPECT_EQ(ReadText(out.string()), ReadText(VectorPath("0Quest.dat")));
+}
+
+TEST_F(SavetoolTest, TheLibraryNameCanBeGiven) {
+    fs::path out = dir_ / "Stats.dat";
+    std::string json = VectorPath("Stats.json");
+    ASSERT_EQ(Savetool("--library 'Other, Version=1.0.0.0' write '" + json + "' " + Quoted(out)).exit, 0);
+    EXPECT_EQ(Savetool("check " + Quoted(out)).exit, 1);
+    EXPECT_EQ(Savetool("--library 'Other, Version=1.0.0.0' check " + Quoted(out)).exit, 0);
+}
+
+TEST_F(SavetoolTest, WrongUseShowsTheUsage) {
+    ToolRun run = Savetool("frobnicate");
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_NE(run.output.find("usage:"), std::string::npos);
+}
+
+}  // namespace
