@@ -34,3 +34,28 @@ TEST(InputScript, MalformedLinesSayWhatIsWrong) {
         EXPECT_NE(err.find("line 7"), std::string::npos) << err;
     }
 }
+
+TEST(InputScript, ARecordedSessionPlaysBackTheSameInput) {
+    InputScript original;
+    for (const char* line : {"1 tap 100 200", "4 hold 300 310", "5 hold 320 330", "7 release", "7 key I", "9 key Escape"})
+        ASSERT_TRUE(original.AddLine(line, 1, nullptr));
+    std::string path = testing::TempDir() + "recorded.txt";
+    std::vector<Input::State> played;
+    {
+        InputRecorder rec(path);
+        ASSERT_TRUE(rec.Ok());
+        for (int f = 0; f < 12; ++f) {
+            played.push_back(original.StateFor(f));
+            rec.Frame(f, played.back());
+        }
+    }
+    InputScript replay;
+    std::string err;
+    ASSERT_TRUE(replay.LoadFile(path, &err)) << err;
+    for (int f = 0; f < 12; ++f) {
+        Input::State s = replay.StateFor(f);
+        EXPECT_EQ(s.held, played[f].held) << "frame " << f;
+        EXPECT_EQ(s.keys, played[f].keys) << "frame " << f;
+        if (s.held) EXPECT_EQ(s.position, played[f].position) << "frame " << f;
+    }
+}
