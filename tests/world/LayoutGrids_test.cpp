@@ -97,12 +97,14 @@ const Picture& Grid(const std::string& name) {
 // ---------------------------------------------------------------------------------------------
 // What the build leaves walkable
 
+// Floor for the wall pass: green, yellow, blue, red, white and cyan; "green" there is all but red.
 bool IsFloor(char c) {
     return c != '.';
-}  // green, yellow, blue, red, white, cyan
+}
 bool IsGreen(char c) {
     return IsFloor(c) && c != 'R';
-}  // the wall pass counts all but red as green
+}
+// Map value 1 (floor) or 2 (road) before any wall: red and buildings start at 0.
 bool MapValueNonZero(char c) {
     return c == 'G' || c == 'Y' || c == 'B' || c == 'W';
 }
@@ -122,6 +124,18 @@ struct Walk {
     void Block(Cell c) { Block(c.first, c.second); }
 };
 
+// A camp's floor cell, from which of its eight neighbours are floor: the first rule that matches
+// decides whether its corner or wall pieces block it.
+bool CampWallBlocks(bool ll, bool l, bool ul, bool u, bool ur, bool r, bool lr, bool d) {
+    if (!ll && !l && !ul) return true;   // left corner
+    if (!ur && !r && !lr) return true;   // right corner
+    if (!lr && !d && !ll) return true;   // bottom corner
+    if (!ul && !u && !ur) return false;  // top corner
+    if (ul && !u && ur) return false;    // notch at the top
+    if (lr && !d && ll) return true;     // notch at the bottom
+    return (!ll || !lr) && !d;           // bottom walls
+}
+
 // The matrix after the cell pass (buildings and their footprints) and the wall pass.
 Walk BuildWalk(const Picture& p, Rules rules) {
     Walk m{p.w, p.h, std::vector<char>(static_cast<size_t>(p.w * p.h))};
@@ -133,6 +147,8 @@ Walk BuildWalk(const Picture& p, Rules rules) {
                 for (Cell c : {Cell{i, j}, Cell{i, j - 1}, Cell{i - 1, j}, Cell{i - 1, j - 1}}) m.Block(c);
     for (int i = 0; i < p.w; ++i)
         for (int j = 0; j < p.h; ++j) {
+            // The eight neighbours by their direction on screen: lower left, left, upper left, up,
+            // upper right, right, lower right, down.
             const bool ll = IsFloor(p.At(i - 1, j)), l = IsFloor(p.At(i - 1, j - 1)),
                        ul = IsFloor(p.At(i, j - 1)), u = IsFloor(p.At(i + 1, j - 1)),
                        ur = IsFloor(p.At(i + 1, j)), r = IsFloor(p.At(i + 1, j + 1)),
@@ -147,18 +163,7 @@ Walk BuildWalk(const Picture& p, Rules rules) {
                 if ((!ll || !lr) && !downGreen) m.Block(i, j);  // a bottom wall stands on the cell
                 continue;
             }
-            if (!ll && !l && !ul)
-                m.Block(i, j);
-            else if (!ur && !r && !lr)
-                m.Block(i, j);
-            else if (!lr && !d && !ll)
-                m.Block(i, j);
-            else if (!ul && !u && !ur) {
-            } else if (ul && !u && ur) {
-            } else if (lr && !d && ll)
-                m.Block(i, j);
-            else if ((!ll || !lr) && !d)
-                m.Block(i, j);
+            if (CampWallBlocks(ll, l, ul, u, ur, r, lr, d)) m.Block(i, j);
         }
     return m;
 }
@@ -319,8 +324,8 @@ std::vector<Cell> ExitFootprint(int t, Cell end) {
     return cells;
 }
 
-// Town actors and portals stand at fractional cells; the hero reaches them from any cell touching
-// that point, and every one of those cells is kept open.
+// Town actors and portals stand at fractional cells; the hero reaches them from the cells around
+// that point (those within a fifth of a cell of it), and every one of them is kept open.
 struct Spot {
     const char* what;
     double i, j;
