@@ -1,0 +1,168 @@
+// The stage's calls into the other managers of the game scene: the hero (PlayerManager), the
+// inventory, the quest giver, the HUD, the shop and the pause screen. Each is reached through the
+// reference it registers in GlobalVars. Those classes are written by their own subsystems; until one
+// exists, its calls here do nothing and its queries answer as a fresh game would. Each body names
+// what fills it.
+#include <string>
+
+#include "core/GlobalVars.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+#include "ui/Fading.h"
+#include "world/StageManager.h"
+
+void StageManager::CreateHero() {
+    // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.
+    Resources::Instantiate("Sprites/" + GlobalVars::Classe, nullptr, {});
+}
+
+void StageManager::HeroInit() {
+    // PlayerManager.Init() on GlobalVars::Sprite: a new hero.
+}
+
+void StageManager::HeroLoad() {
+    // PlayerManager.Load(): the player file.
+}
+
+void StageManager::HeroSave() {
+    // PlayerManager.Save(): the player file.
+}
+
+void StageManager::HeroRestart() {
+    // PlayerManager.Restart(): the hero back on his feet after his death.
+}
+
+void StageManager::HeroInitSkeletPos() {
+    // PlayerManager.InitSkeletPos(): the minions gather around the hero after a transition.
+}
+
+bool StageManager::IsMinion(GameObject* obj) const {
+    // PlayerManager.IsMinion(obj): the hero's minions survive every stage change.
+    (void)obj;
+    return false;
+}
+
+void StageManager::InventoryLoad() {
+    // Inventory.Load(): the inventory file.
+}
+
+void StageManager::InventorySave() {
+    // Inventory.Save(): the inventory file.
+}
+
+std::vector<bool> StageManager::InventoryTutos() const {
+    // Inventory.TutoState.
+    return {};
+}
+
+void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
+    // Inventory.TutoState = tutos.
+    (void)tutos;
+}
+
+std::vector<bool> StageManager::GuiTutos() const {
+    // GameUI.TutoState.
+    return {};
+}
+
+void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
+    // GameUI.TutoState = tutos.
+    (void)tutos;
+}
+
+bool StageManager::ShopTutoDone() const {
+    // The shop's tutorial flag.
+    return false;
+}
+
+void StageManager::SetShopTutoDone(bool done) {
+    // The shop's tutorial flag = done.
+    (void)done;
+}
+
+void StageManager::QuestInit() {
+    // Quest.Init(): a new game's first quest.
+}
+
+void StageManager::QuestLoad() {
+    // Quest.Load(): the quest file.
+}
+
+void StageManager::QuestSave() {
+    // Quest.Save(): the quest file.
+}
+
+void StageManager::QuestCreate() {
+    // Quest.CreateQuest(): a new quest for the soldier.
+}
+
+int StageManager::QuestStateValue() const {
+    // Quest.QuestState: -1 no quest, 0 offered, 1 accepted, 2 finished.
+    return -1;
+}
+
+int StageManager::QuestTypeValue() const {
+    // Quest.QuestType: 1 ruins, 2 nest, 0 none.
+    return 0;
+}
+
+int StageManager::QuestStageValue() const {
+    // Quest.QuestStage: the camp holding the quest's entrance.
+    return 0;
+}
+
+int StageManager::QuestNumValue() const {
+    // Quest.QuestNum.
+    return 0;
+}
+
+int StageManager::LastQuestNum() const {
+    // Quest.GetLastQuestNum().
+    return 7;
+}
+
+std::string StageManager::QuestBossValue() const {
+    // Quest.QuestBoss.
+    return {};
+}
+
+Vec2 StageManager::QuestPosition() const {
+    // Quest.GetQuestPos(): the entrance cell when it lies on the current stage, else (0, 0).
+    return {0, 0};
+}
+
+void StageManager::CreateQuest() {
+    // Filled by the quests: the ruins ("Decors/Ruine", eight cells blocked) or the nest
+    // ("Decors/Entry") at Quest.QuestPos when the accepted quest leads to this camp.
+}
+
+void StageManager::DeleteQuest() {
+    // Filled by the quests: QuestEntry and any town portal removed at once.
+}
+
+void StageManager::CheckQuest() {
+    // Filled by the quests: the quest dungeon's goal tested every frame.
+}
+
+bool StageManager::PauseMenuOpen() const {
+    // PauseMenu.IsOpen().
+    return false;
+}
+
+void StageManager::OpenPauseMenu() {
+    // PauseMenu.Open().
+}
+
+void StageManager::SaveGlobalStats() {
+    // GlobalVars::SaveGlobalData(): the statistics shared by the slots ("Stats.dat").
+}
+
+GameObject* StageManager::MiniMapFrame() const {
+    // The HUD's mini-map picture (GameUI.MMCadre) is the scene object "/MiniMap/Cadre".
+    return World::Current().Find("MiniMap/Cadre");
+}
+
+void StageManager::BeginFade(int direction) {
+    if (auto* f = GetComponent<Fading>()) f->BeginFade(direction);
+}

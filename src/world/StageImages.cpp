@@ -1,0 +1,43 @@
+// The decor picture tables, one row per decor set (the stage Type), read once per game scene.
+#include <string>
+
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "world/StageManager.h"
+
+namespace {
+struct TableSpec {
+    const char* folder;
+    size_t entries;
+    bool complete;  // every entry is expected to exist
+};
+
+void Fill(StageManager::ImageTable& table, const TableSpec& spec) {
+    for (int level = 0; level < StageManager::kLevels; ++level) {
+        std::string path = "Decors/Textures/Level" + std::to_string(level) + "/" + spec.folder;
+        auto sprites = Resources::LoadAllSprites(path);
+        if (sprites.size() > spec.entries) sprites.resize(spec.entries);
+        if (spec.complete && sprites.size() < spec.entries)
+            Log::Once("Stage: " + path + " holds " + std::to_string(sprites.size()) + " of its " +
+                      std::to_string(spec.entries) + " pictures; the rest are drawn as nothing");
+        table[static_cast<size_t>(level)] = std::move(sprites);
+    }
+}
+}  // namespace
+
+void StageManager::LoadImages() {
+    Fill(imgFloors, {"Sol", 25, true});
+    Fill(imgColumns, {"Columns", 5, true});
+    Fill(imgWalls, {"Walls", 21, true});
+    Fill(imgCorners, {"Corners", 11, false});
+    Fill(imgRoads, {"Roads", 16, false});
+    Fill(imgBuildings, {"Buildings", 14, false});
+}
+
+std::shared_ptr<SpriteAsset> StageManager::Img(const ImageTable& table, int index) const {
+    // Entry 0 of every table is never drawn.
+    if (Type < 0 || Type >= kLevels || index <= 0) return nullptr;
+    const auto& row = table[static_cast<size_t>(Type)];
+    return static_cast<size_t>(index) < row.size() ? row[static_cast<size_t>(index)] : nullptr;
+}

@@ -1,0 +1,79 @@
+// The mini-map: three by three pixels per cell, each cell's mark kept in MMAlpha, hidden (alpha 0)
+// until the HUD reveals it as the hero walks by.
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
+#include "world/StageManager.h"
+
+namespace {
+// Marks: 0 nothing, 1 floor, 2 road or column, 3 chest or boss, 4 exit, 5 building.
+Color HiddenColor(int mark) {
+    switch (mark) {
+        case 2:
+            return {0.5f, 0.5f, 0.5f, 0};
+        case 3:
+            return {1, 0.92f, 0.01f, 0};
+        case 4:
+            return {0, 1, 0, 0};
+        case 5:
+            return {0, 0, 0, 0};
+        default:
+            return {0.8f, 0.8f, 0.8f, 0};
+    }
+}
+
+Color RevealedColor(int mark) {
+    switch (mark) {
+        case 2:
+            return {0.5f, 0.5f, 0.5f, 1};
+        case 3:
+            return {1, 0.92f, 0.01f, 1};
+        case 4:
+            return {0, 1, 0, 1};
+        case 5:
+            return {0, 0, 0, 1};
+        default:
+            return {0.7f, 0.7f, 0.7f, 1};
+    }
+}
+
+void PaintCell(Image& img, int i, int j, Color c) {
+    for (int y = 3 * i; y < 3 * i + 3; ++y)
+        for (int x = 3 * j; x < 3 * j + 3; ++x) img.SetPixel(x, y, c);
+}
+}  // namespace
+
+void StageManager::AddMiniMap(int PosI, int PosJ, int mmType) {
+    if (!MMAlpha.Contains(PosI, PosJ)) return;
+    if (MiniMap) PaintCell(*MiniMap, PosI, PosJ, HiddenColor(mmType));
+    MMAlpha(PosI, PosJ) = mmType;
+}
+
+void StageManager::RedrawMiniMap() {
+    if (!MiniMap) return;
+    for (int i = 0; i < MMAlpha.Rows(); ++i)
+        for (int j = 0; j < MMAlpha.Cols(); ++j) {
+            int v = MMAlpha(i, j);
+            int mark = v >= 10 ? v - 10 : v;
+            Color c{1, 1, 1, 0};
+            if (v != 0 && mark >= 1 && mark <= 5) {
+                c = RevealedColor(mark);
+                if (v < 10) c.a = 0;
+            }
+            PaintCell(*MiniMap, i, j, c);
+        }
+}
+
+void StageManager::ShowMiniMap() {
+    if (!MiniMap) return;
+    MiniMap->Apply();
+    GameObject* frame = MiniMapFrame();
+    if (!frame || MiniMap->Width() == 0 || MiniMap->Height() == 0) return;
+    auto* r = frame->GetComponent<SpriteRenderer>();
+    if (!r) r = frame->AddComponent<SpriteRenderer>();
+    r->sprite = SpriteAsset::Create(MiniMap, {0, 0}, 100);
+    float k = 80.f / static_cast<float>(std::max(MiniMap->Width(), MiniMap->Height()));
+    frame->localScale = {k, k, 1};
+}
