@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PlayerManager;
 class StageManager;
@@ -114,6 +115,16 @@ public:
     static void CountGold(int amount);
     // The hero's experience after a gain, and his new level when the gain made him level up.
     static void CountExperience(int heroExperience, std::optional<int> newLevel = std::nullopt);
+
+    // --- Save storage (StatsFile, OldSaves, BonusList) ---
+    // "Stats.dat" into the cross-slot statistics and achievements; without a readable file they stay.
+    static void LoadGlobalData();
+    // The cross-slot statistics and achievements into "Stats.dat"; false when it could not be written.
+    static bool SaveGlobalData();
+    // Converts the stage files of an older version once (when the store has no "Version" yet).
+    static void ConvertOldVersion();
+    // The shared bonus draw of the item generators.
+    static void CreateBonusList(int nbBonus, const std::vector<int>& ranges, std::vector<bool>& bonus);
 
     // --- Texts ---
     // Text `Id` in the current language with the arguments in place; "" for an id without text.

@@ -1,0 +1,71 @@
+#include "core/SlotSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/GlobalVars.h"
+#include "core/SaveKeys.h"
+#include "core/StatsFile.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+void SlotSettings::SaveBeforeStage(const SlotTutos& tutos) {
+    WriteOptions();
+    StatsFile::Save();
+    WriteSlotKeys(tutos);
+}
+
+void SlotSettings::WriteOptions() {
+    Settings::SetInt(SaveKeys::Effects, GlobalVars::Effects ? 1 : 0);
+    Settings::SetInt(SaveKeys::Music, GlobalVars::Music ? 1 : 0);
+}
+
+void SlotSettings::WriteSlotKeys(const SlotTutos& tutos) {
+    const int s = GlobalVars::Slot;
+    Settings::SetString(SaveKeys::Classe(s), GlobalVars::Classe);
+    Settings::SetInt(SaveKeys::MaxStage(s), GlobalVars::MaxStage);
+    Settings::SetInt(SaveKeys::Killed(s), GlobalVars::Killed);
+    Settings::SetInt(SaveKeys::Boss(s), GlobalVars::Boss);
+    Settings::SetInt(SaveKeys::Dead(s), GlobalVars::Dead);
+    Settings::SetInt(SaveKeys::Objects(s), GlobalVars::Objects);
+    Settings::SetInt(SaveKeys::Chests(s), GlobalVars::Chests);
+    Settings::SetInt(SaveKeys::Experience(s), GlobalVars::Experience);
+    Settings::SetInt(SaveKeys::TutoShop(s), tutos.TutoShop ? 1 : 0);
+    Settings::SetInt(SaveKeys::TutoPickUp(s), tutos.TutoPickUp ? 1 : 0);
+}
+
+void SlotSettings::WriteClasse() {
+    Settings::SetString(SaveKeys::Classe(GlobalVars::Slot), GlobalVars::Classe);
+}
+
+bool SlotSettings::Flush() {
+    if (Settings::Flush()) return true;
+    Log::Write("Save settings eror: the settings store was not written; the previous one is kept");
+    return false;
+}
+
+int SlotSettings::ReadMaxStage() {
+    return std::max(0, Settings::GetInt(SaveKeys::MaxStage(GlobalVars::Slot), 0));
+}
+
+SlotTutos SlotSettings::ReadSlotKeys() {
+    const int s = GlobalVars::Slot;
+    GlobalVars::Killed = Settings::GetInt(SaveKeys::Killed(s), 0);
+    GlobalVars::Boss = Settings::GetInt(SaveKeys::Boss(s), 0);
+    GlobalVars::Dead = Settings::GetInt(SaveKeys::Dead(s), 0);
+    GlobalVars::Objects = Settings::GetInt(SaveKeys::Objects(s), 0);
+    GlobalVars::Chests = Settings::GetInt(SaveKeys::Chests(s), 0);
+    GlobalVars::Experience = Settings::GetInt(SaveKeys::Experience(s), 0);
+    SlotTutos tutos;
+    tutos.TutoShop = Settings::GetInt(SaveKeys::TutoShop(s), 0) == 1;
+    tutos.TutoPickUp = Settings::GetInt(SaveKeys::TutoPickUp(s), 0) == 1;
+    return tutos;
+}
+
+std::string SlotSettings::ReadClasse() {
+    static constexpr std::array<std::string_view, 4> classes = {"Archer", "Warrior", "Wizard", "Necro"};
+    std::string stored = Settings::GetString(SaveKeys::Classe(GlobalVars::Slot), "");
+    if (std::find(classes.begin(), classes.end(), stored) == classes.end()) return "Necro";
+    return stored;
+}
