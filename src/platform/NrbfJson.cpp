@@ -10,6 +10,8 @@ namespace Nrbf::Json {
 std::string FormatSingle(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // "-0" would read back as the integer 0 and lose its sign.
+    if (value == 0 && std::signbit(value)) return "-0.0";
     char text[32];
     for (int digits : {7, 9}) {
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
@@ -29,7 +31,9 @@ std::optional<float> ParseSingle(const nlohmann::json& value) {
     }
     if (!value.is_number()) return std::nullopt;
     double v = value.get<double>();
-    if (!std::isfinite(v) || std::abs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+    if (!std::isfinite(v)) return std::nullopt;
+    // Nine digits of the largest float read a little above it and still round to it.
+    if (std::abs(v) > static_cast<double>(std::numeric_limits<float>::max()) * (1 + 1e-8))
         return std::nullopt;
     return static_cast<float>(v);
 }

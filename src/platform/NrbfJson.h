@@ -178,7 +178,8 @@ struct Field<R> {
             ++found;
         });
         if (found != j.size())
-            for (const auto& [key, value] : j.items()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                const std::string& key = it.key();
                 bool known = false;
                 R::Members(out, [&](std::string_view name, const auto&) { known = known || name == key; });
                 if (!known) Fail(path, "unknown member \"" + key + "\"");

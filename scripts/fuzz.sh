@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fuzzes the save-stream reader for SECONDS seconds (default 60), starting from a copy of the golden
+# streams. Fails on any crash, sanitizer report, leak or broken round trip; the input that failed
+# is kept in build/fuzz/artifacts/.
+set -euo pipefail
+
+seconds="${1:-60}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+vectors="$root/../shared/nrbf-vectors"
+cd "$root"
+
+cmake --preset fuzz > build-fuzz-configure.log 2>&1 || { cat build-fuzz-configure.log; exit 1; }
+rm -f build-fuzz-configure.log
+cmake --build build/fuzz --target nrbf_fuzz -j"$(nproc)"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/corpus" build/fuzz/artifacts
+cp "$vectors"/*.dat "$work/corpus/"
+
+echo "fuzzing the save-stream reader for ${seconds}s"
+build/fuzz/bin/nrbf_fuzz "$work/corpus" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=131072 \
+    -dict=fuzz/nrbf.dict -artifact_prefix=build/fuzz/artifacts/ -print_final_stats=1
