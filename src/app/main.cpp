@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
+#include "app/StageViewer.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
@@ -21,9 +22,13 @@ int main(int argc, char** argv) {
     }
     try {
         RegisterGameComponents();
+        PrepareStageViewer(*options);
         Platform platform(options->platform);
         platform.StartScene(options->scene);
-        return platform.Run();
+        AttachStageViewer(platform, *options);
+        int status = platform.Run();
+        FinishStageViewer(*options);
+        return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stonecrawl: %s\n", e.what());
         return 1;

@@ -14,15 +14,20 @@ struct TableSpec {
 };
 
 void Fill(StageManager::ImageTable& table, const TableSpec& spec) {
+    std::string shortLevels;
     for (int level = 0; level < StageManager::kLevels; ++level) {
         std::string path = "Decors/Textures/Level" + std::to_string(level) + "/" + spec.folder;
         auto sprites = Resources::LoadAllSprites(path);
         if (sprites.size() > spec.entries) sprites.resize(spec.entries);
         if (spec.complete && sprites.size() < spec.entries)
-            Log::Once("Stage: " + path + " holds " + std::to_string(sprites.size()) + " of its " +
-                      std::to_string(spec.entries) + " pictures; the rest are drawn as nothing");
+            shortLevels += " " + std::to_string(level) + ":" + std::to_string(sprites.size());
         table[static_cast<size_t>(level)] = std::move(sprites);
     }
+    // One line per table, not per level: a missing art folder would otherwise fill the log.
+    if (!shortLevels.empty())
+        Log::Once("Stage: " + std::string(spec.folder) + " pictures short of " +
+                  std::to_string(spec.entries) + " (level:count)" + shortLevels +
+                  "; the missing ones are drawn as nothing");
 }
 }  // namespace
 
