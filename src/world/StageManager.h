@@ -38,6 +38,7 @@ class GameObject;
 class Image;
 class LayoutSampler;
 class SpriteAsset;
+class Sprite;
 class SpriteRenderer;
 struct StageDatas;
 
@@ -208,6 +209,21 @@ public:
     Rect GetPortalBound() const;
     Rect GetRedPortalBound() const;
     int AddProjectile(GameObject* Obj);
+    // The actor under the touch point (a living enemy, the healer, the blacksmith, the soldier, a
+    // closed chest, an item lying on the floor, in that order), or none (StageActors.cpp).
+    Sprite* GetCible() const;
+    Sprite* GetCible(Vec3 worldPoint) const;
+    // Distance from Enemy to the nearest other living enemy, at most 100.
+    float GetEnemyMinDist(const EnemyManager* Enemy) const;
+    void RemoveEnemy(const EnemyManager* Enemy);
+
+    // --- Floor loot (StageLoot.cpp) ---
+    // What a dying enemy leaves at world point Position; rare is the least rarity of an item.
+    void DropObject(Vec3 Position, int rare);
+    void AddDroppedObj(Dropped* Obj);
+    const std::vector<Ref<Dropped>>& GetDroppedList() const { return DroppedList; }
+    // Dismisses the pick-up hint.
+    void HideTuto();
 
     // --- Quests on the stage (StageHooks.cpp until the quests land) ---
     void CreateQuest();
@@ -219,6 +235,11 @@ public:
     static inline int DebugStartStage = 0;
 
 private:
+    // Population helpers (StagePopulation.cpp): within one cell of the entry; an enemy template
+    // placed on a cell and initialised.
+    bool NearEntry(int PosI, int PosJ) const;
+    EnemyManager* PlaceEnemy(const std::string& path, int PosI, int PosJ, bool special);
+
     // Per-frame pieces (StageManager.cpp).
     void FadeAchievement();
     void SortColumns();
