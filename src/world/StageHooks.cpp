@@ -5,7 +5,9 @@
 // what fills it.
 #include <string>
 
+#include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -18,37 +20,35 @@ void StageManager::CreateHero() {
 }
 
 void StageManager::HeroInit() {
-    // PlayerManager.Init() on GlobalVars::Sprite: a new hero.
+    if (GlobalVars::Sprite) GlobalVars::Sprite->Init();
 }
 
 void StageManager::HeroLoad() {
-    // PlayerManager.Load(): the player file.
+    if (GlobalVars::Sprite) GlobalVars::Sprite->Load();
 }
 
 void StageManager::HeroSave() {
-    // PlayerManager.Save(): the player file.
+    if (GlobalVars::Sprite) GlobalVars::Sprite->Save();
 }
 
 void StageManager::HeroRestart() {
-    // PlayerManager.Restart(): the hero back on his feet after his death.
+    if (GlobalVars::Sprite) GlobalVars::Sprite->Restart();
 }
 
 void StageManager::HeroInitSkeletPos() {
-    // PlayerManager.InitSkeletPos(): the minions gather around the hero after a transition.
+    if (GlobalVars::Sprite) GlobalVars::Sprite->InitSkeletPos();
 }
 
 bool StageManager::IsMinion(GameObject* obj) const {
-    // PlayerManager.IsMinion(obj): the hero's minions survive every stage change.
-    (void)obj;
-    return false;
+    return GlobalVars::Sprite && GlobalVars::Sprite->IsMinion(obj);
 }
 
 void StageManager::InventoryLoad() {
-    // Inventory.Load(): the inventory file.
+    if (GlobalVars::Inventory) GlobalVars::Inventory->Load();
 }
 
 void StageManager::InventorySave() {
-    // Inventory.Save(): the inventory file.
+    if (GlobalVars::Inventory) GlobalVars::Inventory->Save();
 }
 
 std::vector<bool> StageManager::InventoryTutos() const {

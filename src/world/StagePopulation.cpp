@@ -1,68 +1,158 @@
 // Who lives on a stage: enemies, bosses, chests, the exit portal of a boss stage, and the questions
 // actors ask about them.
-//
-// The operations that create or restore enemies and chests need EnemyManager and ChestManager; the
-// actors' side fills them in here (AddEnemy, AddBoss, AddChest, SavePopulation, LoadEnemies,
-// LoadChests, RestartEnemies). Until then they place nothing, and stages are built without
-// population. Everything else in this file only moves scene objects and is complete.
+#include <cmath>
 #include <string>
 
+#include "actors/EnemyManager.h"
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
+#include "world/ChestDatas.h"
+#include "world/ChestManager.h"
+#include "world/EnemyDatas.h"
 #include "world/LayoutSampler.h"
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
 #include "world/StageManager.h"
 
+namespace {
+// The enemy templates of each stage Type, four to a row.
+constexpr const char* kEnemies[10][4] = {
+    {"Pyramide/Chacal", "Pyramide/Mummy", "Pyramide/Beetle", "Pyramide/Spitter"},
+    {"Dungeon/Ghost", "Dungeon/Zombie", "Dungeon/SkeletWarrior", "Dungeon/BowSkel"},
+    {"Grotte/Bat", "Grotte/IceDaemon", "Grotte/Ogre", "Grotte/Shadow"},
+    {"Enfer/FireSpider", "Enfer/LavaTroll", "Enfer/Daemon", "Enfer/FireSkelet"},
+    {"Pyramide/Beetle", "Pyramide/Chacal", "Pyramide/Snake", "Pyramide/Scorpion"},
+    {"Dungeon/Viper", "Dungeon/Zombie", "Dungeon/SkeletWarrior", "Dungeon/Spider"},
+    {"Grotte/Skelet", "Grotte/IceDaemon", "Grotte/Ogre", "Grotte/Wolf"},
+    {"Enfer/BlackWolf", "Enfer/LavaTroll", "Enfer/FireScorpion", "Enfer/FireSkelet"},
+    {"Dungeon/Ghost", "Dungeon/SkeletWarrior", "Grotte/Skelet", "Dungeon/BowSkel"},
+    {"Pyramide/Spitter", "Dungeon/Spider", "Dungeon/Viper", "Pyramide/Scorpion"},
+};
+}  // namespace
+
+bool StageManager::NearEntry(int PosI, int PosJ) const {
+    return std::abs(static_cast<float>(PosI) - StartPos.x) < 2 &&
+           std::abs(static_cast<float>(PosJ) - StartPos.y) < 2;
+}
+
+EnemyManager* StageManager::PlaceEnemy(const std::string& path, int PosI, int PosJ, bool special) {
+    GameObject* obj = Resources::Instantiate(path, boardHolder, StageGrid::CellPoint(PosI, PosJ));
+    EnemyManager* e = obj ? obj->GetComponent<EnemyManager>() : nullptr;
+    if (!e) {
+        Log::Once("AddEnemy: no enemy template " + path);
+        if (obj) World::Current().DestroyImmediate(obj);
+        return nullptr;
+    }
+    e->Init(special);
+    e->SetPath(path);
+    EnemyList.emplace_back(e);
+    return e;
+}
+
 void StageManager::AddEnemy(int PosI, int PosJ, bool General) {
-    // Filled by the actors: no enemy within one cell of the entry, the template of the stage's row
-    // (or a boss stage's escort), EnemyManager.Init(General), its Path, EnemyList, child of the board.
-    (void)PosI;
-    (void)PosJ;
-    (void)General;
+    if (NearEntry(PosI, PosJ)) return;
+    std::string path;
+    if (Boss) {
+        // A boss's escort: skeleton archers in the Meadow, daemons in the Volcanic lands, none elsewhere.
+        if (Type == 3)
+            path = "Enemies/Enfer/Daemon";
+        else if (Type == 1)
+            path = "Enemies/Dungeon/BowSkel";
+        else
+            return;
+    } else {
+        const int row = Type >= 0 && Type < 10 ? Type : 0;
+        path = std::string("Enemies/") + kEnemies[row][Random::Range(0, 4)];
+    }
+    PlaceEnemy(path, PosI, PosJ, General);
 }
 
 void StageManager::AddBoss(int PosI, int PosJ, std::string_view Path) {
-    // Filled by the actors: the entry rule, Path or the biome's boss (StageKind::BossTemplate) or the
-    // quest's boss, EnemyManager.Init(true), EnemyList, child of the board.
-    (void)PosI;
-    (void)PosJ;
-    (void)Path;
+    if (NearEntry(PosI, PosJ)) return;
+    std::string path(Path);
+    if (path.empty()) {
+        if (StageKind::IsQuestType(Type))
+            path = QuestBossValue();
+        else if (Type >= 0 && Type < GlobalVars::NbStage)
+            path = std::string(StageKind::BossTemplate(Type));
+    }
+    if (path.empty()) return;
+    PlaceEnemy(path, PosI, PosJ, true);
 }
 
 void StageManager::AddChest(int ChestType, int PosI, int PosJ, float Dir) {
-    // Filled by the actors: the one-in-ten draw for small chests, never a small one on Chest1 or
-    // Chest2, the template "Game/Chest" + n, ChestManager.Init, ChestList, child of the board.
-    (void)ChestType;
-    (void)PosI;
-    (void)PosJ;
-    (void)Dir;
+    const int r = Random::Range(0, 10);
+    if (ChestType == 0) {
+        if (r != 0) return;
+        const Vec2 cell{static_cast<float>(PosI), static_cast<float>(PosJ)};
+        if (cell == Chest1 || cell == Chest2) return;
+    }
+    const int n = ChestType != 0 ? Random::Range(0, 3) : 3 + Random::Range(0, 2);
+    const std::string path = "Game/Chest" + std::to_string(n);
+    const Vec3 at = StageGrid::CellPoint(PosI, PosJ) + Vec3{Dir == 1 ? 0.3f : -0.3f, 0.22f, 0};
+    GameObject* obj = Resources::Instantiate(path, boardHolder, at);
+    ChestManager* c = obj ? obj->GetComponent<ChestManager>() : nullptr;
+    if (!c) {
+        Log::Once("AddChest: no chest template " + path);
+        if (obj) World::Current().DestroyImmediate(obj);
+        return;
+    }
+    ChestList.emplace_back(c);
+    obj->name = path;
+    c->Init(ChestType, static_cast<int>(std::floor(Dir)));
 }
 
 void StageManager::SavePopulation(StageDatas& data) const {
-    // Filled by the actors: EnemyManager.Save() of every enemy of EnemyList, ChestManager.Save() of
-    // every chest of ChestList, in list order.
-    (void)data;
+    for (const auto& r : EnemyList)
+        if (const EnemyManager* e = r.get()) data.Enemies.push_back(e->Save());
+    for (const auto& r : ChestList)
+        if (const ChestManager* c = r.get()) data.Chests.push_back(c->Save());
 }
 
 void StageManager::LoadEnemies(const StageDatas& data) {
-    // Filled by the actors: an instance of each stored Path, EnemyList, child of the board,
-    // EnemyManager.Load(record); on a boss stage whose enemies are all dead (or none), AddEndStage().
-    (void)data;
+    for (const EnemyDatas& rec : data.Enemies) {
+        const std::string path = rec.Path.value_or("");
+        GameObject* obj = Resources::Instantiate(path, boardHolder, {});
+        EnemyManager* e = obj ? obj->GetComponent<EnemyManager>() : nullptr;
+        if (!e) {
+            Log::Write("Load Stage: no enemy template " + path);
+            if (obj) World::Current().DestroyImmediate(obj);
+            continue;
+        }
+        EnemyList.emplace_back(e);
+        e->Load(rec);
+    }
+    if (Boss) {
+        bool allDead = true;
+        for (const auto& r : EnemyList)
+            if (r && !r->IsDead()) allDead = false;
+        if (allDead) AddEndStage();
+    }
 }
 
 void StageManager::LoadChests(const StageDatas& data) {
-    // Filled by the actors: an instance of each stored Path, ChestList, child of the board,
-    // ChestManager.Load(record).
-    (void)data;
+    for (const ChestDatas& rec : data.Chests) {
+        const std::string path = rec.Path.value_or("");
+        GameObject* obj = Resources::Instantiate(path, boardHolder, {});
+        ChestManager* c = obj ? obj->GetComponent<ChestManager>() : nullptr;
+        if (!c) {
+            Log::Write("Load Stage: no chest template " + path);
+            if (obj) World::Current().DestroyImmediate(obj);
+            continue;
+        }
+        ChestList.emplace_back(c);
+        c->Load(rec);
+    }
 }
 
 void StageManager::RestartEnemies() {
-    // Filled by the actors: EnemyManager.Restart() on every enemy of EnemyList that is not dead.
+    for (const auto& r : EnemyList)
+        if (EnemyManager* e = r.get(); e && !e->IsDead()) e->Restart();
 }
 
 void StageManager::PlaceGuardians() {

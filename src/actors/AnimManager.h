@@ -1,0 +1,18 @@
+#pragma once
+// Sits on the hero's body parts and on one-shot effects: turns their animation events into calls on
+// the hero (always the registered hero, whichever part carries the event), sets its own sprite's
+// alpha, and removes a finished effect.
+#include "platform/Component.h"
+
+class AnimManager : public Behaviour {
+public:
+    COMPONENT(AnimManager)
+    AnimManager();
+
+    void Strike();
+    void Shoot();
+    void AttackEnd();
+    void MagicEnd();
+    void SetAlpha(int Percent);
+    void Destroy();
+};

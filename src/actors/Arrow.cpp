@@ -1,0 +1,100 @@
+#include "actors/Arrow.h"
+
+#include "actors/ActorParts.h"
+#include "actors/EnemyManager.h"
+#include "actors/PlayerManager.h"
+#include "actors/Projectile.h"
+#include "actors/SkeletManager.h"
+#include "core/GlobalVars.h"
+#include "platform/GameObject.h"
+#include "world/StageManager.h"
+
+void Arrow::Describe(Fields& f) {
+    f.Field("Speed", Speed);
+}
+
+void Arrow::Launch(Vec3 Dest) {
+    Pas = Projectile::StepToward(gameObject, Dest, Speed);
+    Projectile::Aim(gameObject, Pas);
+    Wall = Projectile::Blocked(gameObject->localPosition);
+    Projectile::Register(gameObject);
+}
+
+void Arrow::Init(Vec3 Dest, int special) {
+    Special = special;
+    Launch(Dest);
+}
+
+void Arrow::InitEnemy(Vec3 Dest, EnemyManager* TheAttacker) {
+    Friend = false;
+    Attacker = TheAttacker;
+    Launch(Dest);
+}
+
+void Arrow::OnDestroy() {
+    Enemies.clear();
+    Attacker = nullptr;
+}
+
+void Arrow::Update() {
+    if (GlobalVars::IsPaused()) return;
+    StageManager* stage = GlobalVars::Stage;
+    PlayerManager* hero = GlobalVars::Sprite;
+    if (!Friend && !ActorParts::IsVisible(gameObject)) {
+        Projectile::Remove(gameObject);
+        return;
+    }
+    const Vec3 next = gameObject->localPosition + Pas;
+    const Bounds box = Projectile::Box(gameObject);
+    if (Friend) {
+        if (stage && hero) {
+            // Striking may kill and remove enemies: walk a copy of the list.
+            const auto enemies = stage->EnemyList;
+            for (const auto& r : enemies) {
+                EnemyManager* e = r.get();
+                if (!e || e->IsDead() || Projectile::InList(Enemies, e)) continue;
+                if (!e->GetBounds().Intersects(box)) continue;
+                Enemies.push_back(e);
+                hero->Strike(Special, e);
+                if (Special != 4) {
+                    Projectile::Remove(gameObject);
+                    return;
+                }
+            }
+        }
+    } else if (hero && !hero->Dead) {
+        EnemyManager* shooter = Attacker.get();
+        if (Projectile::TouchesHero(box)) {
+            if (shooter) {
+                shooter->SetCible(hero);
+                shooter->Strike();
+            }
+            Projectile::Remove(gameObject);
+            return;
+        }
+        if (SkeletManager* m = Projectile::TouchedMinion(box)) {
+            if (shooter) {
+                shooter->SetCible(m);
+                shooter->Strike();
+            }
+            Projectile::Remove(gameObject);
+            return;
+        }
+    }
+    if (GlobalVars::CurrentStage % 5 != 0) {
+        if (!Projectile::Blocked(next)) {
+            gameObject->localPosition = next;
+            Wall = false;
+            return;
+        }
+        if (!Wall) {
+            Projectile::Remove(gameObject);
+            return;
+        }
+        gameObject->localPosition = next;
+    } else {
+        gameObject->localPosition = next;
+        Wall = false;
+    }
+    if (gameObject->Position().Length() > 5) Projectile::Remove(gameObject);
+}

@@ -1,0 +1,140 @@
+// What an enemy's blows, shots and thrown spells do, the end of its attack and hit animations, and
+// the boss actions.
+#include <algorithm>
+
+#include "actors/ActorParts.h"
+#include "actors/Arrow.h"
+#include "actors/EnemyManager.h"
+#include "actors/MagicBall.h"
+#include "actors/PlayerManager.h"
+#include "actors/SkeletManager.h"
+#include "core/GlobalVars.h"
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "world/StageManager.h"
+
+namespace {
+void PlaySound(AudioSource* s) {
+    if (s && GlobalVars::Effects) s->Play();
+}
+// An instance of a projectile or effect at a world point, child of the board.
+GameObject* OnBoard(const char* path, Vec3 world) {
+    StageManager* stage = GlobalVars::Stage;
+    GameObject* obj = Resources::Instantiate(path, nullptr, world);
+    if (obj && stage && stage->boardHolder) obj->SetParent(stage->boardHolder, true);
+    return obj;
+}
+}  // namespace
+
+float EnemyManager::CalculDegats() const {
+    const float r = Random::Range(DmgMin, DmgMax);
+    return (r + 1) * (EnemyStrengh / 100 + 1) - 1;
+}
+
+void EnemyManager::Strike() {
+    PlayerManager* hero = GlobalVars::Sprite;
+    Sprite* target = Cible.get();
+    if (GlobalVars::IsPaused() || !target || !hero || hero->Dead) return;
+    if ((target->Position() - gameObject->Position()).Length() > DistAttack) return;
+    float e = 0;
+    if (MagicType == "Fire")
+        e = 2.f * static_cast<float>(Level);
+    else if (MagicType == "Ice")
+        e = 1.5f * static_cast<float>(Level);
+    const float r = Random::Range(DmgMin, DmgMax);
+    if (AuraType == 6) Life = std::min(Life + 0.05f * MaxLife, MaxLife);
+    const float D = e + (r + 1) * (EnemyStrengh / 100 + 1) - 1;
+    if (target == hero)
+        hero->Touched(D, this, MagicType);
+    else if (auto* minion = dynamic_cast<SkeletManager*>(target))
+        minion->Touched(D, this, MagicType);
+}
+
+void EnemyManager::Shoot() {
+    StageManager* stage = GlobalVars::Stage;
+    const std::string& n = Name();
+    const char* path = nullptr;
+    if (n == "Spitter" || n == "LavaTroll") {
+        if (stage) PlaySound(stage->Fireball);
+        path = n == "Spitter" ? "Projectiles/Enemies/Poison" : "Projectiles/Enemies/LavaBall";
+    } else if (n == "BowSkel" || n == "GoatmanBow") {
+        if (stage) PlaySound(stage->Bow);
+        path = "Projectiles/Enemies/Arrow";
+    }
+    if (!path) return;
+    GameObject* obj = OnBoard(path, gameObject->Position() + GetCiblePos());
+    if (!obj) return;
+    if (auto* a = obj->GetComponent<Arrow>())
+        a->InitEnemy({0, 0.2f, 0}, this);
+    else if (auto* b = obj->GetComponent<MagicBall>())
+        b->InitEnemy({0, 0.2f, 0}, this);
+}
+
+void EnemyManager::Cast() {
+    StageManager* stage = GlobalVars::Stage;
+    PlayerManager* hero = GlobalVars::Sprite;
+    if (Special == "Ice ring") {
+        GameObject* ring = OnBoard("Projectiles/Sprite/IceRing", gameObject->Position());
+        const Vec3 at = ring ? ring->Position() : gameObject->Position();
+        if (hero && !hero->Dead && at.Length() < 0.7f) {
+            const float b = static_cast<float>(PlayerManager::StageLevel());
+            hero->Freeze(Random::Range(10 * b, 10 * b + 10), GlobalVars::CurrentStage);
+        }
+        if (stage) PlaySound(stage->Fireball);
+    } else if (Special == "Fire Ball" || Special == "Ice Ball") {
+        if (stage) PlaySound(stage->Fireball);
+        GameObject* obj =
+            OnBoard(Special == "Fire Ball" ? "Projectiles/Sprite/FireBall" : "Projectiles/Sprite/IceBall",
+                    gameObject->Position());
+        if (obj)
+            if (auto* b = obj->GetComponent<MagicBall>()) b->InitEnemy({0, 0, 0}, nullptr);
+    }
+}
+
+void EnemyManager::AttackEnd() {
+    Timer = 1;
+    StateCheck = 0;
+    Hit = Attack = false;
+    StageManager* stage = GlobalVars::Stage;
+    if (stage && GlobalVars::Effects) {
+        const std::string& n = Name();
+        const bool blade =
+            n == "SkeletKing" || n == "Skelet" || n == "FireSkelet" || n == "Diable" || n == "SkeletWarrior";
+        PlaySound((blade ? stage->Sword : stage->Punch)[static_cast<size_t>(Random::Range(0, 3))]);
+    }
+    Play(gameObject->Position().y > 0 ? "StopSE" : "StopNW");
+}
+
+void EnemyManager::HitEnd() {
+    Timer = 1;
+    StateCheck = 0;
+    Hit = Attack = false;
+    Play(gameObject->Position().y > 0 ? "StopSE" : "StopNW");
+}
+
+void EnemyManager::ExecuteAction() {
+    if (Dead) return;
+    StageManager* stage = GlobalVars::Stage;
+    const std::string& n = Name();
+    const bool questDungeon = stage && stage->Type >= 2 * GlobalVars::NbStage;
+    if (n == "SkeletKing" || n == "Diable") {
+        if (!questDungeon && stage)
+            for (const auto& r : stage->EnemyList)
+                if (EnemyManager* e = r.get(); e && e->Dead) e->Resurrecte();
+        if (n == "Diable") --Decompte;
+    } else if (n == "Dragon") {
+        Sprite* target = Cible.get();
+        const Vec3 tp = target ? target->Position() : Vec3{};
+        if ((tp - gameObject->Position()).Length() > DistAttack) {
+            Move(tp);
+            --BossAction;
+        } else {
+            if (stage) PlaySound(stage->Fireball);
+            Play(gameObject->Position().y > 0 ? "FireSE" : "FireNW");
+            // The breath runs to its own end event, like a blow.
+            Attack = true;
+        }
+    }
+}

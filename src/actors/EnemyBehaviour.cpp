@@ -1,0 +1,265 @@
+// An enemy's frame: the corpse fade, noticing its target, walking and sliding toward it, attacking,
+// freezing, the thrown spells of champions and the boss actions.
+#include <algorithm>
+#include <cmath>
+
+#include "actors/ActorLook.h"
+#include "actors/ActorParts.h"
+#include "actors/EnemyManager.h"
+#include "actors/IsoGrid.h"
+#include "actors/PlayerManager.h"
+#include "actors/SkeletManager.h"
+#include "core/GlobalVars.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "world/StageManager.h"
+
+EnemyManager::EnemyManager() {
+    OnMessage("Strike", [this] { Strike(); });
+    OnMessage("Shoot", [this] { Shoot(); });
+    OnMessage("AttackEnd", [this] { AttackEnd(); });
+    OnMessage("HitEnd", [this] { HitEnd(); });
+}
+
+void EnemyManager::Awake() {
+    Renderer = gameObject->GetComponent<SpriteRenderer>();
+    Anim = gameObject->GetComponent<Animator>();
+    Collid = gameObject->GetComponent<BoxCollider>();
+}
+
+void EnemyManager::Start() {
+    Renderer = gameObject->GetComponent<SpriteRenderer>();
+    Anim = gameObject->GetComponent<Animator>();
+    Collid = gameObject->GetComponent<BoxCollider>();
+    if (Collid) CollidSize = Collid->size;
+    Shadow = ActorParts::CreateShadow(gameObject, false);
+    ActorParts::SetColor(gameObject, {1, 1, 1, 1});
+    ActorParts::SetColor(Shadow.get(), {1, 1, 1, 1});
+    if (Dead) {
+        if (Renderer) Renderer->sortingOrder = 0;
+        Play("Dead");
+    } else {
+        if (Renderer) Renderer->sortingOrder = 1;
+        Play("StopSE");
+    }
+    Hit = Attack = false;
+    Timer = 0;
+}
+
+void EnemyManager::OnDestroy() {
+    ActorParts::RemoveNow(Shadow.get());
+    ActorParts::RemoveNow(Aura.get());
+}
+
+const std::string& EnemyManager::Name() const {
+    return gameObject->name;
+}
+
+void EnemyManager::Play(const std::string& State) {
+    if (Anim) Anim->Play(State);
+}
+
+Vec3 EnemyManager::GetCiblePos() const {
+    const std::string& n = Name();
+    if (n == "Beetle" || n == "Spitter" || n == "Scorpion" || n == "Snake") return {0, 0, 0};
+    return {0, 0.2f, 0};
+}
+
+Bounds EnemyManager::GetBounds() const {
+    if (Collid) return Collid->GetBounds();
+    return {gameObject->Position(), {0.25f, 0.25f, 0}};
+}
+
+Vec3 EnemyManager::Projection(Vec3 Vector, Vec3 Normal, Vec3 Dir) {
+    return IsoGrid::Projection(Vector, Normal, Dir);
+}
+
+void EnemyManager::SetAllColors(Color c) {
+    ActorParts::SetColor(gameObject, c);
+    ActorParts::SetColor(Shadow.get(), c);
+    ActorParts::SetColor(Aura.get(), c);
+}
+
+void EnemyManager::DeadFrame() {
+    Play("Dead");
+    if (GlobalVars::CurrentStage % 5 == 4) return;
+    ++Timer;
+    if (Timer >= ActorLook::FadeStart && Timer < ActorLook::FadeEnd)
+        SetAllColors({1, 1, 1, ActorLook::FadeAlpha(Timer)});
+    if (Timer >= ActorLook::FadeEnd) {
+        if (GlobalVars::Stage) GlobalVars::Stage->RemoveEnemy(this);
+        World::Current().DestroyImmediate(gameObject);
+    }
+}
+
+void EnemyManager::DieInWall() {
+    ActorParts::SetSorting(gameObject, "Floors", 9);
+    ActorParts::SetSorting(Shadow.get(), "Floors", 8);
+    Play("Dead");
+    Dead = true;
+    Life = 0;
+    Timer = 0;
+}
+
+void EnemyManager::Update() {
+    StageManager* stage = GlobalVars::Stage;
+    if (Dead) {
+        DeadFrame();
+        return;
+    }
+    if (stage) {
+        const IsoGrid::Cell c = IsoGrid::CellOf(gameObject->localPosition);
+        if (stage->GetMapValue(c.i, c.j) == 0) {
+            DieInWall();
+            return;
+        }
+    }
+    if (GlobalVars::IsPaused()) return;
+    if (Lightning > 0) Lightning = (Lightning + 1) % 10;
+    if (!Riposte && !ActorParts::IsVisible(gameObject)) return;
+    if (Collid && stage) Collid->size = stage->GetEnemyMinDist(this) > 0.9f ? Vec2{0.8f, 0.8f} : CollidSize;
+    const float h = Camera::Main().HalfHeight();
+    if (Renderer)
+        Renderer->sortingOrder = ActorLook::DepthOrder(gameObject->Position().y, h, Renderer->sortingOrder);
+    if (Ice >= 1) {
+        ActorParts::SetColor(gameObject, Ice == 1 ? Color{1, 1, 1, 1} : Color{0.7f, 0.7f, 1, 1});
+        --Ice;
+        return;
+    }
+    if (AuraType == 4 && Random::Range(0, 48) == 0) Cast();
+    if (Attack || Hit) {
+        if (++StateCheck >= 61) {
+            Hit = Attack = false;
+            StateCheck = 0;
+        } else if (Attack) {
+            return;
+        }
+    }
+    if (Hit) return;
+    if (Timer >= 1) {
+        if (Cadence == 0)
+            ++Timer;
+        else if (Cadence == -1)
+            Timer = 0;
+        else
+            Timer = (Timer + 1) % Cadence;
+        return;
+    }
+    Decide();
+}
+
+void EnemyManager::Face(Vec3 p, const char* action) {
+    const ActorLook::Facing f = ActorLook::FacingFor(p);
+    gameObject->localScale.x = f.mirrored ? -Scale : Scale;
+    gameObject->localScale.y = Scale;
+    Play(std::string(action) + ActorLook::Suffix(f));
+}
+
+void EnemyManager::Decide() {
+    PlayerManager* hero = GlobalVars::Sprite;
+    const float h = Camera::Main().HalfHeight();
+    const Vec3 p = gameObject->Position();
+    Sprite* target = GetCible();
+    const Vec3 tp = target ? target->Position() : Vec3{};
+    const float d = (p - tp).Length();
+    if (!hero || hero->Dead || (!Riposte && (p.y > h - 0.1f || p.y < 0.1f - h || d > DistDetect))) {
+        Play(p.y > 0 ? "StopSE" : "StopNW");
+        return;
+    }
+    if (Name() == "GoatmanBow") {
+        Vec3 used;
+        bool moved = false;
+        if (!(CurrentDest == p) && !(CurrentDest == tp)) {
+            used = CurrentDest;
+            Move(used);
+            moved = true;
+        } else if (d < 0.6f && p.Length() > 0) {
+            used = p + p * (2 / p.Length());
+            Move(used);
+            moved = true;
+        }
+        if (moved) {
+            const Vec3 now = gameObject->Position();
+            if (!(used == now)) {
+                if (target == hero) hero->Cible = nullptr;
+                const ActorLook::Facing f = ActorLook::FacingFor(now - CurrentDest);
+                gameObject->localScale.x = f.mirrored ? -Scale : Scale;
+                gameObject->localScale.y = Scale;
+                Play(now.y > CurrentDest.y ? "WalkingSE" : "WalkingNW");
+            }
+            return;
+        }
+    }
+    if (d > DistAttack) {
+        Move(tp);
+        Face(gameObject->Position(), "Walking");
+    } else {
+        Riposte = false;
+        Face(p, "Attack");
+        Attack = true;
+    }
+    if (Boss == 2 && BossAction < 3) {
+        const float t = BossAction == 0 ? 0.75f : BossAction == 1 ? 0.5f : 0.25f;
+        if (Life < MaxLife * t) {
+            ExecuteAction();
+            ++BossAction;
+        }
+    }
+}
+
+Sprite* EnemyManager::GetCible() {
+    PlayerManager* hero = GlobalVars::Sprite;
+    const Vec3 p = gameObject->Position();
+    Sprite* best = hero;
+    float bestD = p.Length();
+    if (hero) {
+        for (const auto& s : hero->SkeletList) {
+            SkeletManager* sk = s.get();
+            if (!sk || sk->IsDead()) continue;
+            const float dd = (sk->Position() - p).Length();
+            if (dd < bestD) {
+                bestD = dd;
+                best = sk;
+            }
+        }
+        if (SkeletManager* g = hero->Golem.get(); g && !g->IsDead() && (g->Position() - p).Length() < bestD)
+            best = g;
+    }
+    Cible = best;
+    return best;
+}
+
+void EnemyManager::Move(Vec3 Destination) {
+    StageManager* stage = GlobalVars::Stage;
+    if (MoveToDest(Destination)) {
+        CurrentDest = Destination;
+        return;
+    }
+    const Vec3 p = gameObject->Position();
+    if (stage && stage->GetMapValue(Destination) == 0) Destination = p;
+    if (!MoveToDest(p + Projection(-p, IsoGrid::AxisA, IsoGrid::AxisB)) &&
+        !MoveToDest(p + Projection(-p, IsoGrid::AxisB, IsoGrid::AxisA)))
+        Destination = p;
+    CurrentDest = Destination;
+}
+
+bool EnemyManager::MoveToDest(Vec3 Dest) {
+    StageManager* stage = GlobalVars::Stage;
+    Vec3 v = Dest - gameObject->Position();
+    v.z = 0;
+    const float len = v.Length();
+    if (len == 0) return false;
+    const Vec3 step = IsoGrid::ClampStep(IsoGrid::RawStep(v, len, EnemySpeed), v);
+    const Vec3 next = gameObject->localPosition + step;
+    if (stage) {
+        const IsoGrid::Cell c = IsoGrid::CellOf(next);
+        if (stage->GetMapValue(c.i, c.j) == 0) return false;
+    }
+    gameObject->localPosition = next;
+    return true;
+}

@@ -1,0 +1,375 @@
+// An enemy's creation for the current stage, the hits it takes, its death and return, and its part
+// of the stage file.
+#include <algorithm>
+#include <cmath>
+
+#include "actors/ActorParts.h"
+#include "actors/EnemyManager.h"
+#include "actors/HudLink.h"
+#include "actors/Lightning.h"
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "world/EnemyDatas.h"
+#include "world/StageManager.h"
+
+namespace {
+int HeroLevel() {
+    return GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
+}
+void StripClone(std::string& name) {
+    const std::string suffix = "(Clone)";
+    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        name.erase(name.size() - suffix.size());
+}
+struct BossInfo {
+    const char* name;
+    const char* magic;
+    const char* special;
+    int aura;
+    const char* desc;
+    const char* auraName;
+};
+constexpr BossInfo kBosses[] = {
+    {"BeetleQueen", "Poison", "Poison", 0, "Throws poisoned balls", "GreenCircle"},
+    {"SkeletKing", "", "", 0, "Resurects Skeletons", "RedStar"},
+    {"Dragon", "Fire", "", 0, "All magic immunity", "YellowCircle"},
+    {"Diable", "", "Vampire", 6, "Life leech - Fire immunity", "RedCircle"},
+};
+const BossInfo* FindBoss(const std::string& name) {
+    for (const auto& b : kBosses)
+        if (name == b.name) return &b;
+    return nullptr;
+}
+}  // namespace
+
+void EnemyManager::Describe(Fields& f) {
+    Sprite::Describe(f);
+    f.Field("MagicType", MagicType);
+    f.Field("DistDetect", DistDetect);
+    f.Field("DistAttack", DistAttack);
+    f.Field("EnemySpeed", EnemySpeed);
+    f.Field("EnemyLife", EnemyLife);
+    f.Field("DmgMin", DmgMin);
+    f.Field("DmgMax", DmgMax);
+    f.Field("Cadence", Cadence);
+}
+
+void EnemyManager::CreateAura() {
+    ActorParts::RemoveNow(Aura.get());
+    Aura = nullptr;
+    if (!AuraName.empty()) Aura = ActorParts::Attach("Effect/" + AuraName, gameObject, {}, false);
+}
+
+void EnemyManager::Init(bool special) {
+    Type = "Enemy";
+    StripClone(gameObject->name);
+    StageManager* stage = GlobalVars::Stage;
+    const bool quest = stage && stage->Type >= 2 * GlobalVars::NbStage;
+    const int L = quest ? HeroLevel() + 2 : std::min(HeroLevel(), 2 * GlobalVars::CurrentStage + 1);
+    const float fl = static_cast<float>(L);
+    Level = L;
+    MaxLife = Life = EnemyLife * fl;
+    EnemyStrengh = 2 * fl + 2;
+    DmgMin = DmgMin * 0.5f * fl;
+    DmgMax = DmgMax * 0.75f * fl;
+    if (const BossInfo* b = FindBoss(Name())) {
+        Boss = 2;
+        EnemyStrengh = 15 * fl + 15;
+        MagicType = b->magic;
+        Special = b->special;
+        if (b->aura) AuraType = b->aura;
+        SpecialDesc = b->desc;
+        AuraName = b->auraName;
+        CreateAura();
+    } else if (special) {
+        Boss = 1;
+        Scale = 1.3f;
+        gameObject->localScale = {1.3f, 1.3f, 1};
+        DmgMin *= 3;
+        DmgMax *= 3;
+        MaxLife = Life = MaxLife * 8;
+        AuraType = Random::Range(0, 7);
+        switch (AuraType) {
+            case 0:
+                DmgMin *= 2;
+                DmgMax *= 2;
+                AuraName = "YellowCircle", SpecialDesc = "Extra damage", Special = "Brutal";
+                break;
+            case 1:
+                Cadence = 15;
+                EnemySpeed = 10;
+                AuraName = "RedCircle", SpecialDesc = "Very fast", Special = "Very fast";
+                break;
+            case 2:
+                MaxLife = Life = MaxLife * 2;
+                AuraName = "RedBubbles", SpecialDesc = "Extra Health", Special = "Extra Health";
+                break;
+            case 3:
+                AuraName = "Lightning", SpecialDesc = "Electrified", Special = "Electrified";
+                break;
+            case 4: {
+                const int k = Random::Range(0, 3);
+                if (k == 0)
+                    AuraName = "Fire", SpecialDesc = "Throws Fireballs", Special = "Fire Ball";
+                else if (k == 1)
+                    AuraName = "BlueCircle", SpecialDesc = "Throws Iceballs", Special = "Ice Ball";
+                else
+                    AuraName = "BlueCircle", SpecialDesc = "Ice ring", Special = "Ice ring";
+                break;
+            }
+            case 5: {
+                const int k = Random::Range(0, 3);
+                if (k == 0)
+                    MagicType = "Fire", AuraName = "Fire", SpecialDesc = "Gives fire damage",
+                    Special = "Fire damage";
+                else if (k == 1)
+                    MagicType = "Ice", AuraName = "BlueCircle", SpecialDesc = "Gives ice damage",
+                    Special = "Ice damage";
+                else
+                    MagicType = "Poison", AuraName = "GreenCircle", SpecialDesc = "Gives poison damage",
+                    Special = "Poison damage";
+                break;
+            }
+            default:
+                AuraName = "RedCircle", SpecialDesc = "Life leech", Special = "Vampire";
+                break;
+        }
+        CreateAura();
+    } else {
+        const std::string& n = Name();
+        if (n == "IceDaemon")
+            SpecialDesc = "Ice immunity";
+        else if (n == "LavaTroll" || n == "FireSkelet" || n == "Daemon")
+            SpecialDesc = "Fire immunity";
+        else if (n == "Bat")
+            SpecialDesc = "Lightning immunity";
+        else if (n == "Ghost" || n == "Shadow")
+            SpecialDesc = "Physical attacks resistance";
+    }
+    const int k = 3 * (GlobalVars::CurrentStage / (5 * GlobalVars::NbStage));
+    if (k > 0) {
+        const float fk = static_cast<float>(k);
+        MaxLife *= fk;
+        Life *= fk;
+        EnemyStrengh *= fk;
+        DmgMin *= fk;
+        DmgMax *= fk;
+    }
+}
+
+std::string EnemyManager::GetDesc() const {
+    static const std::pair<const char*, int> kIds[] = {
+        {"Throws poisoned balls", 270},
+        {"Resurects Skeletons", 271},
+        {"All magic immunity", 272},
+        {"Life leech", 273},
+        {"Fire immunity", 274},
+        {"Extra damage", 275},
+        {"Very fast", 276},
+        {"Extra Health", 277},
+        {"Electrified", 278},
+        {"Throws Fireballs", 279},
+        {"Throws Iceballs", 280},
+        {"Ice ring", 281},
+        {"Gives fire damage", 282},
+        {"Gives ice damage", 283},
+        {"Gives poison damage", 284},
+        {"Ice immunity", 285},
+        {"Lightning immunity", 286},
+        {"Physical attacks resistance", 287},
+    };
+    if (SpecialDesc == "Life leech - Fire immunity")
+        return GlobalVars::SetText(273) + " - " + GlobalVars::SetText(274);
+    for (auto& [key, id] : kIds)
+        if (SpecialDesc == key) return GlobalVars::SetText(id);
+    return SpecialDesc;
+}
+
+Vec3 EnemyManager::EffectOffset() const {
+    const std::string& n = Name();
+    if (n == "Beetle" || n == "Spitter" || n == "Bat" || n == "Scorpion" || n == "Snake") return {0, 0, 0};
+    return {0, 0.2f, 0};
+}
+
+void EnemyManager::Effect(const char* path) {
+    GameObject* e = ActorParts::Attach(path, gameObject, EffectOffset(), false);
+    // Under a mirrored enemy the effect turns back so its picture reads the right way.
+    if (e && gameObject->localScale.x == -1 && gameObject->localScale.y == 1) e->localScale = {-1, 1, 1};
+}
+
+bool EnemyManager::Touched(float degats, std::string type, float fire, float ice, float lightning,
+                           float holy) {
+    if (GlobalVars::IsPaused() || Dead) return false;
+    StageManager* stage = GlobalVars::Stage;
+    // Electric retaliation (the draw is made for everyone).
+    if (Random::Range(0, 5 - Level / 2) == 0 && AuraType == 3) {
+        GameObject* bolt =
+            Resources::Instantiate("Projectiles/Sprite/Lightning", nullptr, gameObject->Position());
+        if (bolt) {
+            if (stage && stage->boardHolder) bolt->SetParent(stage->boardHolder, true);
+            if (auto* l = bolt->GetComponent<::Lightning>()) l->InitEnemy({0, 0, 0});
+        }
+        if (stage && stage->Electricity && GlobalVars::Effects) stage->Electricity->Play();
+    }
+    // Immunities.
+    const std::string& n = Name();
+    if (n == "Dragon") {
+        if (type == "Ice" || type == "Fire" || type == "Lightning") type.clear();
+        fire = ice = lightning = 0;
+    } else if (n == "IceDaemon") {
+        if (type == "Ice") type.clear();
+        ice = 0;
+    } else if (n == "LavaTroll" || n == "FireSkelet" || n == "Daemon" || n == "Diable") {
+        if (type == "Fire") type.clear();
+        fire = 0;
+    } else if (n == "Bat") {
+        if (type == "Lightning") type.clear();
+        lightning = 0;
+    } else if (n == "Ghost" || n == "Shadow") {
+        if (Random::Range(0.f, 1.f) < 0.75f && type != "Choc") degats = 0;
+    }
+    if (degats == 0 && fire == 0 && ice == 0 && lightning == 0 && holy == 0) {
+        Effect("Effect/Missed");
+        return false;
+    }
+    const int heroLevel = HeroLevel();
+    if (Random::Range(0, Level - heroLevel + 4) == 0 && type == "Ice" && Ice == 0) {
+        Freeze(degats + fire + ice + lightning, heroLevel);
+        return true;
+    }
+    if (type == "Lightning") {
+        if (Lightning != 0) return true;
+        Lightning = 1;
+    }
+    Life = std::max(0.f, Life - degats - fire - ice - lightning - holy);
+    if (Life <= 0) {
+        Dying();
+        return true;
+    }
+    if (Ice != 0) return true;
+    Riposte = true;
+    if (type == "Ice")
+        Effect("Effect/Ice");
+    else if (type == "Fire")
+        Effect("Effect/Explosion");
+    else if (type == "Choc")
+        Effect("Effect/Choc");
+    else if (type == "Holy")
+        Effect("Effect/HolyEffect");
+    if ((type == "Choc" || type == "Fort" || Random::Range(0, 4) == 0) && !Attack && !Hit) {
+        Hit = true;
+        Attack = false;
+        Play(gameObject->Position().y > 0 ? "HitSE" : "HitNW");
+    }
+    return true;
+}
+
+void EnemyManager::Freeze(float Degats, int level) {
+    if (GlobalVars::IsPaused() || Dead || Name() == "IceDaemon" || Name() == "Dragon") return;
+    Life = std::max(0.f, Life - Degats);
+    if (Life <= 0) {
+        Dying();
+        return;
+    }
+    if (Ice == 0) Ice = std::max(level - Level, 1) * 6 + 48;
+}
+
+void EnemyManager::Dying() {
+    StageManager* stage = GlobalVars::Stage;
+    ActorParts::SetSorting(gameObject, "Floors", 9);
+    ActorParts::SetSorting(Shadow.get(), "Floors", 8);
+    Play("Dead");
+    Timer = 0;
+    Dead = true;
+    Hit = Attack = false;
+    if (GlobalVars::Sprite) GlobalVars::Sprite->AddExp(Level, false);
+    const bool stageBoss = Boss == 2 && stage && stage->Boss;
+    GlobalVars::CountEnemyDeath(stageBoss);
+    if (GlobalVars::Killed > 2) HudLink::ShowTuto(1);
+    if (GlobalVars::Killed > 5) HudLink::HideTuto(1);
+    if (GlobalVars::TotalKilled >= 1000 && stage) stage->UnlockAchievement("Butcher");
+    if (stage) stage->DropObject(gameObject->Position(), Boss == 2 ? 2 : Boss == 1 ? 1 : 0);
+    if (stageBoss) {
+        stage->AddEndStage();
+        if (Name() == "BeetleQueen")
+            stage->UnlockAchievement("Insecticide");
+        else if (Name() == "Diable")
+            stage->UnlockAchievement("Daemon Lord");
+    }
+}
+
+void EnemyManager::Resurrecte() {
+    ActorParts::Attach("Effect/LevelUp", gameObject, {}, false);
+    Dead = false;
+    Restart();
+}
+
+void EnemyManager::Restart() {
+    if (!Dead) Life = MaxLife;
+    Hit = Attack = false;
+    Timer = 0;
+    Play("StopSE");
+}
+
+EnemyDatas EnemyManager::Save() const {
+    EnemyDatas d;
+    d.Path = Path;
+    d.PosX = gameObject->localPosition.x;
+    d.PosY = gameObject->localPosition.y;
+    d.Level = Level;
+    d.AuraType = AuraType;
+    d.AuraName = AuraName;
+    d.Dead = Dead;
+    d.Boss = Boss;
+    d.Special = Special;
+    d.SpecialDesc = SpecialDesc;
+    d.DmgMin = DmgMin;
+    d.DmgMax = DmgMax;
+    d.Cadence = Cadence;
+    d.EnemySpeed = EnemySpeed;
+    d.MaxLife = MaxLife;
+    d.EnemyStrengh = EnemyStrengh;
+    return d;
+}
+
+void EnemyManager::Load(const EnemyDatas& e) {
+    Type = "Enemy";
+    Path = e.Path.value_or("");
+    Level = e.Level;
+    AuraType = e.AuraType;
+    AuraName = e.AuraName.value_or("");
+    Dead = e.Dead;
+    Boss = e.Boss;
+    Special = e.Special.value_or("");
+    SpecialDesc = e.SpecialDesc.value_or("");
+    DmgMin = e.DmgMin;
+    DmgMax = e.DmgMax;
+    Cadence = e.Cadence;
+    EnemySpeed = e.EnemySpeed;
+    MaxLife = e.MaxLife;
+    EnemyStrengh = e.EnemyStrengh;
+    gameObject->localPosition = {e.PosX, e.PosY, 0};
+    StripClone(gameObject->name);
+    if (Boss == 1) {
+        Scale = 1.3f;
+        gameObject->localScale = {1.3f, 1.3f, 1};
+    }
+    if (!AuraName.empty()) {
+        if (AuraName == "Aura1" || AuraName == "Aura4")
+            AuraName = "BlueCircle";
+        else if (AuraName == "Aura2")
+            AuraName = "RedCircle";
+        else if (AuraName == "Aura3")
+            AuraName = "YellowCircle";
+        if (const BossInfo* b = FindBoss(Name())) AuraName = b->auraName;
+        CreateAura();
+    }
+    if (!Dead)
+        Life = MaxLife;
+    else
+        Life = 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// Every enemy, from the weakest of the first stage to the four bosses: its data, its creation for
+// the current stage (levels, champions with their specials, bosses), its behaviour each frame
+// (noticing, walking, sliding, attacking, thrown spells, boss actions), the hits it takes and its
+// death. Operations are spread over Enemy*.cpp by concept.
+#include <string>
+
+#include "actors/Sprite.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+class Animator;
+class BoxCollider;
+class GameObject;
+class SpriteRenderer;
+struct EnemyDatas;
+
+class EnemyManager : public Sprite {
+public:
+    COMPONENT(EnemyManager)
+
+    // Per kind, from the template.
+    std::string MagicType;
+    float DistDetect = 2;
+    float DistAttack = 0.5f;
+    float EnemySpeed = 4;
+    float EnemyLife = 100;
+    float DmgMin = 2, DmgMax = 3;
+    int Cadence = 25;
+
+    std::string Path;
+    int Boss = 0;
+    std::string Special;
+    std::string SpecialDesc;
+    float MaxLife = 100;
+    float EnemyStrengh = 0;
+    SpriteRenderer* Renderer = nullptr;
+    Ref<GameObject> Shadow, Aura;
+    Animator* Anim = nullptr;
+    Ref<Sprite> Cible;
+    bool Hit = false, Attack = false, Dead = false, Riposte = false;
+    float Life = 100;
+    int Timer = 0;
+    int StateCheck = 0;
+    int Level = 1;
+    int BossAction = 0;
+    int Decompte = -1;
+    float Scale = 1;
+    BoxCollider* Collid = nullptr;
+    Vec2 CollidSize;
+    Vec3 CurrentDest;
+    int Ice = 0;
+    int Lightning = 0;
+    int AuraType = 0;
+    std::string AuraName;
+
+    EnemyManager();
+    void Describe(Fields& f) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- Behaviour (EnemyBehaviour.cpp) ---
+    void Play(const std::string& State);
+    Sprite* GetCible();
+    Vec3 GetCiblePos() const;
+    void Move(Vec3 Destination);
+    bool MoveToDest(Vec3 Dest);
+    static Vec3 Projection(Vec3 Vector, Vec3 Normal, Vec3 Direction);
+
+    // --- Attacks (EnemyAttacks.cpp) ---
+    void Strike();
+    void Shoot();
+    void Cast();
+    void AttackEnd();
+    void HitEnd();
+    void ExecuteAction();
+    float CalculDegats() const;
+
+    // --- Creation, damage, death (EnemyLife.cpp) ---
+    void Init(bool special);
+    bool Touched(float degats, std::string type, float fire, float ice, float lightning, float holy);
+    void Freeze(float Degats, int level);
+    void Dying();
+    void Resurrecte();
+    void Restart();
+    std::string GetDesc() const;
+    EnemyDatas Save() const;
+    void Load(const EnemyDatas& Enemy);
+
+    bool IsDead() const { return Dead; }
+    bool IsBoss() const { return Boss == 2; }
+    int GetLevel() const { return Level; }
+    float GetMaxLife() const { return MaxLife; }
+    float GetLife() const { return Life; }
+    ::Bounds GetBounds() const;
+    void SetCible(Sprite* c) { Cible = c; }
+    void SetPath(const std::string& p) { Path = p; }
+    // The enemy's name without the "(Clone)" an instance may carry: its kind.
+    const std::string& Name() const;
+
+private:
+    void DeadFrame();
+    void DieInWall();
+    void Decide();
+    void Face(Vec3 p, const char* action);
+    void CreateAura();
+    Vec3 EffectOffset() const;
+    void Effect(const char* path);
+    void SetAllColors(Color c);
+    bool started_ = false;
+};

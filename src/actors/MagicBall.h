@@ -1,0 +1,35 @@
+#pragma once
+// A ball: the hero's fire, ice, mana and holy balls and fire wave (friend, hurt the enemies they
+// touch), and the enemies' fire, ice, lava and poison balls (hurt the hero or a minion).
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+class EnemyManager;
+
+class MagicBall : public Behaviour {
+public:
+    COMPONENT(MagicBall)
+    Vec3 Pas;
+    int Speed = 10;
+    bool Friend = true;
+    std::vector<Ref<EnemyManager>> Enemies;
+    bool Wall = false;
+    std::string Type;
+    float Degats = 0;
+
+    void Describe(Fields& f) override;
+    virtual void Init(Vec3 Dest);
+    virtual void InitEnemy(Vec3 Dest, EnemyManager* Attacker);
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Launch(Vec3 Dest);
+    // Hands the ball's damage to an enemy the way its kind does it.
+    void Hurt(EnemyManager* e) const;
+    std::string Element() const;
+};

@@ -1,0 +1,71 @@
+// The hero's five layered body parts: each plays the hero's state followed by the look number of
+// the piece it shows, and takes the animation controller that matches the worn equipment.
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "items/Inventory.h"
+#include "platform/Animator.h"
+#include "platform/Resources.h"
+
+namespace {
+int Look(const char* part) {
+    return GlobalVars::Inventory ? GlobalVars::Inventory->GetAnimNum(part) : 0;
+}
+std::string WeaponType() {
+    return GlobalVars::Inventory ? GlobalVars::Inventory->GetArmeType() : "";
+}
+// The number after the state for a part: the look + 1 (1 = nothing worn), except that axes count
+// their looks from 1 directly.
+int PartNumber(const char* part) {
+    if (std::string(part) == "Right" && WeaponType() == "Axe") return Look("Right");
+    return Look(part) + 1;
+}
+}  // namespace
+
+void PlayerManager::Play(std::string State) {
+    float speed = 1;
+    if (auto at = State.find("Fast"); at != std::string::npos) {
+        State.erase(at, 4);
+        speed = 3;
+    } else if (State.find("Attack") != std::string::npos || State.find("Running") != std::string::npos) {
+        speed = 1.5f;
+    }
+    if (State.find("Attack") != std::string::npos) {
+        const std::string w = WeaponType();
+        if (w == "Sword")
+            State += std::to_string(AttNum);
+        else if (w == "Axe")
+            State += "0";
+    }
+    const std::pair<Animator*, const char*> parts[] = {
+        {Chest, "Chest"}, {Foots, "Foots"}, {Head, "Head"}, {Right, "Right"}, {Left, "Left"}};
+    for (auto [anim, name] : parts) {
+        if (!anim) continue;
+        anim->Play(State + std::to_string(PartNumber(name)));
+        anim->speed = speed;
+    }
+    Played = State;
+}
+
+void PlayerManager::RePlay() {
+    const std::pair<Animator*, const char*> parts[] = {
+        {Chest, "Chest"}, {Foots, "Foots"}, {Head, "Head"}, {Right, "Right"}, {Left, "Left"}};
+    for (auto [anim, name] : parts)
+        if (anim) anim->Play(Played + std::to_string(PartNumber(name)));
+}
+
+void PlayerManager::UpdateAnimators() {
+    const std::string& classe = GlobalVars::Classe;
+    const std::pair<Animator*, const char*> parts[] = {
+        {Chest, "Chest"}, {Foots, "Foots"}, {Head, "Head"}, {Left, "Left"}};
+    for (auto [anim, name] : parts) {
+        if (!anim) continue;
+        const std::string want = name + std::to_string(Look(name) + 1);
+        if (!anim->controller || anim->controller->name != want)
+            anim->SetController(Resources::LoadController("Animation/" + classe + "/" + want));
+    }
+    if (Right) {
+        const std::string want = "Right" + WeaponType() + std::to_string(PartNumber("Right"));
+        if (!Right->controller || Right->controller->name != want)
+            Right->SetController(Resources::LoadController("Animation/" + classe + "/" + want));
+    }
+}

@@ -1,0 +1,92 @@
+// The hero's walking and the taps that give him somewhere to go or something to act on.
+#include <cmath>
+
+#include "actors/EnemyManager.h"
+#include "actors/HudLink.h"
+#include "actors/IsoGrid.h"
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "world/StageManager.h"
+
+Vec3 PlayerManager::Projection(Vec3 Vector, Vec3 Normal, Vec3 Dir) {
+    return IsoGrid::Projection(Vector, Normal, Dir);
+}
+
+bool PlayerManager::ManageClick() {
+    StageManager* stage = GlobalVars::Stage;
+    if (Dead || GlobalVars::IsPaused() || !stage) return false;
+    if (stage->GetPortalBound().Contains({0, 0})) return false;
+    Vec3 point = Camera::Main().ScreenToWorld(Input::PointerPosition());
+    point.z = 0;
+    Cible = stage->GetCible();
+    if (!Cible) {
+        Destination = point;
+        return false;
+    }
+    HudLink::HideTuto(0);
+    Destination = Cible->Position();
+    return true;
+}
+
+void PlayerManager::Move() {
+    StageManager* stage = GlobalVars::Stage;
+    if (!stage) return;
+    if (!MoveToDest(Destination)) {
+        if (stage->GetMapValue(Destination) == 0) {
+            Destination = {};
+            Acceleration = 0;
+        }
+        if (!MoveToDest(Projection(Destination, IsoGrid::AxisA, IsoGrid::AxisB)) &&
+            !MoveToDest(Projection(Destination, IsoGrid::AxisB, IsoGrid::AxisA))) {
+            Destination = {};
+            Acceleration = 0;
+        }
+    }
+    const Vec3 d = Destination;
+    if (d.y > 0) {
+        gameObject->localScale.x = d.x > 0 ? -1.f : 1.f;
+        Play("RunningNW");
+        Direction = 1;
+    } else if (d.y < 0) {
+        gameObject->localScale.x = d.x < 0 ? -1.f : 1.f;
+        Play("RunningSE");
+        Direction = 0;
+    } else if (d.x < 0) {
+        gameObject->localScale.x = -1;
+        Play("RunningSE");
+        Direction = 0;
+    } else if (d.x > 0) {
+        gameObject->localScale.x = 1;
+        Play("RunningSE");
+        Direction = 0;
+    } else {
+        Play(Direction == 1 ? "StopNW" : "StopSE");
+    }
+}
+
+bool PlayerManager::MoveToDest(Vec3 Dest) {
+    StageManager* stage = GlobalVars::Stage;
+    if (!stage || !stage->boardHolder) return false;
+    Dest.z = 0;
+    const float r = std::round(Dest.Length() * 100000.f) / 100000.f;
+    if (r == 0) return false;
+    Vec3 step = IsoGrid::RawStep(Dest, r, SpriteSpeed);
+    Acceleration = std::min(1.f, Acceleration + 0.1f);
+    auto* enemy = dynamic_cast<EnemyManager*>(Cible.get());
+    const bool charging = enemy && AttackType == 2 && Mana >= 9;
+    step = step * (charging ? 3.f : Acceleration);
+    step = IsoGrid::ClampStep(step, Dest);
+    if (stage->GetMapValue(step) == 0) return false;
+    stage->boardHolder->localPosition -= step;
+    Destination -= step;
+    Destination.z = 0;
+    if (Destination.x == 0 && Destination.y == 0) Acceleration = 0;
+    if (charging && enemy->Position().Length() < 0.5f) {
+        Mana -= 9;
+        Strike(7, nullptr);
+    }
+    return true;
+}

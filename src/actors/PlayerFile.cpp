@@ -1,0 +1,87 @@
+// The player file of a save slot: slot digit + "Player.dat".
+#include <cmath>
+#include <stdexcept>
+
+#include "actors/ActorParts.h"
+#include "actors/PlayerDatas.h"
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace {
+std::string FileName() {
+    return std::to_string(GlobalVars::Slot) + "Player.dat";
+}
+}  // namespace
+
+void PlayerManager::Save() const {
+    PlayerDatas d;
+    d.Dead = Dead;
+    d.Life = Life;
+    d.Mana = Mana;
+    d.AuraType = AuraType;
+    d.AttackType = AttackType;
+    d.FlecheType = FlecheType;
+    d.Level = Level;
+    d.Strength = Strength;
+    d.Intelligence = Intelligence;
+    d.Dexterity = Dexterity;
+    d.Vitality = Vitality;
+    d.Experience = Experience;
+    d.NextLevel = NextLevel;
+    d.StartLevel = StartLevel;
+    d.CaracPoints = CaracPoints;
+    d.MagicPoints = MagicPoints;
+    d.PotionMana = PotionMana;
+    d.PotionLife = PotionLife;
+    d.Gold = Gold;
+    d.Spells.assign(Spells.begin(), Spells.end());
+    if (!Files::WriteAtomic(FileName(), d.Write())) Log::Write("Save Sprite: could not write " + FileName());
+}
+
+void PlayerManager::CreateAura() {
+    static const struct {
+        const char* path;
+        float d;
+    } kAuras[] = {{"Effect/RedCircle", 0},    {"Effect/BlueCircle", -0.07f}, {"Effect/Shield", 0.15f},
+                  {"Effect/YellowCircle", 0}, {"Effect/RedBubbles", -0.02f}, {"Effect/HolyAura", 0}};
+    ActorParts::RemoveNow(Aura.get());
+    Aura = nullptr;
+    if (AuraType < 1 || AuraType > 6) return;
+    const auto& a = kAuras[AuraType - 1];
+    Aura = ActorParts::Attach(a.path, gameObject, {0, a.d, 0}, false);
+}
+
+void PlayerManager::Load() {
+    if (!Files::Exists(FileName())) return;
+    auto bytes = Files::Read(FileName());
+    if (!bytes) throw std::runtime_error("cannot read " + FileName());
+    std::string error;
+    auto d = PlayerDatas::Read(*bytes, &error);
+    if (!d) throw std::runtime_error(FileName() + ": " + error);
+    Dead = d->Dead;
+    Life = std::isnan(d->Life) ? MaxLife : d->Life;
+    Mana = std::isnan(d->Mana) ? MaxMana : d->Mana;
+    AuraType = d->AuraType;
+    AttackType = d->AttackType;
+    FlecheType = d->FlecheType;
+    CreateAura();
+    Level = d->Level;
+    Strength = d->Strength;
+    Intelligence = d->Intelligence;
+    Dexterity = d->Dexterity;
+    Vitality = d->Vitality;
+    Experience = d->Experience;
+    NextLevel = d->NextLevel;
+    StartLevel = d->StartLevel;
+    CaracPoints = d->CaracPoints;
+    MagicPoints = d->MagicPoints;
+    Spells.assign(d->Spells.begin(), d->Spells.end());
+    // Every skill lookup reads eight entries; a shorter list from a damaged file is padded.
+    if (Spells.size() < 8) Spells.resize(8, 0);
+    PotionMana = d->PotionMana;
+    PotionLife = d->PotionLife;
+    Gold = d->Gold;
+}

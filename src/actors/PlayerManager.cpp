@@ -1,0 +1,424 @@
+#include "actors/PlayerManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/ActorParts.h"
+#include "actors/EnemyManager.h"
+#include "actors/HudLink.h"
+#include "actors/IsoGrid.h"
+#include "actors/QuestLink.h"
+#include "actors/SkeletManager.h"
+#include "core/GlobalVars.h"
+#include "items/Dropped.h"
+#include "items/Inventory.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/BoxCollider.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "world/StageManager.h"
+
+void PlayerManager::Describe(Fields& f) {
+    Sprite::Describe(f);
+    f.Field("SpriteSpeed", SpriteSpeed);
+    f.Field("Classe", Classe);
+}
+
+void PlayerManager::Awake() {
+    auto part = [&](const char* name) -> Animator* {
+        GameObject* o = gameObject->Find(name);
+        return o ? o->GetComponent<Animator>() : nullptr;
+    };
+    Chest = part("Chest");
+    Foots = part("Foots");
+    Head = part("Head");
+    Right = part("Right");
+    Left = part("Left");
+}
+
+void PlayerManager::Start() {
+    if (auto* c = gameObject->GetComponent<BoxCollider>()) Bounds = c->GetBounds();
+    Shadow = ActorParts::CreateShadow(gameObject, true);
+    Cible = nullptr;
+    Direction = 0;
+    Play("StopSE");
+    Timer = 0;
+    Destination = {};
+    Dead = false;
+    Actif = false;
+    ActionNb = 0;
+    UpdateAnimators();
+    RePlay();
+}
+
+void PlayerManager::OnDestroy() {
+    ActorParts::RemoveNow(Aura.get());
+    ActorParts::RemoveNow(Shadow.get());
+    ActorParts::RemoveNow(Effect1.get());
+    ActorParts::RemoveNow(Effect2.get());
+    ActorParts::RemoveNow(Effect3.get());
+    for (auto& s : SkeletList)
+        if (s) ActorParts::RemoveNow(s->gameObject);
+    SkeletList.clear();
+    if (Golem) ActorParts::RemoveNow(Golem->gameObject);
+    Golem = nullptr;
+    if (GlobalVars::Sprite == this) GlobalVars::Sprite = nullptr;
+}
+
+int PlayerManager::StageLevel() {
+    StageManager* stage = GlobalVars::Stage;
+    if (stage && stage->Type >= 2 * GlobalVars::NbStage)
+        return (GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1) + 2;
+    return GlobalVars::CurrentStage;
+}
+
+std::array<int, 8> PlayerManager::GetSpells() const {
+    std::array<int, 8> s{};
+    std::array<int, 8> bonus{};
+    if (GlobalVars::Inventory) bonus = GlobalVars::Inventory->GetBonusSkill();
+    for (size_t k = 0; k < 8; ++k) s[k] = (k < Spells.size() ? Spells[k] : 0) + bonus[k];
+    if (Classe == "Necro") s[2] = std::min(s[2], 5);
+    return s;
+}
+
+void PlayerManager::Stop() {
+    Play("StopSE");
+    Destination = {};
+    Acceleration = 0;
+    GlobalVars::Pause = GlobalVars::PanelOpen;
+}
+
+void PlayerManager::Update() {
+    StageManager* stage = GlobalVars::Stage;
+    Inventory* inv = GlobalVars::Inventory;
+    // 1. Dead: wait, then back to the entry.
+    if (Dead) {
+        Play("Dead");
+        ++Timer;
+        if (Timer == 60) {
+            if (stage && stage->Boss)
+                RestartStage();
+            else if (stage)
+                stage->RestartStage();
+        }
+        return;
+    }
+    // 2. Limits follow the equipment, paused or not.
+    const int bonusInt = inv ? inv->GetBonusInt() : 0;
+    MaxLife = static_cast<float>((Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);
+    MaxMana = static_cast<float>((Intelligence + bonusInt) * 10);
+    // 3.
+    if (GlobalVars::IsPaused()) return;
+    // 4. Mana comes back slowly; life does not.
+    Mana = std::min(MaxMana, Mana + static_cast<float>(Intelligence + bonusInt) * 0.001f);
+    // 5. A spell or jump animation keeps the hero busy.
+    if (Actif) {
+        if (++ActionNb >= 40) {
+            Actif = false;
+            ActionNb = 0;
+            CurrentSpell.clear();
+        }
+        return;
+    }
+    // 6. Attack cooldown.
+    const int bonusDex = inv ? inv->GetBonusDex() : 0;
+    const int c =
+        std::max(1, (inv ? inv->GetCadence() - inv->GetBonusSpeed() : 0) - (Dexterity + bonusDex) / 5);
+    if (Timer > 0) {
+        if (Timer > c) {
+            Timer = 0;
+            if (Effect1) Effect1->name = "";
+        } else {
+            ++Timer;
+        }
+    }
+    // 7. Spell cooldown.
+    const int m = std::max(1, 15 - (Intelligence + bonusInt) / 5);
+    if (Magic > 0) {
+        if (Magic > m)
+            Magic = 0;
+        else
+            ++Magic;
+    }
+    // 8. Portals.
+    if (stage && CheckPortals()) return;
+    // 9. Fast blows go on with the nearest enemy.
+    if (Fast > 0 && !dynamic_cast<EnemyManager*>(Cible.get())) {
+        EnemyManager* next = GetSpellCible();
+        if (next && next->Position().Length() < 1.5f) {
+            Cible = next;
+            Destination = next->Position();
+        } else {
+            Cible = nullptr;
+            Fast = 0;
+        }
+    }
+    // 10.
+    ActOnTarget();
+}
+
+bool PlayerManager::CheckPortals() {
+    StageManager* stage = GlobalVars::Stage;
+    const Vec2 origin{0, 0};
+    if (stage->GetPortalBound().Contains(origin)) {
+        Stop();
+        LeaveTown();
+        return true;
+    }
+    if (stage->GetRedPortalBound().Contains(origin)) {
+        if (OutPortal) {
+            Stop();
+            HudLink::ChooseLvlPannel();
+            InPortal = true;
+            OutPortal = false;
+            return true;
+        }
+    } else {
+        OutPortal = true;
+    }
+    const IsoGrid::Cell cell =
+        stage->boardHolder ? IsoGrid::HeroCell(stage->boardHolder->Position()) : IsoGrid::Cell{};
+    auto at = [&](Vec3 p) { return IsoGrid::Cell{static_cast<int>(p.x), static_cast<int>(p.y)} == cell; };
+    const Vec3 end = stage->GetEndPos();
+    const Vec3 start = stage->GetStartPos();
+    const Vec3 quest = QuestLink::GetQuestPos();
+    if (!(end.x == 0 && end.y == 0) && at(end)) {
+        if (!InPortal) {
+            Stop();
+            InPortal = true;
+            OutPortal = false;
+            HudLink::NextLvlPannel();
+            return true;
+        }
+    } else if (!(quest.x == 0 && quest.y == 0) && at(quest)) {
+        if (QuestLink::QuestState() > 0 && !InPortal) {
+            Stop();
+            InPortal = true;
+            OutPortal = false;
+            StartQuest();
+            return true;
+        }
+    } else if (at(start)) {
+        if (GlobalVars::CurrentStage % 5 == 0 || stage->Boss) {
+            InPortal = false;
+        } else if (!InPortal) {
+            Stop();
+            InPortal = true;
+            OutPortal = false;
+            PreviousStage();
+            return true;
+        }
+    } else {
+        InPortal = false;
+    }
+    return false;
+}
+
+void PlayerManager::ActOnTarget() {
+    Sprite* target = Cible.get();
+    if (!target) {
+        if (CurrentSpell.empty()) {
+            Move();
+            return;
+        }
+        // A spell that needs no target goes off at once.
+        ActionNb = 0;
+        Actif = true;
+        StageManager* stage = GlobalVars::Stage;
+        if (CurrentSpell == "Healing" && GlobalVars::Effects && stage && stage->Magic) stage->Magic->Play();
+        const char* d = Direction == 1 ? "NW" : "SE";
+        Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
+        return;
+    }
+    const auto s = GetSpells();
+    float m = 0;
+    if (AttackType == 1 || AttackType == 4)
+        m = 4;
+    else if (AttackType == 5)
+        m = std::max(8 - 0.5f * static_cast<float>(s[1]), 4.f);
+    else if (AttackType == 6)
+        m = static_cast<float>(s[3] * 6 + 24);
+    else if (AttackType == 7)
+        m = std::max(6 - 0.5f * static_cast<float>(s[0]), 3.f);
+    Destination = target->Position();
+    const float d = Destination.Length();
+    auto* enemy = dynamic_cast<EnemyManager*>(target);
+    if (enemy && enemy->Type == "Enemy" &&
+        (d < 0.5f || Classe == "Archer" || (AttackType > 4 && m <= Mana))) {
+        AttackFromHere(enemy, m);
+        return;
+    }
+    if (d >= 0.3f || target->Type.empty()) {
+        Move();
+        return;
+    }
+    PickUpOrTalk(target);
+}
+
+void PlayerManager::FaceTarget(float& sx) {
+    if (Destination.y < 0) {
+        Direction = 0;
+        sx = Destination.x > 0 ? 1.f : -1.f;
+    } else {
+        Direction = 1;
+        sx = Destination.x > 0 ? -1.f : 1.f;
+    }
+    gameObject->localScale.x = sx;
+}
+
+void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
+    if (enemy->IsDead()) {
+        Cible = nullptr;
+        Destination = {};
+        return;
+    }
+    if (Timer != 0 || Magic != 0) return;
+    HudLink::HideTuto(0);
+    float sx = 1;
+    FaceTarget(sx);
+    const char* d = Direction == 1 ? "NW" : "SE";
+    StageManager* stage = GlobalVars::Stage;
+    if (!CurrentSpell.empty()) {
+        ActionNb = 0;
+        Actif = true;
+        if (CurrentSpell == "Healing" && GlobalVars::Effects && stage && stage->Magic) stage->Magic->Play();
+        Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
+        return;
+    }
+    if (AttackType > 4 && m <= Mana) {
+        Mana -= m;
+        Actif = true;
+        ActionNb = 0;
+        if (GlobalVars::Effects && stage && stage->Fireball) stage->Fireball->Play();
+        ActorParts::RemoveNow(Effect1.get());
+        ActorParts::RemoveNow(Effect2.get());
+        Effect1 = Effect2 = nullptr;
+        if (AttackType == 6 || AttackType == 7) {
+            Effect1 = ActorParts::Attach("Effect/Fire-Top", gameObject, {}, false);
+            Effect2 = ActorParts::Attach("Effect/Fire-Bottom", gameObject, {}, false);
+        } else if (AttackType == 5) {
+            Vec3 at = Direction == 0 ? Vec3{0.15f * sx, 0.25f, 0} : Vec3{-0.15f * sx, 0.25f, 0};
+            Effect1 = ActorParts::Attach("Effect/IceMagic", gameObject, at, false);
+        }
+        Play(std::string("Magic") + d);
+        return;
+    }
+    if (AttackType == 1) {
+        const auto s = GetSpells();
+        if (Fast == 0 && m <= Mana) {
+            Mana -= m;
+            Fast = std::min(s[4] + 1, 5);
+        }
+        if (Fast >= 1) {
+            Play(std::string("FastAttack") + d);
+            return;
+        }
+    }
+    if (FlecheType == 5 && (!Effect1 || Effect1->name != "Light")) {
+        ActorParts::RemoveNow(Effect1.get());
+        ActorParts::RemoveNow(Effect2.get());
+        Effect2 = nullptr;
+        Vec3 at = Direction == 0 ? Vec3{0.3f * sx, 0.3f, 0} : Vec3{-0.3f * sx, 0.3f, 0};
+        Effect1 = ActorParts::Attach("Effect/Light", gameObject, at, false);
+        if (Effect1) Effect1->name = "Light";
+    }
+    Play(std::string("Attack") + d);
+}
+
+void PlayerManager::PickUpOrTalk(Sprite* target) {
+    StageManager* stage = GlobalVars::Stage;
+    const std::string& t = target->Type;
+    auto takeFromFloor = [&] {
+        if (auto* item = dynamic_cast<Dropped*>(target)) {
+            item->SetFloor(false);
+            if (stage)
+                std::erase_if(stage->DroppedList, [&](const Ref<Dropped>& r) { return r.get() == item; });
+        }
+        ActorParts::RemoveNow(target->gameObject);
+    };
+    if (t == "PotionLife") {
+        AddPotionLife();
+        takeFromFloor();
+    } else if (t == "PotionMana") {
+        AddPotionMana();
+        takeFromFloor();
+    } else if (t == "PotionCarac") {
+        ++CaracPoints;
+        takeFromFloor();
+    } else if (t == "PotionMagic") {
+        ++MagicPoints;
+        takeFromFloor();
+    } else if (t == "Gold") {
+        AddGold(Random::Range(1, 10) + 10 * StageLevel());
+        takeFromFloor();
+    } else if (t == "Blacksmith" || t == "Healer" || t == "Soldat") {
+        Play(Direction == 1 ? "StopNW" : "StopSE");
+        target->Action();
+    } else if (t == "Chest") {
+        GlobalVars::CountChestOpened();
+        Play(Direction == 1 ? "StopNW" : "StopSE");
+        target->Action();
+    } else if (auto* item = dynamic_cast<Dropped*>(target)) {
+        if (stage) stage->HideTuto();
+        HudLink::ShowTuto(4);
+        if (GlobalVars::Inventory) GlobalVars::Inventory->PickUp(item);
+        GlobalVars::CountPickUp();
+        if (GlobalVars::TotalObjects > 99 && stage) stage->UnlockAchievement("Collector");
+    }
+    Cible = nullptr;
+    Destination = {};
+}
+
+void PlayerManager::Restart() {
+    Cible = nullptr;
+    Direction = 0;
+    Life = MaxLife;
+    Mana = MaxMana;
+    Play("StopSE");
+    Timer = 0;
+    Destination = {};
+    Actif = false;
+    ActionNb = 0;
+    Dead = false;
+}
+
+EnemyManager* PlayerManager::GetSpellCible() const {
+    if (auto* e = dynamic_cast<EnemyManager*>(Cible.get())) return e;
+    StageManager* stage = GlobalVars::Stage;
+    if (!stage) return nullptr;
+    EnemyManager* best = nullptr;
+    float bestD = 1000;
+    for (const auto& r : stage->EnemyList) {
+        EnemyManager* e = r.get();
+        if (!e || e->IsDead()) continue;
+        float d = e->Position().Length();
+        if (d < bestD) {
+            bestD = d;
+            best = e;
+        }
+    }
+    return best;
+}
+
+void PlayerManager::SetCible(EnemyManager* enemy) {
+    Cible = enemy;
+}
+
+void PlayerManager::InitSkeletPos() {
+    for (auto& s : SkeletList)
+        if (s) s->gameObject->SetPosition({0, 0, 0});
+    if (Golem) Golem->gameObject->SetPosition({0, 0, 0});
+}
+
+bool PlayerManager::IsMinion(const GameObject* obj) const {
+    if (!obj) return false;
+    for (const auto& s : SkeletList)
+        if (s && s->gameObject == obj) return true;
+    return Golem && Golem->gameObject == obj;
+}
+
+void PlayerManager::SkeletDeath(int Index) {
+    if (Index >= 0 && static_cast<size_t>(Index) < SkeletList.size())
+        SkeletList.erase(SkeletList.begin() + Index);
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The hero. He always stands at the world origin; walking moves the stage's board under him. This
+// class holds his state and runs his frame (limits, regeneration, cooldowns, portals, following a
+// target, walking, attacking, picking up, talking, dying), turns taps into targets, fights (blows,
+// arrows, damage taken, potions), progresses (experience, levels, points, gold) and keeps the player
+// file. Its operations are spread over PlayerManager*.cpp by concept.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actors/Sprite.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+class Animator;
+class EnemyManager;
+class SkeletManager;
+class GameObject;
+
+class PlayerManager : public Sprite {
+public:
+    COMPONENT(PlayerManager)
+
+    float SpriteSpeed = 5;
+    float MaxLife = 270;
+    float MaxMana = 70;
+    std::string Classe;
+    Ref<GameObject> Shadow;
+    Ref<GameObject> Aura;
+    Ref<GameObject> Effect1, Effect2;
+    Ref<GameObject> Effect3;
+    std::vector<Ref<SkeletManager>> SkeletList;
+    Ref<SkeletManager> Golem;
+    Ref<Sprite> Cible;
+    int Direction = 0;
+    std::string Played = "StopSE";
+    bool Dead = false;
+    float Life = 270, Mana = 70;
+    float Acceleration = 0;
+    Vec3 Destination;
+    std::string CurrentSpell;
+    bool Actif = false;
+    int ActionNb = 0;
+    ::Bounds Bounds;
+    bool InPortal = true, OutPortal = true;
+    int Timer = 0;
+    int Magic = 0;
+    int Fast = 0;
+    int AttNum = 0;
+    int Ice = 0, Poison = 0;
+    int AuraType = 0, AttackType = 0, FlecheType = 0;
+    int Level = 1, Strength = 7, Intelligence = 7, Dexterity = 7, Vitality = 7;
+    int Experience = 0, NextLevel = 100, StartLevel = 0;
+    std::vector<int> Spells = std::vector<int>(8, 0);
+    int CaracPoints = 0, MagicPoints = 0;
+    Animator* Chest = nullptr;
+    Animator* Foots = nullptr;
+    Animator* Head = nullptr;
+    Animator* Left = nullptr;
+    Animator* Right = nullptr;
+    int PotionMana = 2, PotionLife = 2;
+    int Gold = 0;
+
+    void Describe(Fields& f) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- Control ---
+    bool ManageClick();
+    void Move();
+    bool MoveToDest(Vec3 Dest);
+    static Vec3 Projection(Vec3 Vector, Vec3 Normal, Vec3 Direction);
+    EnemyManager* GetSpellCible() const;
+    Sprite* GetCible() const { return Cible.get(); }
+    void SetCible(EnemyManager* enemy);
+    Vec3 GetDestination() const { return Destination; }
+    ::Bounds GetBounds() const { return Bounds; }
+    bool IsDead() const { return Dead; }
+    void Restart();
+    // Effective skill levels: learned level plus the equipment's bonus (the necromancer's skeleton
+    // count capped at 5).
+    std::array<int, 8> GetSpells() const;
+    std::vector<int>& GetOriginSpells() { return Spells; }
+
+    // --- Timed stage changes (fade out, wait, then act) ---
+    void ChangeStage(int StageNum);
+    void NextStage();
+    void PreviousStage();
+    void EnterTown();
+    void LeaveTown();
+    void StartQuest();
+    void RestartStage();
+
+    // --- Animation ---
+    void Play(std::string State);
+    void RePlay();
+    void UpdateAnimators();
+
+    // --- Combat ---
+    float CalculDegats() const;
+    float GetDegatsMin() const;
+    float GetDegatsMax() const;
+    void Strike(int special, EnemyManager* cible);
+    void Shoot();
+    void AttackEnd();
+    void MagicEnd();
+    void Touched(float Degats, EnemyManager* Attacker, const std::string& MagicType);
+    void Freeze(float Degats, int level);
+    void DrinkLife();
+    void DrinkMana();
+    void AddLife(float val);
+
+    // --- Progression ---
+    void Init();
+    void AddExp(int EnemyLvl, bool Double);
+    void AddStrength();
+    void AddIntelligence();
+    void AddDexterity();
+    void AddVitality();
+    void AddSpellPoint(int Spell);
+    void ResetSpells();
+    void AddGold(int Val);
+    void RemoveGold(int Val) { Gold -= Val; }
+    void AddPotionLife();
+    void AddPotionMana();
+    void AddCaracPoints() { ++CaracPoints; }
+    void AddMagicPoints(int Point) { MagicPoints += Point; }
+    int GetLevel() const { return Level; }
+    int GetStrength() const { return Strength; }
+    int GetIntelligence() const { return Intelligence; }
+    int GetDexterity() const { return Dexterity; }
+    int GetVitality() const { return Vitality; }
+    int GetExperience() const { return Experience; }
+    int GetNextLevel() const { return NextLevel; }
+    int GetStartLevel() const { return StartLevel; }
+    int GetCaracPoints() const { return CaracPoints; }
+    int GetMagicPoints() const { return MagicPoints; }
+    int GetPotionLife() const { return PotionLife; }
+    int GetPotionMana() const { return PotionMana; }
+    int GetGold() const { return Gold; }
+    float GetLife() const { return Life; }
+    float GetMana() const { return Mana; }
+    int GetAuraType() const { return AuraType; }
+    int GetAttackType() const { return AttackType; }
+    int GetFlecheType() const { return FlecheType; }
+
+    // --- Minions ---
+    void InitSkeletPos();
+    bool IsMinion(const GameObject* obj) const;
+    void SkeletDeath(int Index);
+    void GolemDeath() { Golem = nullptr; }
+
+    // --- Player file ---
+    void Save() const;
+    // Reads the slot's player file into the hero; nothing when there is none. Throws when the file
+    // exists but cannot be read (the stage's loading sequence logs that and goes on).
+    void Load();
+
+    // The stage level combat values scale with: the stage number, or the hero's level + 2 in the
+    // quest dungeons.
+    static int StageLevel();
+
+private:
+    void Stop();
+    bool CheckPortals();
+    void ActOnTarget();
+    void AttackFromHere(EnemyManager* enemy, float m);
+    void PickUpOrTalk(Sprite* target);
+    void Die();
+    void FaceTarget(float& sx);
+    void PlaceEffect(const char* path);
+    void CreateAura();
+    void DrinkOrPick();
+    int MaxDodgeChance() const;
+    // Fade out, wait the fade's time, then act.
+    void Sequence(std::function<void()> act);
+    bool started_ = false;
+};

@@ -1,0 +1,129 @@
+// The hero's lasting state: new-game values, experience and levels, points, gold and potions.
+#include <algorithm>
+
+#include "actors/ActorParts.h"
+#include "actors/HudLink.h"
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "items/Inventory.h"
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+#include "world/StageManager.h"
+
+void PlayerManager::Init() {
+    Level = 1;
+    Experience = 0;
+    NextLevel = 100;
+    StartLevel = 0;
+    Strength = Intelligence = Dexterity = Vitality = 7;
+    MaxLife = Life = 270;
+    MaxMana = Mana = 70;
+    Spells = {1, 0, 0, 0, 0, 0, 0, 0};
+    PotionMana = 2;
+    PotionLife = 2;
+    Gold = 0;
+    CaracPoints = 0;
+    MagicPoints = 0;
+}
+
+void PlayerManager::AddExp(int EnemyLvl, bool Double) {
+    if (Dead) return;
+    const int H = Level;
+    int g = EnemyLvl > H ? 5 * (EnemyLvl - H) + 10 : 10 / (H - EnemyLvl + 1);
+    if (Double) g *= 2;
+    Inventory* inv = GlobalVars::Inventory;
+    if (inv) g += inv->GetBonusExp();
+    Experience += g;
+    if (Experience < NextLevel) {
+        GlobalVars::CountExperience(Experience);
+        return;
+    }
+    // One level per kill, however much the kill was worth.
+    StartLevel = NextLevel;
+    NextLevel += 100 * H;
+    Level = H + 1;
+    GlobalVars::CountExperience(Experience, Level);
+    StageManager* stage = GlobalVars::Stage;
+    if (stage) {
+        if (Level > 9) stage->UnlockAchievement("Experienced");
+        if (Level >= 30) stage->UnlockAchievement("Veteran");
+    }
+    HudLink::ShowTuto(3);
+    Vitality += 2;
+    Strength += 1;
+    Intelligence += 1;
+    Dexterity += 1;
+    if (Classe == "Wizard") {
+        Intelligence += 5;
+    } else if (Classe == "Warrior") {
+        Strength += 5;
+    } else if (Classe == "Archer") {
+        Dexterity += 5;
+    } else if (Classe == "Necro") {
+        Strength += 2;
+        Intelligence += 3;
+    }
+    MaxLife = static_cast<float>((Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);
+    MaxMana = static_cast<float>((Intelligence + (inv ? inv->GetBonusInt() : 0)) * 10);
+    CaracPoints += 5;
+    MagicPoints += 1;
+    if (inv) inv->UpdateHerosObject();
+    Life = MaxLife;
+    Mana = MaxMana;
+    if (stage && stage->LevelUp && GlobalVars::Effects) stage->LevelUp->Play();
+    if (!Effect3) Effect3 = ActorParts::Attach("Effect/LevelUp", nullptr, {}, false);
+    if (Effect3) Effect3->SetParent(gameObject, true);
+}
+
+void PlayerManager::AddStrength() {
+    ++Strength;
+    --CaracPoints;
+}
+
+void PlayerManager::AddDexterity() {
+    ++Dexterity;
+    --CaracPoints;
+}
+
+void PlayerManager::AddIntelligence() {
+    ++Intelligence;
+    const float old = MaxMana;
+    const int bonus = GlobalVars::Inventory ? GlobalVars::Inventory->GetBonusInt() : 0;
+    MaxMana = static_cast<float>((Intelligence + bonus) * 10);
+    if (old > 0) Mana = Mana * MaxMana / old;
+    --CaracPoints;
+}
+
+void PlayerManager::AddVitality() {
+    ++Vitality;
+    const float old = MaxLife;
+    const int bonus = GlobalVars::Inventory ? GlobalVars::Inventory->GetBonusVit() : 0;
+    MaxLife = static_cast<float>((Vitality + bonus) * 10 + 200);
+    if (old > 0) Life = Life * MaxLife / old;
+    --CaracPoints;
+}
+
+void PlayerManager::AddSpellPoint(int Spell) {
+    if (Spell < 0 || static_cast<size_t>(Spell) >= Spells.size()) return;
+    ++Spells[static_cast<size_t>(Spell)];
+    --MagicPoints;
+}
+
+void PlayerManager::ResetSpells() {
+    AuraType = AttackType = FlecheType = 0;
+    Spells = {1, 0, 0, 0, 0, 0, 0, 0};
+}
+
+void PlayerManager::AddGold(int Val) {
+    Gold += Val;
+    GlobalVars::CountGold(Val);
+    if (Gold > 999998 && GlobalVars::Stage) GlobalVars::Stage->UnlockAchievement("Millionaire");
+}
+
+void PlayerManager::AddPotionLife() {
+    PotionLife = std::min(PotionLife + 1, 15);
+}
+
+void PlayerManager::AddPotionMana() {
+    PotionMana = std::min(PotionMana + 1, 15);
+}

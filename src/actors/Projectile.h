@@ -1,0 +1,28 @@
+#pragma once
+// What the three projectiles share: the step per frame from a start and a destination, the heading
+// of the sprite, their registration with the stage, the hit boxes they test and the wall rule.
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+class GameObject;
+class EnemyManager;
+class SkeletManager;
+
+namespace Projectile {
+// The step toward Dest (a world point) from the object's world position; zero when they coincide.
+Vec3 StepToward(const GameObject* obj, Vec3 Dest, int Speed);
+// Turns the object to point along v.
+void Aim(GameObject* obj, Vec3 v);
+// True when the cell of a board-local point is blocked.
+bool Blocked(Vec3 boardLocal);
+void Register(GameObject* obj);
+// The projectile's hit box.
+Bounds Box(const GameObject* obj);
+bool InList(const std::vector<Ref<EnemyManager>>& list, const EnemyManager* e);
+// The first living minion whose box touches `box`: the golem first, then the skeletons in order.
+SkeletManager* TouchedMinion(const Bounds& box);
+bool TouchesHero(const Bounds& box);
+void Remove(GameObject* obj);
+}  // namespace Projectile

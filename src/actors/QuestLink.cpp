@@ -1,0 +1,17 @@
+#include "actors/QuestLink.h"
+
+namespace QuestLink {
+
+Vec3 GetQuestPos() {
+    return {};
+}
+
+int QuestState() {
+    return -1;
+}
+
+int QuestType() {
+    return 1;
+}
+
+}  // namespace QuestLink

@@ -1,0 +1,224 @@
+#include "items/Arme.h"
+
+#include <algorithm>
+
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "items/BonusDraw.h"
+#include "items/Inventory.h"
+#include "items/ItemsDatas.h"
+#include "platform/Random.h"
+
+namespace {
+int HeroLevel() {
+    return GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
+}
+}  // namespace
+
+void Arme::Init(int level, int rare, int aspect, const std::string& type) {
+    Rare = rare;
+    Type = type;
+    Aspect = aspect;
+    level = std::max(level, 1);
+    const int T = level / 10;
+    int nbBonus = Rare == 1 ? std::min(T, 4) + 2 : Rare == 2 ? std::min(T, 4) + 4 : 0;
+    std::vector<bool> picked;
+    BonusDraw::CreateBonusList(nbBonus, {15, 30, 40, 50, 70, 80, 87, 94, 96, 98, 100}, picked);
+    if (Rare == 3 || Rare == 4) {
+        SetFixedValues(level);
+    } else {
+        const int H = level / 2;
+        const int S = std::min(5 * level, 40) + 5;
+        Price = (150 * Rare + 50) * level;
+        for (size_t i = 0; i < picked.size(); ++i) {
+            if (!picked[i]) continue;
+            switch (i) {
+                case 0:
+                    BonusExp = std::min(level, 19) + Random::Range(0, level + 1) + 1;
+                    Price += 30 * BonusExp;
+                    break;
+                case 1:
+                    BonusSpeed = std::min(H, 4) + 1;
+                    Price += 30 * BonusSpeed;
+                    break;
+                case 2:
+                    BonusStr = Random::Range(0, 4) + H + 1;
+                    Price += 60 * BonusStr;
+                    break;
+                case 3:
+                    BonusInt = Random::Range(0, 4) + H + 1;
+                    Price += 60 * BonusInt;
+                    break;
+                case 4:
+                    BonusDex = Random::Range(0, 4) + H + 1;
+                    Price += 60 * BonusDex;
+                    break;
+                case 5:
+                    BonusVit = Random::Range(0, 4) + H + 1;
+                    Price += 60 * BonusVit;
+                    break;
+                case 6:
+                    BonusAtt = Random::Range(1, level + std::min(level + 1, 8));
+                    Price += 80 * BonusAtt;
+                    break;
+                case 7:
+                    BonusMagic = H + Random::Range(0, level) + 1;
+                    MagicType = Random::Range(0, 2);
+                    Price += 80 * BonusMagic;
+                    break;
+                case 8: {
+                    int k = BonusDraw::SkillFromDraw(Random::Range(0, 24));
+                    BonusSkill[static_cast<size_t>(k)] = level;
+                    Price += 20 * k;
+                    break;
+                }
+                case 9:
+                    VolMana = S;
+                    Price += 10 * VolMana;
+                    break;
+                case 10:
+                    VolLife = S;
+                    Price += 10 * VolLife;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    SetDamage(level);
+    UpdateTexts();
+}
+
+void Arme::SetDamage(int level) {
+    int d = 3, x = 4;
+    if (Type == "Axe") {
+        d = 6, x = 7;
+        if (Aspect == 1 || Aspect == 2)
+            d = 4, x = 5;
+        else if (Aspect == 3 || Aspect == 4)
+            d = 5, x = 6;
+    } else if (Aspect == 1 || Aspect == 2) {
+        d = 1, x = 2;
+    } else if (Aspect == 3 || Aspect == 4) {
+        d = 2, x = 3;
+    }
+    DegatMin = d * level;
+    DegatMax = x * level;
+    Cadence = Type == "Axe" ? 25 : Type == "Staff" ? 20 : 15;
+}
+
+void Arme::SetFixedValues(int L) {
+    const int H = L / 2;
+    const int S = std::min(5 * L, 40) + 5;
+    if (Rare == 3) {
+        Price = 1000 * L + 10000;
+        VolLife = S;
+        VolMana = S;
+        BonusAtt = L + std::min(L, 7);
+        BonusMagic = L + H;
+        MagicType = 0;
+    } else if (Rare == 4) {
+        Price = 500 * L + 5000;
+        VolLife = S;
+        BonusAtt = L + std::min(L, 7);
+        BonusSpeed = std::min(H, 4) + 1;
+        BonusMagic = L + H;
+        MagicType = 1;
+    }
+}
+
+void Arme::UpdateHerosObject() {
+    const int L = HeroLevel() / 4 + 1;
+    if (Rare == 3 || Rare == 4) SetFixedValues(L);
+    DegatMin = 3 * L;
+    DegatMax = 4 * L;
+    UpdateTexts();
+}
+
+float Arme::Degats() const {
+    const int A = GlobalVars::Inventory ? GlobalVars::Inventory->GetBonusAtt() : BonusAtt;
+    return Random::Range(static_cast<float>(DegatMin + A), static_cast<float>(DegatMax + A));
+}
+
+void Arme::Copy(const Dropped& source) {
+    const auto* o = dynamic_cast<const Arme*>(&source);
+    if (!o) {
+        Dropped::Copy(source);
+        return;
+    }
+    CopyCommon(*o);
+    DegatMax = o->DegatMax;
+    DegatMin = o->DegatMin;
+    Cadence = o->Cadence;
+    BonusMagic = o->BonusMagic;
+    MagicType = o->MagicType;
+    BonusSpeed = o->BonusSpeed;
+    BonusAtt = o->BonusAtt;
+    VolMana = o->VolMana;
+    VolLife = o->VolLife;
+    BonusSkill = o->BonusSkill;
+}
+
+void Arme::Save(ItemsDatas& d) const {
+    d = ItemsDatas{};
+    SaveCommon(d);
+    d.DegatMax = DegatMax;
+    d.DegatMin = DegatMin;
+    d.Cadence = Cadence;
+    d.BonusMagic = BonusMagic;
+    d.MagicType = MagicType;
+    d.BonusSpeed = BonusSpeed;
+    d.BonusAtt = BonusAtt;
+    d.VolMana = VolMana;
+    d.VolLife = VolLife;
+    d.BonusSkill.assign(BonusSkill.begin(), BonusSkill.end());
+}
+
+void Arme::Load(const ItemsDatas& d) {
+    LoadCommon(d);
+    DegatMax = d.DegatMax;
+    DegatMin = d.DegatMin;
+    Cadence = d.Cadence;
+    BonusMagic = d.BonusMagic;
+    MagicType = d.MagicType;
+    BonusSpeed = d.BonusSpeed;
+    BonusAtt = d.BonusAtt;
+    VolMana = d.VolMana;
+    VolLife = d.VolLife;
+    BonusSkill.fill(0);
+    for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill.size(); ++i) BonusSkill[i] = d.BonusSkill[i];
+    // Axes once shared the hero's and dark looks of swords; their pictures are now the plain ones.
+    if (Type == "Axe" && Aspect > 6) Aspect -= 6;
+}
+
+void Arme::UpdateTexts() {
+    static const int kTitles[] = {343, 342, 341, 340, 344};
+    Special.clear();
+    Titre =
+        Capitalised(GlobalVars::SetText(kTitles[std::clamp(Rare, 0, 4)], GlobalVars::SetObjectType(Type)));
+    if (Rare <= 2) {
+        auto add = [&](int id, int v) {
+            if (v > 0) Special += Line(id, v);
+        };
+        add(209, BonusExp);
+        add(212, BonusStr);
+        add(213, BonusInt);
+        add(214, BonusDex);
+        add(215, BonusVit);
+        add(216, BonusSpeed);
+        add(217, BonusAtt);
+        for (int i = 0; i < 8; ++i)
+            if (BonusSkill[static_cast<size_t>(i)] > 0)
+                Special += SkillLine(i, BonusSkill[static_cast<size_t>(i)]);
+        add(219, VolMana);
+        add(220, VolLife);
+        if (BonusMagic > 0) Special += Line(MagicType == 0 ? 221 : 222, BonusMagic);
+    } else if (Rare == 3) {
+        Special = GlobalVars::SetText(223) + "\n" + Line(220, VolLife) + Line(219, VolMana) +
+                  Line(217, BonusAtt) + Line(221, BonusMagic);
+    } else {
+        Special = GlobalVars::SetText(223) + "\n" + Line(220, VolLife) + Line(217, BonusAtt) +
+                  Line(216, BonusSpeed) + Line(222, BonusMagic);
+    }
+    Main = GlobalVars::SetText(226, std::to_string(DegatMin), std::to_string(DegatMax));
+}

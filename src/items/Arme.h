@@ -1,0 +1,45 @@
+#pragma once
+// A weapon: sword, axe, bow or staff, held in the right hand.
+#include <array>
+
+#include "items/Dropped.h"
+
+class Arme : public Dropped {
+public:
+    COMPONENT(Arme)
+    int DegatMax = 0;
+    int DegatMin = 0;
+    int Cadence = 0;
+    int BonusMagic = 0;
+    int MagicType = 0;
+    int BonusSpeed = 0;
+    int BonusAtt = 0;
+    int VolMana = 0;
+    int VolLife = 0;
+    std::array<int, 8> BonusSkill{};
+
+    void Init(int level, int rare, int aspect, const std::string& type) override;
+    void Copy(const Dropped& source) override;
+    void Save(ItemsDatas& data) const override;
+    void UpdateTexts() override;
+    void Load(const ItemsDatas& data) override;
+    // Brings a hero's or dark weapon to the hero's level; every weapon's damage follows.
+    void UpdateHerosObject();
+    // One strike's raw damage: uniform in [DegatMin + A, DegatMax + A], A the equipment's attack bonus.
+    float Degats() const;
+
+    int GetDegatMax() const { return DegatMax; }
+    int GetDegatMin() const { return DegatMin; }
+    int GetCadence() const { return Cadence; }
+    int GetBonusMagic() const { return BonusMagic; }
+    int GetMagicType() const { return MagicType; }
+    int GetBonusSpeed() const { return BonusSpeed; }
+    int GetBonusAtt() const { return BonusAtt; }
+    int GetVolMana() const { return VolMana; }
+    int GetVolLife() const { return VolLife; }
+    const std::array<int, 8>& GetBonusSkill() const { return BonusSkill; }
+
+private:
+    void SetFixedValues(int L);
+    void SetDamage(int level);
+};

@@ -1,0 +1,11 @@
+#pragma once
+// A pair of boots.
+#include "items/ArmourPiece.h"
+
+class Boots : public ArmourPiece {
+public:
+    COMPONENT(Boots)
+
+protected:
+    bool SameClass(const Dropped& o) const override { return dynamic_cast<const Boots*>(&o) != nullptr; }
+};

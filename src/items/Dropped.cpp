@@ -1,0 +1,219 @@
+#include "items/Dropped.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/GlobalVars.h"
+#include "items/ItemsDatas.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+
+namespace {
+struct PotionText {
+    const char* type;
+    int price, titre, main;
+};
+constexpr PotionText kPotions[] = {
+    {"PotionLife", 2, 330, 331},     {"PotionMana", 2, 332, 333},    {"PotionCarac", 200, 334, 335},
+    {"PotionMagic", 1000, 336, 337}, {"PotionReset", 500, 338, 339},
+};
+const PotionText* FindPotion(const std::string& type) {
+    for (const auto& p : kPotions)
+        if (type == p.type) return &p;
+    return nullptr;
+}
+}  // namespace
+
+void Dropped::Describe(Fields& f) {
+    Sprite::Describe(f);
+    f.Field("Price", Price);
+    f.Field("Rare", Rare);
+    f.Field("Aspect", Aspect);
+    f.Field("Floor", Floor);
+}
+
+void Dropped::OnDestroy() {
+    if (Circle) World::Current().DestroyImmediate(Circle.get());
+    Circle = nullptr;
+}
+
+void Dropped::Init(int /*level*/, int /*rare*/, int aspect, const std::string& type) {
+    Rare = 0;
+    Type = type;
+    Aspect = aspect;
+    if (const PotionText* p = FindPotion(type)) {
+        Price = p->price;
+        Titre = GlobalVars::SetText(p->titre);
+        Main = GlobalVars::SetText(p->main);
+    }
+}
+
+void Dropped::Copy(const Dropped& o) {
+    Type = o.Type;
+    Titre = o.Titre;
+    Special = o.Special;
+    Main = o.Main;
+    Price = o.Price;
+    Rare = o.Rare;
+}
+
+void Dropped::CopyCommon(const Dropped& o) {
+    Dropped::Copy(o);
+    Aspect = o.Aspect;
+    Favorite = o.Favorite;
+    BonusStr = o.BonusStr;
+    BonusInt = o.BonusInt;
+    BonusDex = o.BonusDex;
+    BonusVit = o.BonusVit;
+    BonusExp = o.BonusExp;
+}
+
+void Dropped::SaveCommon(ItemsDatas& d) const {
+    d.Type = Type;
+    d.Titre = Titre;
+    d.Special = Special;
+    d.Main = Main;
+    d.Price = Price;
+    d.Rare = Rare;
+    d.Aspect = Aspect;
+    d.Favorite = Favorite;
+    d.BonusStr = BonusStr;
+    d.BonusInt = BonusInt;
+    d.BonusDex = BonusDex;
+    d.BonusVit = BonusVit;
+    d.BonusExp = BonusExp;
+}
+
+void Dropped::LoadCommon(const ItemsDatas& d) {
+    Type = d.Type.value_or("");
+    Titre = d.Titre.value_or("");
+    Special = d.Special.value_or("");
+    Main = d.Main.value_or("");
+    Price = d.Price;
+    Rare = d.Rare;
+    Aspect = d.Aspect;
+    Favorite = d.Favorite;
+    BonusStr = d.BonusStr;
+    BonusInt = d.BonusInt;
+    BonusDex = d.BonusDex;
+    BonusVit = d.BonusVit;
+    BonusExp = d.BonusExp;
+}
+
+void Dropped::Save(ItemsDatas& data) const {
+    data = ItemsDatas{};
+    SaveCommon(data);
+}
+
+void Dropped::Load(const ItemsDatas& data) {
+    LoadCommon(data);
+}
+
+void Dropped::UpdateTexts() {
+    if (const PotionText* p = FindPotion(Type)) {
+        Titre = GlobalVars::SetText(p->titre);
+        Main = GlobalVars::SetText(p->main);
+    }
+}
+
+std::string Dropped::Line(int Id, int value) {
+    return GlobalVars::SetText(Id, std::to_string(value)) + "\n";
+}
+
+std::string Dropped::SkillLine(int skill, int value) {
+    int base = 0;
+    if (GlobalVars::Classe == "Wizard")
+        base = 85;
+    else if (GlobalVars::Classe == "Warrior")
+        base = 105;
+    else if (GlobalVars::Classe == "Archer")
+        base = 125;
+    else if (GlobalVars::Classe == "Necro")
+        base = 145;
+    std::string name = base ? GlobalVars::SetText(base + 2 * skill) : "";
+    return GlobalVars::SetText(218, std::to_string(value), name) + "\n";
+}
+
+int Dropped::SheetOffset(const std::string& type) {
+    static const std::pair<const char*, int> kOffsets[] = {
+        {"Armor", 0}, {"Boots", 7},  {"Helmet", 14}, {"Necklace", 21}, {"Sword", 28},
+        {"Bow", 35},  {"Staff", 42}, {"Shield", 49}, {"Axe", 56},
+    };
+    for (auto& [name, offset] : kOffsets)
+        if (type == name) return offset;
+    return -1;
+}
+
+void Dropped::InitDropped(const std::string& layer, int order) {
+    auto looks = Resources::LoadAllSprites("Equipments/Equipments");
+    int offset = SheetOffset(Type);
+    size_t index = offset < 0 ? 0 : static_cast<size_t>(Aspect + offset);
+    auto* r = gameObject->GetComponent<SpriteRenderer>();
+    if (!r) r = gameObject->AddComponent<SpriteRenderer>();
+    if (index < looks.size()) r->sprite = looks[index];
+    r->sortingLayer = layer;
+    r->sortingOrder = order;
+    gameObject->name = Type;
+
+    auto circles = Resources::LoadAllSprites("Equipments/Circles");
+    GameObject* c = World::Current().Create("Circle");
+    auto* cr = c->AddComponent<SpriteRenderer>();
+    size_t ci = static_cast<size_t>(std::clamp(Rare, 0, 4) + 1);
+    if (ci < circles.size()) cr->sprite = circles[ci];
+    c->SetParent(gameObject, false);
+    c->localPosition = {0, 0, 0};
+    c->localScale = {0.85f, 0.85f, 0};
+    cr->sortingLayer = layer;
+    cr->sortingOrder = order - 2;
+    Circle = c;
+}
+
+void Dropped::SetLayer(const std::string& layer, int order) {
+    if (auto* r = gameObject->GetComponent<SpriteRenderer>()) {
+        r->sortingLayer = layer;
+        r->sortingOrder = order;
+    }
+    if (Circle)
+        if (auto* cr = Circle->GetComponent<SpriteRenderer>()) {
+            cr->sortingLayer = layer;
+            cr->sortingOrder = order - 2;
+        }
+}
+
+Rect Dropped::GetBounds() const {
+    Bounds b{gameObject->Position(), {}};
+    if (auto* r = gameObject->GetComponent<SpriteRenderer>(); r && r->sprite) b = r->WorldBounds();
+    Vec3 lo = b.Min(), size = b.Size();
+    Rect rect{lo.x, lo.y, size.x, size.y};
+    if (rect.width < 0.5f) {
+        rect.x -= (0.5f - rect.width) / 2;
+        rect.width = 0.5f;
+    }
+    if (rect.height < 0.5f) {
+        rect.y -= (0.5f - rect.height) / 2;
+        rect.height = 0.5f;
+    }
+    return rect;
+}
+
+std::string Dropped::Capitalised(std::string s) {
+    if (s.empty()) return s;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (byte(0) >= 'a' && byte(0) <= 'z') {
+        s[0] = static_cast<char>(byte(0) - 'a' + 'A');
+    } else if (s.size() >= 2 && (byte(0) & 0xE0) == 0xC0) {
+        unsigned cp = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+        unsigned up = cp;
+        if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
+            up = cp - 0x20;  // à..þ
+        else if (cp >= 0x430 && cp <= 0x44F)
+            up = cp - 0x20;  // а..я
+        else if (cp >= 0x450 && cp <= 0x45F)
+            up = cp - 0x50;  // ѐ..џ
+        s[0] = static_cast<char>(0xC0 | (up >> 6));
+        s[1] = static_cast<char>(0x80 | (up & 0x3F));
+    }
+    return s;
+}

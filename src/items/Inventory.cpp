@@ -1,0 +1,321 @@
+#include "items/Inventory.h"
+
+#include <stdexcept>
+
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "items/InvDatas.h"
+#include "items/ItemsDatas.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "world/StageManager.h"
+
+namespace {
+template <class T, class C>
+int Val(const Ref<T>& slot, int (C::*get)() const) {
+    return slot ? (static_cast<const C*>(slot.get())->*get)() : 0;
+}
+std::string FileName() {
+    return std::to_string(GlobalVars::Slot) + "Inventory.dat";
+}
+}  // namespace
+
+void Inventory::Awake() {
+    GlobalVars::Inventory = this;
+}
+
+void Inventory::OnDestroy() {
+    if (GlobalVars::Inventory == this) GlobalVars::Inventory = nullptr;
+}
+
+void Inventory::Start() {
+    if (!GlobalVars::Load && !Right) CreateStartingWeapon();
+}
+
+template <class T>
+T* Inventory::MakeItem(Vec3 localPosition) {
+    GameObject* obj = World::Current().Create("Item", gameObject);
+    obj->localPosition = localPosition;
+    T* item = obj->AddComponent<T>();
+    item->SetFloor(false);
+    return item;
+}
+
+void Inventory::CreateStartingWeapon() {
+    const std::string& c = GlobalVars::Classe;
+    std::string type = c == "Archer" ? "Bow" : c == "Wizard" ? "Staff" : "Sword";
+    if (Right) World::Current().DestroyImmediate(Right->gameObject);
+    Arme* w = MakeItem<Arme>(RightPos);
+    w->Init(1, 0, 1, type);
+    w->InitDropped("Menus", 15);
+    Right = w;
+    if (GlobalVars::Sprite) {
+        GlobalVars::Sprite->UpdateAnimators();
+        GlobalVars::Sprite->RePlay();
+    }
+}
+
+int Inventory::GetBonusStr() const {
+    return Val(Right, &Dropped::GetBonusStr) + Val(Head, &Dropped::GetBonusStr) +
+           Val(Left, &Dropped::GetBonusStr) + Val(Foots, &Dropped::GetBonusStr) +
+           Val(Neck, &Dropped::GetBonusStr) + Val(Chest, &Dropped::GetBonusStr);
+}
+int Inventory::GetBonusDex() const {
+    return Val(Right, &Dropped::GetBonusDex) + Val(Head, &Dropped::GetBonusDex) +
+           Val(Left, &Dropped::GetBonusDex) + Val(Foots, &Dropped::GetBonusDex) +
+           Val(Neck, &Dropped::GetBonusDex) + Val(Chest, &Dropped::GetBonusDex);
+}
+int Inventory::GetBonusInt() const {
+    return Val(Right, &Dropped::GetBonusInt) + Val(Head, &Dropped::GetBonusInt) +
+           Val(Left, &Dropped::GetBonusInt) + Val(Foots, &Dropped::GetBonusInt) +
+           Val(Neck, &Dropped::GetBonusInt) + Val(Chest, &Dropped::GetBonusInt);
+}
+int Inventory::GetBonusVit() const {
+    return Val(Right, &Dropped::GetBonusVit) + Val(Head, &Dropped::GetBonusVit) +
+           Val(Left, &Dropped::GetBonusVit) + Val(Foots, &Dropped::GetBonusVit) +
+           Val(Neck, &Dropped::GetBonusVit) + Val(Chest, &Dropped::GetBonusVit);
+}
+int Inventory::GetBonusExp() const {
+    return Val(Right, &Dropped::GetBonusExp) + Val(Head, &Dropped::GetBonusExp) +
+           Val(Left, &Dropped::GetBonusExp) + Val(Foots, &Dropped::GetBonusExp) +
+           Val(Neck, &Dropped::GetBonusExp) + Val(Chest, &Dropped::GetBonusExp);
+}
+int Inventory::GetBonusAtt() const {
+    return Val(Neck, &Necklace::GetBonusAtt) + Val(Right, &Arme::GetBonusAtt);
+}
+int Inventory::GetBonusSpeed() const {
+    return Val(Neck, &Necklace::GetBonusSpeed) + Val(Right, &Arme::GetBonusSpeed);
+}
+int Inventory::GetBonusDef() const {
+    return Val(Head, &Helmet::GetBonusDef) + Val(Neck, &Necklace::GetBonusDef) +
+           Val(Chest, &Armor::GetBonusDef) + Val(Left, &Shield::GetBonusDef) +
+           Val(Foots, &Boots::GetBonusDef);
+}
+int Inventory::GetBonusEsq() const {
+    return Val(Head, &Helmet::GetBonusEsq) + Val(Neck, &Necklace::GetBonusEsq) +
+           Val(Chest, &Armor::GetBonusEsq) + Val(Left, &Shield::GetBonusEsq) +
+           Val(Foots, &Boots::GetBonusEsq);
+}
+int Inventory::GetBonusFire() const {
+    return Val(Head, &Helmet::GetBonusFire) + Val(Neck, &Necklace::GetBonusFire) +
+           Val(Chest, &Armor::GetBonusFire) + Val(Left, &Shield::GetBonusFire) +
+           Val(Foots, &Boots::GetBonusFire);
+}
+int Inventory::GetBonusIce() const {
+    return Val(Head, &Helmet::GetBonusIce) + Val(Neck, &Necklace::GetBonusIce) +
+           Val(Chest, &Armor::GetBonusIce) + Val(Left, &Shield::GetBonusIce) +
+           Val(Foots, &Boots::GetBonusIce);
+}
+int Inventory::GetBonusLightning() const {
+    return Val(Head, &Helmet::GetBonusLightning) + Val(Neck, &Necklace::GetBonusLightning) +
+           Val(Chest, &Armor::GetBonusLightning) + Val(Left, &Shield::GetBonusLightning) +
+           Val(Foots, &Boots::GetBonusLightning);
+}
+int Inventory::GetBonusPoison() const {
+    return Val(Head, &Helmet::GetBonusPoison) + Val(Neck, &Necklace::GetBonusPoison) +
+           Val(Chest, &Armor::GetBonusPoison) + Val(Left, &Shield::GetBonusPoison) +
+           Val(Foots, &Boots::GetBonusPoison);
+}
+int Inventory::GetTotalDef() const {
+    const int strength = GlobalVars::Sprite ? GlobalVars::Sprite->Strength : 0;
+    return Val(Head, &Helmet::GetDefense) + Val(Chest, &Armor::GetDefense) + Val(Left, &Shield::GetDefense) +
+           Val(Foots, &Boots::GetDefense) + GetBonusDef() + (strength + GetBonusStr()) / 5;
+}
+int Inventory::GetCadence() const {
+    return Val(Right, &Arme::GetCadence);
+}
+int Inventory::GetDegatMin() const {
+    return Val(Right, &Arme::GetDegatMin);
+}
+int Inventory::GetDegatMax() const {
+    return Val(Right, &Arme::GetDegatMax);
+}
+int Inventory::GetBonusMagic() const {
+    return Val(Right, &Arme::GetBonusMagic);
+}
+int Inventory::GetMagicType() const {
+    return Val(Right, &Arme::GetMagicType);
+}
+int Inventory::GetVolLife() const {
+    return Val(Neck, &Necklace::GetVolLife) + Val(Right, &Arme::GetVolLife);
+}
+int Inventory::GetVolMana() const {
+    return Val(Neck, &Necklace::GetVolMana) + Val(Right, &Arme::GetVolMana);
+}
+
+std::array<int, 8> Inventory::GetBonusSkill() const {
+    std::array<int, 8> out{};
+    auto add = [&](const std::array<int, 8>& b) {
+        for (size_t i = 0; i < 8; ++i) out[i] += b[i];
+    };
+    if (Neck) add(Neck->BonusSkill);
+    if (Right) add(Right->BonusSkill);
+    if (Head) add(Head->BonusSkill);
+    if (Chest) add(Chest->BonusSkill);
+    if (Foots) add(Foots->BonusSkill);
+    return out;
+}
+
+float Inventory::Degats() const {
+    return Right ? Right->Degats() : 0.f;
+}
+
+std::string Inventory::GetArmeType() const {
+    return Right ? Right->Type : "";
+}
+
+int Inventory::GetAnimNum(const std::string& Part) const {
+    if (Part == "Right") return Val(Right, &Dropped::GetAspect);
+    if (Part == "Head") return Val(Head, &Dropped::GetAspect);
+    if (Part == "Left") return Left && Left->Type == "Shield" ? Left->Aspect : 0;
+    if (Part == "Foots") return Val(Foots, &Dropped::GetAspect);
+    if (Part == "Neck") return Val(Neck, &Dropped::GetAspect);
+    if (Part == "Chest") return Val(Chest, &Dropped::GetAspect);
+    return 0;
+}
+
+bool Inventory::HasObjectOfRarity(const std::string& Type, int rare) const {
+    bool found = false;
+    if (Right && (Type == "Staff" || Type == "Sword" || Type == "Bow")) {
+        found = Right->Rare == rare && Right->Type == Type;
+    } else if (Type == "Helmet" && Head) {
+        found = Head->Rare == rare;
+    } else if (Type == "Armor" && Chest) {
+        found = Chest->Rare == rare;
+    } else if (Type == "Boots" && Foots) {
+        found = Foots->Rare == rare;
+    } else if (Type == "Necklace" && Neck) {
+        found = Neck->Rare == rare;
+    } else if (Left && Type == "Shield") {
+        found = Left->Rare == rare && Left->Type == Type;
+    }
+    if (found) return true;
+    for (const auto& item : Package)
+        if (item && item->Rare == rare && item->Type == Type) return true;
+    return false;
+}
+
+void Inventory::UpdateHerosObject() {
+    // Only weapons roll hero's and dark values so far; the other pieces keep what they were given.
+    if (Right && Right->Rare > 2) Right->UpdateHerosObject();
+    for (const auto& item : Package)
+        if (item && item->Rare >= 3)
+            if (auto* w = dynamic_cast<Arme*>(item.get());
+                w && (w->Type == "Sword" || w->Type == "Staff" || w->Type == "Bow"))
+                w->UpdateHerosObject();
+}
+
+int Inventory::GetEmptyPos() const {
+    for (size_t k = 0; k < Package.size(); ++k)
+        if (!Package[k]) return static_cast<int>(k);
+    return Package.size() < 28 ? static_cast<int>(Package.size()) : -1;
+}
+
+void Inventory::PickUp(Dropped* item) {
+    const int pos = GetEmptyPos();
+    if (!item || pos < 0) return;
+    item->SetFloor(false);
+    GameObject* page = gameObject->Find("Inventory");
+    item->gameObject->SetParent(page ? page : gameObject, false);
+    const int column = pos % 4, row = pos / 4;
+    item->gameObject->localPosition = {0.38f + 0.486f * static_cast<float>(column),
+                                       1.386f - 0.486f * static_cast<float>(row), 0};
+    item->SetLayer("Menus", 15);
+    if (static_cast<size_t>(pos) == Package.size())
+        Package.emplace_back(item);
+    else
+        Package[static_cast<size_t>(pos)] = item;
+    if (StageManager* stage = GlobalVars::Stage)
+        std::erase_if(stage->DroppedList, [&](const Ref<Dropped>& r) { return r.get() == item; });
+}
+
+void Inventory::Save() const {
+    InvDatas d;
+    auto put = [](std::optional<ItemsDatas>& field, const Dropped* item) {
+        if (!item) return;
+        ItemsDatas rec;
+        item->Save(rec);
+        field = rec;
+    };
+    put(d.Head, Head.get());
+    put(d.Chest, Chest.get());
+    put(d.Foots, Foots.get());
+    put(d.Left, Left.get());
+    put(d.Right, Right.get());
+    put(d.Neck, Neck.get());
+    for (const auto& item : Package) {
+        if (!item) {
+            d.Package.push_back(std::nullopt);
+            continue;
+        }
+        ItemsDatas rec;
+        item->Save(rec);
+        d.Package.push_back(rec);
+    }
+    if (!Files::WriteAtomic(FileName(), d.Write()))
+        Log::Write("Save Inventory: could not write " + FileName());
+}
+
+void Inventory::ClearAll() {
+    auto drop = [](auto& slot) {
+        if (slot) World::Current().DestroyImmediate(slot->gameObject);
+        slot = nullptr;
+    };
+    drop(Right);
+    drop(Head);
+    drop(Left);
+    drop(Foots);
+    drop(Neck);
+    drop(Chest);
+    for (auto& item : Package) drop(item);
+    Package.clear();
+}
+
+void Inventory::Load() {
+    if (!Files::Exists(FileName())) return;
+    auto bytes = Files::Read(FileName());
+    if (!bytes) throw std::runtime_error("cannot read " + FileName());
+    std::string error;
+    auto d = InvDatas::Read(*bytes, &error);
+    if (!d) throw std::runtime_error(FileName() + ": " + error);
+    ClearAll();
+    auto fill = [this](auto& slot, const std::optional<ItemsDatas>& rec, Vec3 pos, auto* tag) {
+        if (!rec) return;
+        using T = std::remove_pointer_t<decltype(tag)>;
+        T* item = MakeItem<T>(pos);
+        item->Load(*rec);
+        item->InitDropped("Menus", 15);
+        slot = item;
+    };
+    fill(Head, d->Head, HeadPos, static_cast<Helmet*>(nullptr));
+    fill(Chest, d->Chest, ChestPos, static_cast<Armor*>(nullptr));
+    fill(Foots, d->Foots, FootsPos, static_cast<Boots*>(nullptr));
+    fill(Left, d->Left, LeftPos, static_cast<Shield*>(nullptr));
+    fill(Neck, d->Neck, NeckPos, static_cast<Necklace*>(nullptr));
+    fill(Right, d->Right, RightPos, static_cast<Arme*>(nullptr));
+    for (const auto& rec : d->Package) {
+        if (!rec) {
+            Package.push_back(nullptr);
+            continue;
+        }
+        const std::string type = rec->Type.value_or("");
+        Dropped* item = nullptr;
+        if (type == "Armor")
+            item = MakeItem<Armor>({});
+        else if (type == "Boots")
+            item = MakeItem<Boots>({});
+        else if (type == "Helmet")
+            item = MakeItem<Helmet>({});
+        else if (type == "Necklace")
+            item = MakeItem<Necklace>({});
+        else if (type == "Shield")
+            item = MakeItem<Shield>({});
+        else
+            item = MakeItem<Arme>({});
+        item->Load(*rec);
+        item->InitDropped("Menus", 15);
+        Package.push_back(item);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A necklace: no defence of its own, but attack, resistances, speed, dodge, leech and skill bonuses.
+#include <array>
+
+#include "items/Dropped.h"
+
+class Necklace : public Dropped {
+public:
+    COMPONENT(Necklace)
+    int BonusAtt = 0;
+    int BonusDef = 0;
+    int DefFire = 0;
+    int DefIce = 0;
+    int DefLightning = 0;
+    int DefPoison = 0;
+    int BonusSpeed = 0;
+    int BonusEsq = 0;
+    int VolMana = 0;
+    int VolLife = 0;
+    std::array<int, 8> BonusSkill{};
+
+    void Copy(const Dropped& source) override;
+    void Save(ItemsDatas& data) const override;
+    void Load(const ItemsDatas& data) override;
+
+    int GetBonusAtt() const { return BonusAtt; }
+    int GetBonusDef() const { return BonusDef; }
+    int GetBonusFire() const { return DefFire; }
+    int GetBonusIce() const { return DefIce; }
+    int GetBonusLightning() const { return DefLightning; }
+    int GetBonusPoison() const { return DefPoison; }
+    int GetBonusSpeed() const { return BonusSpeed; }
+    int GetBonusEsq() const { return BonusEsq; }
+    int GetVolMana() const { return VolMana; }
+    int GetVolLife() const { return VolLife; }
+    const std::array<int, 8>& GetBonusSkill() const { return BonusSkill; }
+};

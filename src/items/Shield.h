@@ -1,0 +1,33 @@
+#pragma once
+// A shield, worn in the left hand with a sword or an axe.
+#include "items/Dropped.h"
+
+class Shield : public Dropped {
+public:
+    COMPONENT(Shield)
+    int Defense = 0;
+    int BonusDef = 0;
+    int DefFire = 0;
+    int DefIce = 0;
+    int DefLightning = 0;
+    int DefPoison = 0;
+    int BonusEsq = 0;
+    int BonusSpeed = 0;
+    int BonusMagic = 0;
+    int MagicType = 0;
+
+    void Copy(const Dropped& source) override;
+    void Save(ItemsDatas& data) const override;
+    void Load(const ItemsDatas& data) override;
+
+    int GetDefense() const { return Defense; }
+    int GetBonusDef() const { return BonusDef; }
+    int GetBonusFire() const { return DefFire; }
+    int GetBonusIce() const { return DefIce; }
+    int GetBonusLightning() const { return DefLightning; }
+    int GetBonusPoison() const { return DefPoison; }
+    int GetBonusEsq() const { return BonusEsq; }
+    int GetBonusSpeed() const { return BonusSpeed; }
+    int GetBonusMagic() const { return BonusMagic; }
+    int GetMagicType() const { return MagicType; }
+};

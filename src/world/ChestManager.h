@@ -1,0 +1,27 @@
+#pragma once
+// A chest on the floor of a stage: big (guarded by a champion) or small (on a wall, sometimes
+// trapped). Opening spills its content; this class knows its facing, size and open state and its
+// part of the stage file.
+#include <string>
+
+#include "actors/Sprite.h"
+
+struct ChestDatas;
+
+class ChestManager : public Sprite {
+public:
+    COMPONENT(ChestManager)
+    bool Open = false;
+    int Dir = 1;
+    std::string Size;
+
+    void Init(int ChestType, int Direction);
+    // The sprite's world bounds: minimum corner and size.
+    Rect GetBounds() const;
+    // Opens the chest when the hero reaches it.
+    void Action() override;
+    void OpenChest();
+    bool IsOpen() const { return Open; }
+    ChestDatas Save() const;
+    void Load(const ChestDatas& Chest);
+};
