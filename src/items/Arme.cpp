@@ -4,12 +4,22 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
-#include "items/BonusDraw.h"
 #include "items/Inventory.h"
 #include "items/ItemsDatas.h"
 #include "platform/Random.h"
 
 namespace {
+// The skill a skill bonus goes to, from one draw in [0, 24): the first skills come up more often.
+int SkillFromDraw(int r) {
+    if (r < 4) return 0;
+    if (r < 8) return 1;
+    if (r < 11) return 2;
+    if (r < 14) return 3;
+    if (r < 18) return 4;
+    if (r < 22) return 5;
+    if (r < 23) return 6;
+    return 7;
+}
 int HeroLevel() {
     return GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
 }
@@ -23,7 +33,7 @@ void Arme::Init(int level, int rare, int aspect, const std::string& type) {
     const int T = level / 10;
     int nbBonus = Rare == 1 ? std::min(T, 4) + 2 : Rare == 2 ? std::min(T, 4) + 4 : 0;
     std::vector<bool> picked;
-    BonusDraw::CreateBonusList(nbBonus, {15, 30, 40, 50, 70, 80, 87, 94, 96, 98, 100}, picked);
+    GlobalVars::CreateBonusList(nbBonus, {15, 30, 40, 50, 70, 80, 87, 94, 96, 98, 100}, picked);
     if (Rare == 3 || Rare == 4) {
         SetFixedValues(level);
     } else {
@@ -67,7 +77,7 @@ void Arme::Init(int level, int rare, int aspect, const std::string& type) {
                     Price += 80 * BonusMagic;
                     break;
                 case 8: {
-                    int k = BonusDraw::SkillFromDraw(Random::Range(0, 24));
+                    int k = SkillFromDraw(Random::Range(0, 24));
                     BonusSkill[static_cast<size_t>(k)] = level;
                     Price += 20 * k;
                     break;
