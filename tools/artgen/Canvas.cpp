@@ -29,7 +29,9 @@ void Canvas::Blend(int x, int y, const Rgba& c, float coverage) {
     d.a = outA;
 }
 
-void Canvas::Fill(const Rgba& c) { std::fill(px_.begin(), px_.end(), c); }
+void Canvas::Fill(const Rgba& c) {
+    std::fill(px_.begin(), px_.end(), c);
+}
 
 void Canvas::FillRect(float x, float y, float w, float h, const Rgba& c) {
     FillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, c);
@@ -114,7 +116,9 @@ uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
     h ^= h >> 15;
     return h;
 }
-float Hash01(uint32_t a, uint32_t b, uint32_t c) { return (Hash(a, b, c) & 0xFFFFFF) / 16777215.f; }
+float Hash01(uint32_t a, uint32_t b, uint32_t c) {
+    return (Hash(a, b, c) & 0xFFFFFF) / 16777215.f;
+}
 
 float Value(float x, float y, float cell, uint32_t seed) {
     float fx = x / cell, fy = y / cell;

@@ -25,7 +25,8 @@ struct Pt {
 
 class Canvas {
 public:
-    Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h) {}
+    // A new canvas is fully transparent.
+    Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h, Rgba{0, 0, 0, 0}) {}
     int Width() const { return w_; }
     int Height() const { return h_; }
     Rgba Get(int x, int y) const;

@@ -22,7 +22,9 @@ void Chunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_
     png.insert(png.end(), body.begin(), body.end());
     Put32(png, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
 }
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
 void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
     fs::create_directories(p.parent_path());

@@ -1,5 +1,6 @@
 // artgen: draws, deterministically, every picture and sound the game names into the build's
 // generated-art folder. Usage: artgen --out DIR --resources DIR [--only PAINTER]
+// ("--only dev/stage" composes review sheets of the decor from art already drawn into DIR.)
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,9 +12,12 @@
 int main(int argc, char** argv) {
     std::string out, res, only;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--resources")) res = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
+        if (!std::strcmp(argv[i], "--out"))
+            out = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--resources"))
+            res = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--only"))
+            only = argv[i + 1];
     }
     if (out.empty()) {
         std::fprintf(stderr, "usage: artgen --out DIR --resources DIR [--only PAINTER]\n");
@@ -23,8 +27,9 @@ int main(int argc, char** argv) {
     std::sort(painters.begin(), painters.end(), [](auto& a, auto& b) { return a.first < b.first; });
     Output output(out, res);
     try {
+        // Painters named "dev/..." draw review sheets, not game art: they run only when asked for.
         for (auto& [name, paint] : painters)
-            if (only.empty() || only == name) paint(output);
+            if (only.empty() ? name.rfind("dev/", 0) != 0 : only == name) paint(output);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;
