@@ -31,11 +31,9 @@ void ReadContext::Spend(uint64_t bytes, const Path& path) {
     budget_ -= bytes;
 }
 
-const Object& ReadContext::Target(const Value& v, const Path& path, std::string_view expected) const {
+void ReadContext::Refuse(const Value& v, const Path& path, std::string_view expected) const {
     if (v.kind == ValueKind::Null) Fail(path, "null where " + std::string(expected) + " is required");
-    if (v.kind != ValueKind::Ref)
-        Fail(path, "a primitive value where " + std::string(expected) + " is required");
-    return graph.objects[v.object];
+    Fail(path, "a primitive value where " + std::string(expected) + " is required");
 }
 
 const Object& ArrayTarget(ReadContext& ctx, const Value& v, const Path& path, const MemberType& element,

@@ -95,7 +95,12 @@ public:
     void Spend(uint64_t bytes, const Path& path);
     // The object a member refers to, or Fail: null is refused here, callers that allow it test
     // for it first.
-    const Object& Target(const Value& v, const Path& path, std::string_view expected) const;
+    const Object& Target(const Value& v, const Path& path, std::string_view expected) const {
+        if (v.kind != ValueKind::Ref) [[unlikely]]
+            Refuse(v, path, expected);
+        return graph.objects[v.object];
+    }
+    [[noreturn]] void Refuse(const Value& v, const Path& path, std::string_view expected) const;
 
     bool Verified(const ClassLayout* layout, const void* tag) const {
         for (const auto& [l, t] : verified_)
@@ -111,7 +116,10 @@ private:
 
 class BuildContext {
 public:
-    explicit BuildContext(std::string_view library) : names(library) {}
+    explicit BuildContext(std::string_view library) : names(library) {
+        graph.objects.reserve(256);
+        graph.values.reserve(2048);
+    }
     Graph graph;
     Names names;
 

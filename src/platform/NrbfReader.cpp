@@ -70,7 +70,7 @@ public:
         uint32_t root = IndexOf(rootId_);
         if (root == kNoObject) Fail(0, "the root object " + std::to_string(rootId_) + " is missing");
         graph_.root = root;
-        CheckAcyclic();
+        CheckReferences();
         return std::move(graph_);
     }
 
@@ -90,10 +90,21 @@ private:
     }
     uint64_t Raw(int width) {
         Need(static_cast<size_t>(width));
-        uint64_t v = 0;
-        for (int i = 0; i < width; ++i) v |= uint64_t{bytes_[pos_ + static_cast<size_t>(i)]} << (8 * i);
+        const uint8_t* p = bytes_.data() + pos_;
         pos_ += static_cast<size_t>(width);
-        return v;
+        switch (width) {
+            case 1:
+                return p[0];
+            case 2:
+                return uint64_t{p[0]} | uint64_t{p[1]} << 8;
+            case 4:
+                return uint64_t{p[0]} | uint64_t{p[1]} << 8 | uint64_t{p[2]} << 16 | uint64_t{p[3]} << 24;
+            default: {
+                uint64_t v = 0;
+                for (int i = 0; i < width; ++i) v |= uint64_t{p[i]} << (8 * i);
+                return v;
+            }
+        }
     }
     int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Raw(4))); }
     // A count or length: never negative, and `unit` bytes of stream per item must still be there.
@@ -309,7 +320,10 @@ private:
         object.first = Reserve(at, object.count);
         NewObject(at, id, object);
         for (uint32_t i = 0; i < object.count; ++i) {
-            Value v = ReadValue(layout->memberTypes[i], false, nullptr, depth);
+            const MemberType& type = layout->memberTypes[i];
+            Value v = type.kind == BinaryType::Primitive
+                          ? Value::Bits(type.primitive, Raw(PrimitiveSize(type.primitive)))
+                          : ReadValue(type, false, nullptr, depth);
             graph_.values[object.first + i] = v;
         }
     }
@@ -453,50 +467,88 @@ private:
     }
 
     // Depth-first over every reference, without recursion: a cycle, or a chain of references
-    // longer than kMaxDepth, is refused before anything walks the graph.
+    // longer than kMaxDepth, is refused before anything walks the graph. An object's height (the
+    // longest chain below it) is known once its last child is done.
     void CheckAcyclic() {
         enum : uint8_t { kNew, kOpen, kDone };
         std::vector<uint8_t> state(graph_.objects.size(), kNew);
-        std::vector<uint16_t> height(graph_.objects.size(), 0);
+        std::vector<uint8_t> height(graph_.objects.size(), 0);
         struct Frame {
             uint32_t object;
             uint32_t next;
+            uint8_t height;
         };
         std::vector<Frame> stack;
         auto visit = [&](uint32_t start) {
             if (state[start] != kNew) return;
-            stack.push_back({start, 0});
+            stack.push_back({start, 0, 1});
             state[start] = kOpen;
             while (!stack.empty()) {
-                uint32_t current = stack.back().object;
-                const Object& object = graph_.objects[current];
-                if (stack.back().next == object.count) {
-                    // Every child is done: this object's height is one above the highest.
-                    uint16_t h = 1;
-                    for (const Value& v : graph_.ValuesOf(object))
-                        if (v.kind == ValueKind::Ref) h = std::max<uint16_t>(h, height[v.object] + 1);
-                    if (h > kMaxDepth)
+                Frame& top = stack.back();
+                const Object& object = graph_.objects[top.object];
+                bool leaf =
+                    object.kind == ObjectKind::String ||
+                    (object.kind == ObjectKind::Array && object.shape->element.kind == BinaryType::Primitive);
+                uint32_t child = kNoObject;
+                while (!leaf && top.next < object.count && child == kNoObject) {
+                    const Value& v = graph_.values[object.first + top.next++];
+                    if (v.kind != ValueKind::Ref) continue;
+                    if (state[v.object] == kDone) {
+                        top.height =
+                            std::max<uint8_t>(top.height, static_cast<uint8_t>(height[v.object] + 1));
+                    } else if (state[v.object] == kOpen) {
+                        throw Error("reference cycle: object " + std::to_string(object.id) +
+                                    " refers back to object " + std::to_string(graph_.objects[v.object].id));
+                    } else {
+                        child = v.object;
+                    }
+                }
+                if (child != kNoObject) {
+                    if (stack.size() >= kMaxDepth)
                         throw Error("references nested deeper than " + std::to_string(kMaxDepth) +
-                                    " below object " + std::to_string(object.id));
-                    height[current] = h;
-                    state[current] = kDone;
-                    stack.pop_back();
+                                    " at object " + std::to_string(graph_.objects[child].id));
+                    state[child] = kOpen;
+                    stack.push_back({child, 0, 1});
                     continue;
                 }
-                const Value& v = graph_.values[object.first + stack.back().next++];
-                if (v.kind != ValueKind::Ref || state[v.object] == kDone) continue;
-                if (state[v.object] == kOpen)
-                    throw Error("reference cycle: object " + std::to_string(object.id) +
-                                " refers back to object " + std::to_string(graph_.objects[v.object].id));
-                if (stack.size() >= kMaxDepth)
-                    throw Error("references nested deeper than " + std::to_string(kMaxDepth) + " at object " +
-                                std::to_string(graph_.objects[v.object].id));
-                state[v.object] = kOpen;
-                stack.push_back({v.object, 0});
+                uint8_t h = top.height;
+                if (h > kMaxDepth)
+                    throw Error("references nested deeper than " + std::to_string(kMaxDepth) +
+                                " below object " + std::to_string(object.id));
+                height[top.object] = h;
+                state[top.object] = kDone;
+                stack.pop_back();
+                if (!stack.empty()) stack.back().height = std::max<uint8_t>(stack.back().height, h + 1);
             }
         };
         visit(graph_.root);
         for (uint32_t i = 0; i < graph_.objects.size(); ++i) visit(i);
+    }
+
+    static bool IsLeaf(const Object& object) {
+        return object.kind == ObjectKind::String ||
+               (object.kind == ObjectKind::Array && object.shape->element.kind == BinaryType::Primitive);
+    }
+
+    // The usual stream refers only forward (to objects read later) or back to strings and
+    // primitive arrays, which refer to nothing: then it cannot hold a cycle, and one pass from the
+    // last object to the first gives every height. Anything else takes the full search.
+    void CheckReferences() {
+        std::vector<uint8_t> height(graph_.objects.size(), 1);
+        for (size_t i = graph_.objects.size(); i-- > 0;) {
+            const Object& object = graph_.objects[i];
+            if (IsLeaf(object)) continue;
+            uint8_t h = 1;
+            for (const Value& v : graph_.ValuesOf(object)) {
+                if (v.kind != ValueKind::Ref) continue;
+                if (v.object <= i && !IsLeaf(graph_.objects[v.object])) return CheckAcyclic();
+                h = std::max<uint8_t>(h, static_cast<uint8_t>(height[v.object] + 1));
+            }
+            if (h > kMaxDepth)
+                throw Error("references nested deeper than " + std::to_string(kMaxDepth) + " below object " +
+                            std::to_string(object.id));
+            height[i] = h;
+        }
     }
 
     ByteView bytes_;

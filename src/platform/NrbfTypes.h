@@ -83,7 +83,29 @@ enum class ArrayType : uint8_t { Single = 0, Jagged = 1, Rectangular = 2 };
 
 // Width in the stream of a fixed-size primitive; 0 for the kinds the codec does not carry
 // (Char and Decimal have variable widths, Null and String are not values).
-int PrimitiveSize(PrimitiveType type);
+constexpr int PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
+    }
+}
 std::string_view PrimitiveName(PrimitiveType type);
 std::string_view BinaryTypeName(BinaryType type);
 

@@ -1,5 +1,6 @@
 #include "platform/NrbfWriter.h"
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <unordered_map>
@@ -11,10 +12,13 @@ namespace {
 
 class Emitter {
 public:
-    explicit Emitter(const Graph& graph) : graph_(graph), ids_(graph.objects.size(), 0) {}
+    explicit Emitter(const Graph& graph) : graph_(graph), ids_(graph.objects.size(), 0) {
+        stringIds_.reserve(graph.objects.size());
+    }
 
     Bytes Run() {
-        out_.reserve(4096);
+        // Room for the usual stream: most values take 4 or 5 bytes, most objects a short header.
+        out_.resize(graph_.values.size() * 5 + graph_.objects.size() * 16 + 1024);
         bool isNew = false;
         int32_t rootId = Lookup(graph_.root, isNew);
         U8(RecordType::SerializedStreamHeader);
@@ -29,6 +33,7 @@ public:
             WriteObject(index);
         }
         U8(RecordType::MessageEnd);
+        out_.resize(size_);
         return std::move(out_);
     }
 
@@ -43,11 +48,16 @@ private:
             isNew = false;
             return previousId_;
         }
-        int32_t id = text ? Find(stringIds_, object.text) : ids_[index];
-        isNew = id == 0;
         int32_t spent = NextId();
-        if (isNew) id = spent;
-        if (text) stringIds_[object.text] = id;
+        int32_t id;
+        if (text) {
+            auto [it, added] = stringIds_.try_emplace(object.text, spent);
+            id = it->second;
+            isNew = added;
+        } else {
+            id = ids_[index] != 0 ? ids_[index] : spent;
+            isNew = ids_[index] == 0;
+        }
         ids_[index] = id;
         havePrevious_ = true;
         previousIsText_ = text;
@@ -55,10 +65,6 @@ private:
         previousIndex_ = index;
         previousId_ = id;
         return id;
-    }
-    static int32_t Find(const std::unordered_map<std::string_view, int32_t>& map, std::string_view key) {
-        auto it = map.find(key);
-        return it == map.end() ? 0 : it->second;
     }
     int32_t NextId() {
         if (nextId_ == std::numeric_limits<int32_t>::max()) throw Error("too many objects for one stream");
@@ -81,10 +87,17 @@ private:
     }
 
     // --- bytes --------------------------------------------------------------------------------
-    void U8(uint8_t v) { out_.push_back(v); }
-    void U8(RecordType v) { out_.push_back(static_cast<uint8_t>(v)); }
+    uint8_t* Room(size_t n) {
+        if (out_.size() - size_ < n) out_.resize(std::max(out_.size() * 2, size_ + n));
+        uint8_t* at = out_.data() + size_;
+        size_ += n;
+        return at;
+    }
+    void U8(uint8_t v) { *Room(1) = v; }
+    void U8(RecordType v) { U8(static_cast<uint8_t>(v)); }
     void Raw(uint64_t bits, int width) {
-        for (int i = 0; i < width; ++i) out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+        uint8_t* at = Room(static_cast<size_t>(width));
+        for (int i = 0; i < width; ++i) at[i] = static_cast<uint8_t>(bits >> (8 * i));
     }
     void I32(int32_t v) { Raw(static_cast<uint32_t>(v), 4); }
     void String(std::string_view text) {
@@ -100,7 +113,7 @@ private:
             length >>= 7;
             U8(static_cast<uint8_t>(length ? b | 0x80 : b));
         } while (length);
-        out_.insert(out_.end(), text.begin(), text.end());
+        std::copy(text.begin(), text.end(), Room(text.size()));
     }
     void TypeInfo(const MemberType& type) {
         switch (type.kind) {
@@ -257,6 +270,7 @@ private:
 
     const Graph& graph_;
     Bytes out_;
+    size_t size_ = 0;
     int32_t nextId_ = 1;
     std::vector<int32_t> ids_;
     std::unordered_map<std::string_view, int32_t> stringIds_;

@@ -63,6 +63,20 @@ Nrbf::Bytes ChainedArrays(int count) {
     return s.End().bytes;
 }
 
+// The same chain written leaf first: each array is reached only after the one it refers to.
+Nrbf::Bytes ChainedArraysLeafFirst(int count) {
+    StreamBytes s;
+    s.Header();
+    for (int i = 1; i <= count; ++i) {
+        s.ObjectArray(i, 1);
+        if (i == 1)
+            s.U8(10);
+        else
+            s.U8(9).I32(i - 1);
+    }
+    return s.End().bytes;
+}
+
 struct Case {
     const char* what;
     std::function<Nrbf::Bytes()> stream;
@@ -127,6 +141,8 @@ const Case kCases[] = {
      "a run of nulls outside an array"},
     {"objects nested too deep", [] { return NestedArrays(80); }, "objects nested deeper than 64"},
     {"references nested too deep", [] { return ChainedArrays(80); }, "references nested deeper than 64"},
+    {"references nested too deep leaf first", [] { return ChainedArraysLeafFirst(80); },
+     "references nested deeper than 64 below object 65"},
     {"run of nulls past the array",
      [] { return StreamBytes().Header().ObjectArray(1, 3).U8(13).U8(5).End().bytes; },
      "a run of 5 nulls overruns the array"},
