@@ -55,3 +55,18 @@ Color LayoutSampler::GetColor(int x, int y) const {
 LayoutCell LayoutSampler::CellAt(int i, int j) const {
     return ClassifyColor(GetColor(CellPixels * i + CellPixels / 2, CellPixels * j + CellPixels / 2));
 }
+
+Color LayoutSampler::RawColor(int x, int y, const std::string** picture) const {
+    for (const Placed& p : placed_) {
+        int lx = x - p.originX, ly = y - p.originY;
+        if (lx < 0 || ly < 0 || lx >= p.width || ly >= p.height) continue;
+        if (picture) *picture = &p.image->name;
+        return p.image->GetPixel(p.rectX + lx, p.rectBottom + ly);
+    }
+    return {0, 0, 0, 0};
+}
+
+bool LayoutSampler::IsStrayColor(int i, int j, const std::string** picture) const {
+    Color c = RawColor(CellPixels * i + CellPixels / 2, CellPixels * j + CellPixels / 2, picture);
+    return !(c.r == 0 && c.g == 0 && c.b == 0) && ClassifyColor(c) == LayoutCell::Void;
+}

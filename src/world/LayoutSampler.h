@@ -3,6 +3,7 @@
 // a cell from the centre pixel of its 20 x 20 square.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -40,6 +41,11 @@ public:
     // holds the point gives it; transparent pixels and points outside every picture are black.
     Color GetColor(int x, int y) const;
     LayoutCell CellAt(int i, int j) const;
+    // The pixel as painted, by the first picture holding the point (transparent black outside every
+    // picture), and that picture's name: the builder reports colours outside the code with it.
+    Color RawColor(int x, int y, const std::string** picture = nullptr) const;
+    // Void cells painted in a colour that is neither black nor transparent black.
+    bool IsStrayColor(int i, int j, const std::string** picture) const;
 
 private:
     struct Placed {

@@ -6,6 +6,7 @@
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -15,6 +16,14 @@
 #include "world/StageManager.h"
 
 namespace {
+// A colour outside the layout code builds void; the level designer hears of it once per picture.
+void ReportStrayColor(const LayoutSampler& sampler, int i, int j) {
+    const std::string* picture = nullptr;
+    if (!sampler.IsStrayColor(i, j, &picture)) return;
+    Log::Once("Stage: layout picture " + (picture ? *picture : std::string("?")) +
+              " has colours outside the layout code; those cells are void");
+}
+
 bool SameCell(Vec2 cell, int i, int j) {
     return static_cast<int>(cell.x) == i && static_cast<int>(cell.y) == j;
 }
@@ -97,6 +106,7 @@ void StageManager::CellPass(const LayoutSampler& sampler) {
                     break;
                 case LayoutCell::Void:
                     Map(i, j) = 0;
+                    ReportStrayColor(sampler, i, j);
                     break;
             }
         }

@@ -46,28 +46,12 @@ void StageManager::ChooseSpecialCells() {
     GrilleNb = Random::Range(0, StagePatterns::Count);
     std::vector<int> p = {0, 1, 2, 3};
     Shuffle(p);
-    auto T = [&](int k) { return StagePatterns::Candidate(GrilleNb, p[static_cast<size_t>(k)]); };
-    QuestBossPos = T(1);
-    if (Boss && !StageKind::IsQuestType(Type)) {
-        StartPos = {7, 1};
-        EndPos = Chest1 = Chest2 = {0, 0};
-    } else if (StageKind::IsCampType(Type)) {
-        StartPos = {3, 3};
-        EndPos = {38, 32};
-        Chest1 = {2, 33};
-        Chest2 = {40, 5};
-    } else if (StageKind::IsQuestType(Type)) {
-        // Candidate p1 is kept for the quest's boss.
-        StartPos = T(0);
-        EndPos = {0, 0};
-        Chest1 = T(2);
-        Chest2 = T(3);
-    } else {
-        StartPos = T(0);
-        EndPos = T(1);
-        Chest1 = T(2);
-        Chest2 = T(3);
-    }
+    auto cells = StagePatterns::Choose(Type, Boss, GrilleNb, {p[0], p[1], p[2], p[3]});
+    StartPos = cells.start;
+    EndPos = cells.end;
+    Chest1 = cells.chest1;
+    Chest2 = cells.chest2;
+    QuestBossPos = cells.questBoss;
 }
 
 void StageManager::InitMatrix(int grilleNb) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "world/StageKind.h"
+
 namespace {
 using Row = std::array<std::string_view, StagePatterns::Pieces>;
 constexpr std::array<Row, StagePatterns::Count> kPatterns = {{
@@ -41,4 +43,30 @@ Vec2 StagePatterns::Candidate(int grilleNb, int c) {
 
 std::string StagePatterns::CampLayout(int camp) {
     return "Decors/Grilles/BigGrille" + std::to_string(camp);
+}
+
+StagePatterns::SpecialCells StagePatterns::Choose(int type, bool boss, int grilleNb,
+                                                  const std::array<int, 4>& order) {
+    auto T = [&](size_t k) { return Candidate(grilleNb, order[k]); };
+    SpecialCells c;
+    c.questBoss = T(1);
+    if (boss && !StageKind::IsQuestType(type)) {
+        c.start = {7, 1};
+    } else if (StageKind::IsCampType(type)) {
+        c.start = {3, 3};
+        c.end = {38, 32};
+        c.chest1 = {2, 33};
+        c.chest2 = {40, 5};
+    } else if (StageKind::IsQuestType(type)) {
+        // No exit: candidate p1 is the quest boss's.
+        c.start = T(0);
+        c.chest1 = T(2);
+        c.chest2 = T(3);
+    } else {
+        c.start = T(0);
+        c.end = T(1);
+        c.chest1 = T(2);
+        c.chest2 = T(3);
+    }
+    return c;
 }

@@ -25,6 +25,13 @@ public:
     // Entry/exit candidate c (0 to 3) of a pattern, in cells.
     static Vec2 Candidate(int grilleNb, int c);
 
+    // The entry, exit and guarded-chest cells of a stage, and the corridor end a quest dungeon keeps
+    // for its boss, from the stage kind, the pattern and the shuffled candidate order.
+    struct SpecialCells {
+        Vec2 start, end, chest1, chest2, questBoss;
+    };
+    static SpecialCells Choose(int type, bool boss, int grilleNb, const std::array<int, 4>& order);
+
     static constexpr std::string_view BossLayout = "Decors/Grilles/GrilleBoss";
     // "Decors/Grilles/BigGrille" + camp number (0 to 3).
     static std::string CampLayout(int camp);
