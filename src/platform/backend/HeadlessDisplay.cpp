@@ -32,8 +32,11 @@ public:
         for (int y = 0; y < surface_->h; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(
                 static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
-            for (int x = 0; x < surface_->w; ++x)
-                px[static_cast<size_t>(y) * surface_->w + x] = row[x] | 0xFF000000u;
+            for (int x = 0; x < surface_->w; ++x) {
+                uint32_t p = row[x];  // ARGB words back to bytes r, g, b, a
+                px[static_cast<size_t>(y) * surface_->w + x] =
+                    0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
         }
         return img;
     }

@@ -68,7 +68,8 @@ SDL_Texture* SdlDraw::TextureOf(const Image& img) {
     if (!slot || slot->rendererAlive != alive_) {
         slot = std::make_shared<TextureSlot>();
         slot->rendererAlive = alive_;
-        slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, img.Width(),
+        // ARGB8888 is the format SDL's software blitters have fast blending paths for.
+        slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.Width(),
                                       img.Height());
         if (!slot->tex) return nullptr;
         SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
