@@ -56,6 +56,7 @@ void StageManager::ChooseSpecialCells() {
 
 void StageManager::InitMatrix(int grilleNb) {
     RemoveGrids();
+    LayoutPictures.clear();
     auto place = [this](const std::string& path, Vec3 at) {
         GameObject* obj = World::Current().Create(path, gameObject);
         obj->localPosition = at;
@@ -64,6 +65,7 @@ void StageManager::InitMatrix(int grilleNb) {
         // Read, never shown: the pictures are gone before the frame is drawn.
         r->enabled = false;
         Grids.emplace_back(obj);
+        LayoutPictures.push_back(path);
     };
     if (Boss && !StageKind::IsQuestType(Type)) {
         place(std::string(StagePatterns::BossLayout), {});

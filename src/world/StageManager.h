@@ -90,6 +90,7 @@ public:
     int SizeI = 0, SizeJ = 0;
     int GrilleNb = 0;
     std::vector<Ref<GameObject>> Grids;  // the layout pictures, only while a stage is built
+    std::vector<std::string> LayoutPictures;  // their resource paths, kept after the build
 
     // --- What stands on the board ---
     int CleanLvl = 24;                        // weight of the plain floor picture in the floor draw
