@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -116,12 +117,21 @@ private:
 
 class BuildContext {
 public:
-    explicit BuildContext(std::string_view library) : names(library) {
-        graph.objects.reserve(256);
-        graph.values.reserve(2048);
-    }
+    explicit BuildContext(std::string_view library) : names(library) {}
     Graph graph;
     Names names;
+
+    // One string object per text, so equal texts are written once.
+    uint32_t AddString(std::string_view text) {
+        auto [it, added] = strings_.try_emplace(text, 0);
+        if (added) {
+            Object object;
+            object.kind = ObjectKind::String;
+            object.text = text;
+            it->second = AddObject(object);
+        }
+        return it->second;
+    }
 
     uint32_t AddObject(const Object& object) {
         graph.objects.push_back(object);
@@ -147,6 +157,14 @@ public:
 
 private:
     std::vector<std::pair<const void*, const ClassLayout*>> layouts_;
+    std::unordered_map<std::string_view, uint32_t> strings_;
+};
+
+// How much of the graph a record will take, counted before building it so that the graph's
+// tables are allocated once.
+struct Size {
+    size_t objects = 0;
+    size_t values = 0;
 };
 
 template <class T>
@@ -166,7 +184,6 @@ size_t MemberCount(const R& sample) {
 
 template <Record R>
 void VerifyLayout(ReadContext& ctx, const ClassLayout& layout, const Path& path, const R& sample) {
-    if (ctx.Verified(&layout, &kTag<R>)) return;
     size_t count = MemberCount(sample);
     if (layout.memberNames.size() != count)
         ctx.Fail(path, "class " + std::string(R::ClassName) + " has " +
@@ -189,15 +206,21 @@ void VerifyLayout(ReadContext& ctx, const ClassLayout& layout, const Path& path,
 
 template <Record R>
 void ReadRecordObject(ReadContext& ctx, const Object& object, R& out, const Path& path) {
-    if (object.kind != ObjectKind::Class || object.layout->system || object.layout->name != R::ClassName)
+    if (object.kind != ObjectKind::Class)
         ctx.Fail(path,
                  "expected class " + std::string(R::ClassName) + ", found " + ctx.graph.Describe(object));
-    if (object.layout->library != ctx.names.library)
-        ctx.Fail(path, "class " + std::string(R::ClassName) + " belongs to library \"" +
-                           std::string(object.layout->library) + "\", expected \"" +
-                           std::string(ctx.names.library) + "\"");
+    // Objects of one class share their layout: it is checked once, for the first of them.
+    if (!ctx.Verified(object.layout, &kTag<R>)) {
+        if (object.layout->system || object.layout->name != R::ClassName)
+            ctx.Fail(path,
+                     "expected class " + std::string(R::ClassName) + ", found " + ctx.graph.Describe(object));
+        if (object.layout->library != ctx.names.library)
+            ctx.Fail(path, "class " + std::string(R::ClassName) + " belongs to library \"" +
+                               std::string(object.layout->library) + "\", expected \"" +
+                               std::string(ctx.names.library) + "\"");
+        VerifyLayout(ctx, *object.layout, path, out);
+    }
     ctx.Spend(sizeof(R), path);
-    VerifyLayout(ctx, *object.layout, path, out);
     std::span<const Value> values = ctx.graph.ValuesOf(object);
     size_t i = 0;
     R::Members(out, [&](std::string_view name, auto& field) {
@@ -234,6 +257,13 @@ uint32_t BuildRecordObject(BuildContext& ctx, const R& in) {
 template <Record R>
 struct Field<R> {
     static MemberType Declared(Names& names) { return MemberType::Class(R::ClassName, names.library); }
+    static void Count(const R& in, Size& size) {
+        size.objects += 1;
+        R::Members(in, [&](std::string_view, const auto& field) {
+            size.values += 1;
+            FieldOf<decltype(field)>::Count(field, size);
+        });
+    }
     static void Read(ReadContext& ctx, const Value& v, R& out, const Path& path) {
         ReadRecordObject(ctx, ctx.Target(v, path, R::ClassName), out, path);
     }
@@ -292,6 +322,7 @@ struct Field<T> {
     static void Read(ReadContext& ctx, const Value& v, T& out, const Path& path) {
         out = FromValue<T>(ctx, v, path);
     }
+    static void Count(T, Size&) {}
     static Value Build(BuildContext&, T in) { return ToValue(in); }
 };
 
@@ -307,12 +338,8 @@ struct Field<std::string> {
         ctx.Spend(sizeof(std::string) + target.text.size(), path);
         out.assign(target.text);
     }
-    static Value Build(BuildContext& ctx, const std::string& in) {
-        Object object;
-        object.kind = ObjectKind::String;
-        object.text = in;
-        return Value::Ref(ctx.AddObject(object));
-    }
+    static void Count(const std::string&, Size& size) { size.objects += 1; }
+    static Value Build(BuildContext& ctx, const std::string& in) { return Value::Ref(ctx.AddString(in)); }
 };
 
 // --- null where allowed -------------------------------------------------------------------------
@@ -326,6 +353,9 @@ struct Field<std::optional<T>> {
             return;
         }
         Field<T>::Read(ctx, v, out.emplace(), path);
+    }
+    static void Count(const std::optional<T>& in, Size& size) {
+        if (in) Field<T>::Count(*in, size);
     }
     static Value Build(BuildContext& ctx, const std::optional<T>& in) {
         return in ? Field<T>::Build(ctx, *in) : Value::Null();
@@ -348,6 +378,10 @@ struct Field<std::vector<T>> {
         out.reserve(array.count);
         for (const Value& e : ctx.graph.ValuesOf(array)) out.push_back(FromValue<T>(ctx, e, path));
     }
+    static void Count(const std::vector<T>& in, Size& size) {
+        size.objects += 1;
+        size.values += in.size();
+    }
     static Value Build(BuildContext& ctx, const std::vector<T>& in) {
         Object array;
         array.kind = ObjectKind::Array;
@@ -364,6 +398,10 @@ template <>
 struct Field<IntMatrix> {
     static MemberType Declared(Names&) { return MemberType::SystemClass("System.Int32[,]"); }
     static void Read(ReadContext& ctx, const Value& v, IntMatrix& out, const Path& path);
+    static void Count(const IntMatrix& in, Size& size) {
+        size.objects += 1;
+        size.values += in.Cells().size();
+    }
     static Value Build(BuildContext& ctx, const IntMatrix& in);
 };
 
@@ -431,6 +469,18 @@ struct Field<List<E>> {
         ctx.MarkVerified(&layout, &kTag<List<E>>);
     }
 
+    // The length of the backing array to write: the one read from the file while it still fits.
+    static int64_t Capacity(const List<E>& in) {
+        auto size = static_cast<int64_t>(in.size());
+        return in.StreamCapacity && *in.StreamCapacity >= size ? *in.StreamCapacity
+                                                               : GrownCapacity(in.size());
+    }
+    static void Count(const List<E>& in, Size& size) {
+        size.objects += 2;
+        size.values += 3 + static_cast<size_t>(Capacity(in));
+        for (const E& e : in) Element::Count(e, size);
+    }
+
     static Value Build(BuildContext& ctx, const List<E>& in) {
         MemberType element = Element::Declared(ctx.names);
         const ClassLayout* layout = ctx.Layout(&kTag<List<E>>, [&] {
@@ -443,8 +493,7 @@ struct Field<List<E>> {
             return made;
         });
         auto size = static_cast<int32_t>(in.size());
-        int64_t capacity =
-            in.StreamCapacity && *in.StreamCapacity >= size ? *in.StreamCapacity : GrownCapacity(in.size());
+        int64_t capacity = Capacity(in);
         int32_t version = in.StreamVersion ? *in.StreamVersion : size;
 
         Object array;
@@ -498,6 +547,10 @@ std::optional<R> ReadRecord(ByteView bytes, std::string* error, const Options& o
 template <Record R>
 Bytes WriteRecord(const R& record, const Options& options = {}) {
     Mapping::BuildContext ctx(options.library);
+    Mapping::Size size;
+    Mapping::Field<R>::Count(record, size);
+    ctx.graph.objects.reserve(size.objects);
+    ctx.graph.values.reserve(size.values);
     ctx.graph.root = Mapping::BuildRecordObject(ctx, record);
     return Write(ctx.graph);
 }

@@ -66,11 +66,10 @@ public:
         }
         if (pos_ != bytes_.size())
             Fail(pos_, std::to_string(bytes_.size() - pos_) + " bytes after the end of the message");
-        ResolveReferences();
         uint32_t root = IndexOf(rootId_);
         if (root == kNoObject) Fail(0, "the root object " + std::to_string(rootId_) + " is missing");
         graph_.root = root;
-        CheckReferences();
+        ResolveReferences();
         return std::move(graph_);
     }
 
@@ -452,18 +451,40 @@ private:
     }
 
     // --- graph checks -------------------------------------------------------------------------
+    // Turns the ids of references into places in the object table. The usual stream refers only
+    // forward (to objects read later) or back to strings and primitive arrays, which refer to
+    // nothing: such a graph has no cycle, and the same pass, from the last object to the first,
+    // gives every object's height. Anything else takes the full search below.
     void ResolveReferences() {
-        for (const Object& object : graph_.objects) {
-            for (uint32_t i = 0; i < object.count; ++i) {
-                Value& v = graph_.values[object.first + i];
+        std::vector<uint8_t> height(graph_.objects.size(), 1);
+        bool forwardOnly = true;
+        for (size_t i = graph_.objects.size(); i-- > 0;) {
+            const Object& object = graph_.objects[i];
+            if (IsLeaf(object)) continue;
+            uint8_t h = 1;
+            for (uint32_t k = 0; k < object.count; ++k) {
+                Value& v = graph_.values[object.first + k];
                 if (v.kind != ValueKind::Ref) continue;
                 uint32_t index = IndexOf(static_cast<int32_t>(v.object));
                 if (index == kNoObject)
                     throw Error("object " + std::to_string(object.id) + " refers to object " +
                                 std::to_string(v.object) + ", which the stream does not contain");
                 v.object = index;
+                if (index <= i && !IsLeaf(graph_.objects[index])) forwardOnly = false;
+                if (forwardOnly) h = std::max<uint8_t>(h, static_cast<uint8_t>(height[index] + 1));
             }
+            if (!forwardOnly) continue;
+            if (h > kMaxDepth)
+                throw Error("references nested deeper than " + std::to_string(kMaxDepth) + " below object " +
+                            std::to_string(object.id));
+            height[i] = h;
         }
+        if (!forwardOnly) CheckAcyclic();
+    }
+
+    static bool IsLeaf(const Object& object) {
+        return object.kind == ObjectKind::String ||
+               (object.kind == ObjectKind::Array && object.shape->element.kind == BinaryType::Primitive);
     }
 
     // Depth-first over every reference, without recursion: a cycle, or a chain of references
@@ -523,32 +544,6 @@ private:
         };
         visit(graph_.root);
         for (uint32_t i = 0; i < graph_.objects.size(); ++i) visit(i);
-    }
-
-    static bool IsLeaf(const Object& object) {
-        return object.kind == ObjectKind::String ||
-               (object.kind == ObjectKind::Array && object.shape->element.kind == BinaryType::Primitive);
-    }
-
-    // The usual stream refers only forward (to objects read later) or back to strings and
-    // primitive arrays, which refer to nothing: then it cannot hold a cycle, and one pass from the
-    // last object to the first gives every height. Anything else takes the full search.
-    void CheckReferences() {
-        std::vector<uint8_t> height(graph_.objects.size(), 1);
-        for (size_t i = graph_.objects.size(); i-- > 0;) {
-            const Object& object = graph_.objects[i];
-            if (IsLeaf(object)) continue;
-            uint8_t h = 1;
-            for (const Value& v : graph_.ValuesOf(object)) {
-                if (v.kind != ValueKind::Ref) continue;
-                if (v.object <= i && !IsLeaf(graph_.objects[v.object])) return CheckAcyclic();
-                h = std::max<uint8_t>(h, static_cast<uint8_t>(height[v.object] + 1));
-            }
-            if (h > kMaxDepth)
-                throw Error("references nested deeper than " + std::to_string(kMaxDepth) + " below object " +
-                            std::to_string(object.id));
-            height[i] = h;
-        }
     }
 
     ByteView bytes_;

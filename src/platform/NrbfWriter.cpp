@@ -12,9 +12,7 @@ namespace {
 
 class Emitter {
 public:
-    explicit Emitter(const Graph& graph) : graph_(graph), ids_(graph.objects.size(), 0) {
-        stringIds_.reserve(graph.objects.size());
-    }
+    explicit Emitter(const Graph& graph) : graph_(graph), ids_(graph.objects.size(), 0) {}
 
     Bytes Run() {
         // Room for the usual stream: most values take 4 or 5 bytes, most objects a short header.
@@ -39,32 +37,18 @@ public:
 
 private:
     // --- ids, as .NET's formatter spends them -------------------------------------------------
-    // Strings are identified by their text, every other object by its place in the graph.
+    // Objects are identified by their place in the graph (a built graph holds one string per text).
     int32_t Lookup(uint32_t index, bool& isNew) {
-        const Object& object = graph_.objects.at(index);
-        bool text = object.kind == ObjectKind::String;
-        if (havePrevious_ && previousIsText_ == text &&
-            (text ? previousText_ == object.text : previousIndex_ == index)) {
+        if (havePrevious_ && previousIndex_ == index) {
             isNew = false;
-            return previousId_;
+            return ids_[index];
         }
         int32_t spent = NextId();
-        int32_t id;
-        if (text) {
-            auto [it, added] = stringIds_.try_emplace(object.text, spent);
-            id = it->second;
-            isNew = added;
-        } else {
-            id = ids_[index] != 0 ? ids_[index] : spent;
-            isNew = ids_[index] == 0;
-        }
-        ids_[index] = id;
+        isNew = ids_.at(index) == 0;
+        if (isNew) ids_[index] = spent;
         havePrevious_ = true;
-        previousIsText_ = text;
-        previousText_ = object.text;
         previousIndex_ = index;
-        previousId_ = id;
-        return id;
+        return ids_[index];
     }
     int32_t NextId() {
         if (nextId_ == std::numeric_limits<int32_t>::max()) throw Error("too many objects for one stream");
@@ -273,16 +257,12 @@ private:
     size_t size_ = 0;
     int32_t nextId_ = 1;
     std::vector<int32_t> ids_;
-    std::unordered_map<std::string_view, int32_t> stringIds_;
     std::unordered_map<std::string_view, int32_t> libraryIds_;
     std::unordered_map<const ClassLayout*, int32_t> metadataIds_;
     std::deque<uint32_t> queue_;
     std::deque<std::string> repaired_;
     bool havePrevious_ = false;
-    bool previousIsText_ = false;
-    std::string_view previousText_;
     uint32_t previousIndex_ = 0;
-    int32_t previousId_ = 0;
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 //   to the object looked up just before spends none), libraries taking the next id when first
 //   needed;
 // - a class's layout written in full for its first object, later objects pointing back to it;
-// - strings written inline where first met and referenced afterwards (equal texts are one string);
+// - strings written inline where first met and referenced afterwards (each string object once: the
+//   record layer makes one per text, a graph read from a stream keeps the strings it had);
 // - primitive one-dimensional arrays as ArraySinglePrimitive, other arrays as BinaryArray (or the
 //   single object / string array forms), runs of nulls in arrays folded into one record.
 #include "platform/NrbfGraph.h"
