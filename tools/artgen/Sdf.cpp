@@ -1,7 +1,10 @@
 #include "Sdf.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 namespace Sdf {
 float Box(V3 p, V3 c, V3 half, float round) {
@@ -177,19 +180,21 @@ struct Tracer {
     }
     float DistAll(V3 p) const {
         float best = 1e9f;
+        float best2 = 1e18f;
         for (const Prim& pr : scene.Prims()) {
             V3 q = Max(pr.bounds.lo - p, 0) + Max(p - pr.bounds.hi, 0);
-            float out = q.Len();
-            if (out > best) continue;
-            best = std::min(best, pr.f(p));
+            if (Dot(q, q) > best2) continue;  // its box is farther than the nearest solid so far
+            float d = pr.f(p);
+            if (d < best) best = d, best2 = d > 0 ? d * d : 0;
         }
         return best;
     }
     V3 Normal(V3 p) const {
+        // The solids along the ray include every one near the hit point.
         const float e = 0.35f;
         V3 k1{1, -1, -1}, k2{-1, -1, 1}, k3{-1, 1, -1}, k4{1, 1, 1};
-        V3 n = k1 * DistAll(p + k1 * e) + k2 * DistAll(p + k2 * e) + k3 * DistAll(p + k3 * e) +
-               k4 * DistAll(p + k4 * e);
+        V3 n = k1 * Dist(p + k1 * e, nullptr) + k2 * Dist(p + k2 * e, nullptr) + k3 * Dist(p + k3 * e, nullptr) +
+               k4 * Dist(p + k4 * e, nullptr);
         return n.Norm();
     }
     float Occlusion(V3 p, V3 n) const {
@@ -201,9 +206,9 @@ struct Tracer {
         }
         return Clamp01(1 - occ / 18);
     }
-    float Shadow(V3 p, V3 l) const {
+    float Shadow(V3 p, V3 l, float reach = 260) const {
         float res = 1, t = 2;
-        for (int k = 0; k < 28 && t < 260; ++k) {
+        for (int k = 0; k < 28 && t < reach; ++k) {
             float d = DistAll(p + l * t);
             if (d < 0.05f) return 0;
             res = std::min(res, 7 * d / t);
@@ -233,93 +238,149 @@ void Render(Canvas& canvas, const Iso::Frame& frame, const Scene& scene, const M
     int py0 = std::max(0, static_cast<int>(std::floor(frame.oy - maxY)) - 1);
     int py1 = std::min(canvas.Height() - 1, static_cast<int>(std::ceil(frame.oy - minY)) + 1);
 
-    Tracer tr{scene, {}};
-    tr.live.reserve(scene.Prims().size());
     const int ss = std::max(1, opt.ss);
-    for (int py = py0; py <= py1; ++py) {
-        for (int px = px0; px <= px1; ++px) {
-            float accR = 0, accG = 0, accB = 0, accA = 0;
-            for (int sy = 0; sy < ss; ++sy)
-                for (int sx = 0; sx < ss; ++sx) {
-                    float X = px + (sx + 0.5f) / ss - frame.ox;
-                    float Y = frame.oy - (py + (sy + 0.5f) / ss);
-                    // Point of the ray at z = 0, then back up along the view to the top of the scene.
-                    float apb = X * Iso::kSqrt2, amb = Y * Iso::kSqrt2 / 0.75f;
-                    V3 o{(apb + amb) / 2, (apb - amb) / 2, 0};
-                    float t0, t1;
-                    if (!Slab(all, o, kView, t0, t1)) continue;
-                    tr.live.clear();
-                    for (size_t k = 0; k < scene.Prims().size(); ++k) {
-                        float a, b;
-                        if (Slab(scene.Prims()[k].bounds, o, kView, a, b) && b >= t0 && a <= t1)
-                            tr.live.push_back(static_cast<int>(k));
-                    }
-                    float tGround = opt.ground ? -o.z / kView.z : 1e9f;  // o.z = 0, so 0
-                    bool groundChecked = !opt.ground;
-                    float t = t0;
-                    bool hit = false;
-                    int m = 0;
-                    Surface s;
-                    Hit h;
-                    // The floor under the piece is not part of it: it only darkens where the piece
-                    // shades it, and only where groundAt says there is floor.
-                    auto groundHit = [&] {
-                        if (tGround < t0 || tGround > t1) return false;  // the floor outside the traced box
-                        V3 g = o + kView * tGround;
-                        if (!opt.groundAt || !opt.groundAt(Iso::U(g), Iso::V(g))) return false;
-                        h.p = g;
-                        h.n = {0, 0, 1};
-                        h.mat = kGround;
-                        h.ao = tr.Occlusion(g, h.n);
-                        h.shadow = tr.Shadow(g + V3{0, 0, 0.5f}, light);
-                        float dark = opt.groundDark * (1 - std::min(h.shadow, 0.35f + 0.65f * h.ao));
-                        s.color = {0, 0, 0, dark};
-                        s.unlit = true;
-                        return true;  // the floor hides everything below it, shaded or not
-                    };
-                    for (int step = 0; step < opt.maxSteps && t <= t1; ++step) {
-                        if (!groundChecked && t >= tGround) {
-                            groundChecked = true;
-                            if (groundHit()) {
-                                hit = true;
-                                break;
-                            }
-                        }
-                        V3 p = o + kView * t;
-                        float d = tr.live.empty() ? 1e9f : tr.Dist(p, &m);
-                        if (d < 0.25f) {
-                            h.p = p;
-                            h.n = tr.Normal(p);
-                            h.mat = m;
-                            h.u = Iso::U(p), h.v = Iso::V(p), h.hs = Iso::Hs(p);
-                            h.ao = tr.Occlusion(p, h.n);
-                            h.shadow = opt.shadows ? tr.Shadow(p + h.n * 0.8f, light) : 1;
-                            s = mat(h);
-                            hit = true;
-                            break;
-                        }
-                        float stepLen = std::min(d * 0.9f, 40.f);
-                        if (!groundChecked && t + stepLen > tGround) stepLen = std::max(tGround - t, 0.01f);
-                        t += std::max(stepLen, 0.05f);
-                        if (tr.live.empty() && groundChecked) break;
-                    }
-                    if (!hit && !groundChecked) hit = groundHit();
-                    if (!hit || s.color.a <= 0) continue;
-                    Rgba c = s.color;
-                    if (!s.unlit) {
-                        float dif = std::max(0.f, Dot(h.n, light)) * h.shadow;
-                        float sky = 0.5f + 0.5f * h.n.z;
-                        float lit = opt.ambient * h.ao * (0.75f + 0.25f * sky) +
-                                    opt.diffuse * dif * (0.6f + 0.4f * h.ao);
-                        float k = lit * (1 - s.emit) + s.emit;
-                        c = {c.r * k, c.g * k, c.b * k, c.a};
-                    }
-                    accR += c.r * c.a, accG += c.g * c.a, accB += c.b * c.a, accA += c.a;
-                }
-            if (accA <= 0) continue;
-            float n = static_cast<float>(ss * ss);
-            canvas.Blend(px, py, {accR / accA, accG / accA, accB / accA, accA / n});
+    // One ray through screen point (X, Y) relative to the lattice origin, y up; premultiplied colour.
+    auto sample = [&](Tracer& tr, float X, float Y) {
+        Rgba out{0, 0, 0, 0};
+        // Point of the ray at z = 0, then back up along the view to the top of the scene.
+        float apb = X * Iso::kSqrt2, amb = Y * Iso::kSqrt2 / 0.75f;
+        V3 o{(apb + amb) / 2, (apb - amb) / 2, 0};
+        float t0, t1;
+        if (!Slab(all, o, kView, t0, t1)) return out;
+        tr.live.clear();
+        for (size_t k = 0; k < scene.Prims().size(); ++k) {
+            float a, b;
+            if (Slab(scene.Prims()[k].bounds, o, kView, a, b) && b >= t0 && a <= t1)
+                tr.live.push_back(static_cast<int>(k));
         }
-    }
+        float tGround = opt.ground ? -o.z / kView.z : 1e9f;  // o.z = 0, so 0
+        bool groundChecked = !opt.ground;
+        float t = t0;
+        bool hit = false;
+        int m = 0;
+        Surface s;
+        Hit h;
+        // The floor under the piece is not part of it: it only darkens where the piece
+        // shades it, and only where groundAt says there is floor.
+        auto groundHit = [&] {
+            if (tGround < t0 || tGround > t1) return false;  // the floor outside the traced box
+            V3 g = o + kView * tGround;
+            if (!opt.groundAt || !opt.groundAt(Iso::U(g), Iso::V(g))) return false;
+            h.p = g;
+            h.n = {0, 0, 1};
+            h.mat = kGround;
+            // Far from every solid the floor is neither occluded nor shaded: skip the work.
+            float clear = tr.DistAll(g);
+            h.ao = clear > 24 ? 1 : tr.Occlusion(g, h.n);
+            h.shadow = clear > opt.groundReach ? 1 : tr.Shadow(g + V3{0, 0, 0.5f}, light, opt.groundReach);
+            float dark = opt.groundDark * (1 - std::min(h.shadow, 0.35f + 0.65f * h.ao));
+            s.color = {0, 0, 0, dark};
+            s.unlit = true;
+            return true;  // the floor hides everything below it, shaded or not
+        };
+        for (int step = 0; step < opt.maxSteps && t <= t1; ++step) {
+            if (!groundChecked && t >= tGround) {
+                groundChecked = true;
+                if (groundHit()) {
+                    hit = true;
+                    break;
+                }
+            }
+            V3 p = o + kView * t;
+            float d = tr.live.empty() ? 1e9f : tr.Dist(p, &m);
+            if (d < 0.25f) {
+                h.p = p;
+                h.n = tr.Normal(p);
+                h.mat = m;
+                h.u = Iso::U(p), h.v = Iso::V(p), h.hs = Iso::Hs(p);
+                h.ao = tr.Occlusion(p, h.n);
+                h.shadow = opt.shadows ? tr.Shadow(p + h.n * 0.8f, light) : 1;
+                s = mat(h);
+                hit = true;
+                break;
+            }
+            float stepLen = std::min(d * 0.9f, 40.f);
+            if (!groundChecked && t + stepLen > tGround) stepLen = std::max(tGround - t, 0.01f);
+            t += std::max(stepLen, 0.05f);
+            if (tr.live.empty() && groundChecked) break;
+        }
+        if (!hit && !groundChecked) hit = groundHit();
+        if (!hit || s.color.a <= 0) return out;
+        Rgba c = s.color;
+        if (!s.unlit) {
+            float dif = std::max(0.f, Dot(h.n, light)) * h.shadow;
+            float sky = 0.5f + 0.5f * h.n.z;
+            float lit = opt.ambient * h.ao * (0.75f + 0.25f * sky) + opt.diffuse * dif * (0.6f + 0.4f * h.ao);
+            float k = lit * (1 - s.emit) + s.emit;
+            c = {c.r * k, c.g * k, c.b * k, c.a};
+        }
+        out = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+        return out;
+    };
+    // One ray per pixel, then more where the picture changes from a pixel to its neighbours
+    // (silhouettes, creases, texture edges): nearly the quality of full supersampling for a
+    // fraction of the rays.
+    const int bw = px1 - px0 + 1, bh = py1 - py0 + 1;
+    if (bw <= 0 || bh <= 0) return;
+    std::vector<Rgba> first(static_cast<size_t>(bw) * static_cast<size_t>(bh));
+    std::vector<Rgba> final(first.size());
+    // Big pieces trace their rows on several threads, so one large picture does not hold up the
+    // painter's other work.
+    int threads =
+        bw * bh > 30000 ? std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2) : 1;
+    auto rows = [&](const std::function<void(Tracer&, int)>& row) {
+        std::atomic<int> next{0};
+        auto work = [&] {
+            Tracer tr{scene, {}};
+            tr.live.reserve(scene.Prims().size());
+            for (int r; (r = next.fetch_add(1)) < bh;) row(tr, r);
+        };
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+        for (auto& t : pool) t.join();
+    };
+    auto index = [&](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(bw) + static_cast<size_t>(x);
+    };
+    rows([&](Tracer& tr, int by) {
+        for (int bx = 0; bx < bw; ++bx)
+            first[index(bx, by)] = sample(tr, px0 + bx + 0.5f - frame.ox, frame.oy - (py0 + by + 0.5f));
+    });
+    auto at = [&](int x, int y) -> const Rgba& {
+        return first[index(std::clamp(x, 0, bw - 1), std::clamp(y, 0, bh - 1))];
+    };
+    rows([&](Tracer& tr, int by) {
+        for (int bx = 0; bx < bw; ++bx) {
+            Rgba c = at(bx, by);
+            bool edge = false;
+            if (ss > 1)
+                for (int dy = -1; dy <= 1 && !edge; ++dy)
+                    for (int dx = -1; dx <= 1 && !edge; ++dx) {
+                        const Rgba& q = at(bx + dx, by + dy);
+                        float d = std::fabs(q.r - c.r) + std::fabs(q.g - c.g) + std::fabs(q.b - c.b);
+                        edge = std::fabs(q.a - c.a) > 0.08f || d > 0.3f;
+                    }
+            if (edge) {
+                Rgba acc{0, 0, 0, 0};
+                float px = static_cast<float>(px0 + bx), py = static_cast<float>(py0 + by);
+                for (int sy = 0; sy < ss; ++sy)
+                    for (int sx = 0; sx < ss; ++sx) {
+                        Rgba q =
+                            sample(tr, px + (sx + 0.5f) / ss - frame.ox, frame.oy - (py + (sy + 0.5f) / ss));
+                        acc = {acc.r + q.r, acc.g + q.g, acc.b + q.b, acc.a + q.a};
+                    }
+                float n = static_cast<float>(ss * ss);
+                c = {acc.r / n, acc.g / n, acc.b / n, acc.a / n};
+            }
+            final[index(bx, by)] = c;
+        }
+    });
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            const Rgba& c = final[index(bx, by)];
+            if (c.a <= 0) continue;
+            canvas.Blend(px0 + bx, py0 + by, {c.r / c.a, c.g / c.a, c.b / c.a, c.a});
+        }
 }
 }  // namespace Sdf

@@ -85,6 +85,7 @@ struct Options {
     bool shadows = false;      // soft shadows on the solids
     bool ground = false;       // the ground plane z = 0 receives shadows (only where groundAt says)
     float groundDark = 0.55f;  // darkness of a full shadow on the ground
+    float groundReach = 260;   // only solids this close (3-D units) along the light shade the ground
     std::function<bool(float u, float v)> groundAt;  // is there floor under this lattice point?
     float ambient = 0.42f, diffuse = 0.75f;
     int maxSteps = 96;
