@@ -26,6 +26,8 @@ void PlayerManager::Describe(Fields& f) {
 }
 
 void PlayerManager::Awake() {
+    GlobalVars::Sprite = this;
+    if (Classe.empty()) Classe = GlobalVars::Classe;
     auto part = [&](const char* name) -> Animator* {
         GameObject* o = gameObject->Find(name);
         return o ? o->GetComponent<Animator>() : nullptr;
