@@ -9,12 +9,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 vectors="$root/../shared/nrbf-vectors"
 cd "$root"
 
-cmake --preset fuzz > build-fuzz-configure.log 2>&1 || { cat build-fuzz-configure.log; exit 1; }
-rm -f build-fuzz-configure.log
-cmake --build build/fuzz --target nrbf_fuzz -j"$(nproc)"
-
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+cmake --preset fuzz > "$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
+cmake --build build/fuzz --target nrbf_fuzz -j"$(nproc)"
+
 mkdir -p "$work/corpus" build/fuzz/artifacts
 cp "$vectors"/*.dat "$work/corpus/"
 

@@ -103,9 +103,6 @@ const ClassLayout* Graph::AddLayout(ClassLayout layout) {
 const ArrayShape* Graph::AddShape(const ArrayShape& shape) {
     return &shapes_.emplace_back(shape);
 }
-std::string_view Graph::Keep(std::string text) {
-    return texts_.emplace_back(std::move(text));
-}
 
 std::string Graph::Describe(const Object& object) const {
     switch (object.kind) {

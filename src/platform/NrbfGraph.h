@@ -94,14 +94,12 @@ public:
     // Storage behind the views: stable addresses, kept as long as the graph lives.
     const ClassLayout* AddLayout(ClassLayout layout);
     const ArrayShape* AddShape(const ArrayShape& shape);
-    std::string_view Keep(std::string text);
     // "class PlayerDatas", "string", "Int32[36,36]", ... for error messages.
     std::string Describe(const Object& object) const;
 
 private:
     std::deque<ClassLayout> layouts_;
     std::deque<ArrayShape> shapes_;
-    std::deque<std::string> texts_;
 };
 
 }  // namespace Nrbf

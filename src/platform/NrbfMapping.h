@@ -103,16 +103,17 @@ public:
     }
     [[noreturn]] void Refuse(const Value& v, const Path& path, std::string_view expected) const;
 
+    // A layout found to match a record type (by its tag) is not checked again: objects of a
+    // class share the layout of the first of them.
     bool Verified(const ClassLayout* layout, const void* tag) const {
-        for (const auto& [l, t] : verified_)
-            if (l == layout && t == tag) return true;
-        return false;
+        auto it = verified_.find(layout);
+        return it != verified_.end() && it->second == tag;
     }
-    void MarkVerified(const ClassLayout* layout, const void* tag) { verified_.emplace_back(layout, tag); }
+    void MarkVerified(const ClassLayout* layout, const void* tag) { verified_[layout] = tag; }
 
 private:
     uint64_t budget_;
-    std::vector<std::pair<const ClassLayout*, const void*>> verified_;
+    std::unordered_map<const ClassLayout*, const void*> verified_;
 };
 
 class BuildContext {
@@ -209,7 +210,6 @@ void ReadRecordObject(ReadContext& ctx, const Object& object, R& out, const Path
     if (object.kind != ObjectKind::Class)
         ctx.Fail(path,
                  "expected class " + std::string(R::ClassName) + ", found " + ctx.graph.Describe(object));
-    // Objects of one class share their layout: it is checked once, for the first of them.
     if (!ctx.Verified(object.layout, &kTag<R>)) {
         if (object.layout->system || object.layout->name != R::ClassName)
             ctx.Fail(path,
