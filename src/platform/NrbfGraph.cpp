@@ -97,6 +97,14 @@ float Value::AsSingle() const {
     return std::bit_cast<float>(static_cast<uint32_t>(bits));
 }
 
+void Graph::Clear() {
+    root = 0;
+    objects.clear();
+    values.clear();
+    layouts_.clear();
+    shapes_.clear();
+}
+
 const ClassLayout* Graph::AddLayout(ClassLayout layout) {
     return &layouts_.emplace_back(std::move(layout));
 }

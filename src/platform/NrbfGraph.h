@@ -91,6 +91,8 @@ public:
     std::span<const Value> ValuesOf(const Object& object) const {
         return std::span<const Value>(values).subspan(object.first, object.count);
     }
+    // Empties the graph; its tables keep their room.
+    void Clear();
     // Storage behind the views: stable addresses, kept as long as the graph lives.
     const ClassLayout* AddLayout(ClassLayout layout);
     const ArrayShape* AddShape(const ArrayShape& shape);

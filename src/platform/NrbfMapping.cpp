@@ -2,6 +2,14 @@
 
 namespace Nrbf::Mapping {
 
+Graph& ScratchGraph() {
+    thread_local Graph graph;
+    constexpr size_t kKeep = 4 << 20;
+    if (graph.values.capacity() * sizeof(Value) + graph.objects.capacity() * sizeof(Object) > kKeep)
+        graph = Graph();
+    return graph;
+}
+
 std::string Path::Format() const {
     std::string text = parent ? parent->Format() : std::string();
     if (index >= 0) return text + "[" + std::to_string(index) + "]";

@@ -118,8 +118,8 @@ private:
 
 class BuildContext {
 public:
-    explicit BuildContext(std::string_view library) : names(library) {}
-    Graph graph;
+    BuildContext(Graph& into, std::string_view library) : graph(into), names(library) { graph.Clear(); }
+    Graph& graph;
     Names names;
 
     // One string object per text, so equal texts are written once.
@@ -167,6 +167,12 @@ struct Size {
     size_t objects = 0;
     size_t values = 0;
 };
+
+// The graph that reading and writing a record go through, one per thread, kept from one use to the
+// next: a stage is read and written at every stage change, and a fresh process returns the tables of
+// a large stage to the system after each use and faults them in again at the next, which costs as
+// much as the work itself. A graph that grew past a few megabytes (a hostile file) is let go.
+Graph& ScratchGraph();
 
 template <class T>
 struct Field;  // one specialisation per member type
@@ -531,7 +537,8 @@ struct Field<List<E>> {
 template <Record R>
 std::optional<R> ReadRecord(ByteView bytes, std::string* error, const Options& options = {}) {
     try {
-        Graph graph = Parse(bytes);
+        Graph& graph = Mapping::ScratchGraph();
+        Parse(bytes, graph);
         Mapping::ReadContext ctx(graph, options.library, bytes.size());
         R out;
         Mapping::ReadRecordObject(ctx, graph.objects[graph.root], out, Mapping::Path{nullptr, R::ClassName});
@@ -546,7 +553,7 @@ std::optional<R> ReadRecord(ByteView bytes, std::string* error, const Options& o
 
 template <Record R>
 Bytes WriteRecord(const R& record, const Options& options = {}) {
-    Mapping::BuildContext ctx(options.library);
+    Mapping::BuildContext ctx(Mapping::ScratchGraph(), options.library);
     Mapping::Size size;
     Mapping::Field<R>::Count(record, size);
     ctx.graph.objects.reserve(size.objects);

@@ -43,13 +43,14 @@ std::string RecordName(uint8_t code) {
 
 class Parser {
 public:
-    explicit Parser(ByteView bytes)
+    Parser(ByteView bytes, Graph& graph)
         // Every value takes at least a byte of the stream, except nulls folded into a run, and
         // the .NET list pads its array with fewer nulls than it has items: a stream never needs
         // more value slots than it has bytes.
-        : bytes_(bytes), valueBudget_(bytes.size() + 256), idIndex_(), libraries_() {}
+        : bytes_(bytes), valueBudget_(bytes.size() + 256), graph_(graph), idIndex_(), libraries_() {}
 
-    Graph Run() {
+    void Run() {
+        graph_.Clear();
         graph_.values.reserve(bytes_.size() / 4);
         graph_.objects.reserve(bytes_.size() / 32);
         ReadHeader();
@@ -70,7 +71,6 @@ public:
         if (root == kNoObject) Fail(0, "the root object " + std::to_string(rootId_) + " is missing");
         graph_.root = root;
         ResolveReferences();
-        return std::move(graph_);
     }
 
 private:
@@ -550,15 +550,21 @@ private:
     size_t pos_ = 0;
     uint64_t valueBudget_;
     int32_t rootId_ = 0;
-    Graph graph_;
+    Graph& graph_;
     std::vector<uint32_t> idIndex_;
     std::unordered_map<int32_t, std::string_view> libraries_;
 };
 
 }  // namespace
 
+void Parse(ByteView bytes, Graph& into) {
+    Parser(bytes, into).Run();
+}
+
 Graph Parse(ByteView bytes) {
-    return Parser(bytes).Run();
+    Graph graph;
+    Parse(bytes, graph);
+    return graph;
 }
 
 std::optional<Graph> TryParse(ByteView bytes, std::string* error) {

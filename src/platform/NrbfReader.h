@@ -16,6 +16,8 @@ inline constexpr int kMaxMembers = 4096;
 
 // The graph's texts point into `bytes`, which must outlive it. Throws Error.
 Graph Parse(ByteView bytes);
+// The same into an existing graph, whose tables keep their room from one stream to the next.
+void Parse(ByteView bytes, Graph& into);
 
 // The same, reporting failure as a message instead.
 std::optional<Graph> TryParse(ByteView bytes, std::string* error);
