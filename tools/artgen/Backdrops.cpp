@@ -18,7 +18,7 @@ ART_PAINTER("Menus/Backdrops") {
                 float dx = (x - 512.f) / 512, dy = (y - 256.f) / 256;
                 float vignette = 1 - 0.55f * std::min(1.f, dx * dx * 0.7f + dy * dy);
                 float k = (0.55f + 0.6f * fog + 0.35f * std::max(0.f, wisp - 0.55f)) * vignette;
-                c.Set(x, y, {0.028f * k, 0.032f * k, 0.05f * k, 1});
+                c.Set(x, y, {0.045f * k, 0.05f * k, 0.078f * k, 1});
             }
         SpriteMeta m;
         m.ppu = 50;

@@ -73,7 +73,9 @@ Piece Cave() {
                  float peak =
                      Sdf::Ellipsoid(p, W(1.4f, -0.5f, 30), {0.85f * Iso::kSide, 0.8f * Iso::kSide, Z(150)});
                  float d = Sdf::SmoothMin(hill, peak, 24);
-                 d += (Tex::Fractal3(p, 34, 3, 61) - 0.5f) * 18;
+                 if (d < 16)
+                     d += (Tex::Fractal3(p, 34, 3, 61) - 0.5f) * 18 *
+                          (1 - Smooth(8, 16, d));  // relief near the surface only
                  // A passage into the hill over the exit cell, arched, ending in the dark.
                  float arch = std::hypot(Iso::V(p) / 0.3f, std::max(p.z - Z(40), 0.f) / Z(34)) - 1;
                  float passage = std::max(arch * 24, (std::fabs(Iso::U(p) - 0.05f) - 0.56f) * Iso::kSide);
@@ -158,7 +160,9 @@ Piece Volcano() {
         float cone = (r - (top - h) / slope * 0.98f) * 0.6f - 0.0f;
         float crater = Sdf::Sphere(p, c + V3{0, 0, top + 30}, 0.55f * Iso::kSide);
         float d = std::max(std::max(cone, h - top), -crater);
-        d += (Tex::Fractal3(p, 30, 3, 71) - 0.5f) * 22;
+        if (d < 18)
+            d += (Tex::Fractal3(p, 30, 3, 71) - 0.5f) * 22 *
+                 (1 - Smooth(9, 18, d));  // relief near the surface only
         float tunnel = Sdf::Ellipsoid(p, W(0.55f, 0, 16), {0.7f * Iso::kSide, 0.3f * Iso::kSide, Z(52)});
         return std::max(std::max(d * 0.75f, -p.z), -tunnel);
     });

@@ -143,7 +143,7 @@ GroundSample BaseOf(const Style& s, float u, float v) {
             g.c = Mix(g.c, s.floorLight, (1 - Smooth(0.0f, 0.03f, vein)) * 0.35f);
             float moss = Tex::PFractal(u, v, 4, 3, seed + 6);
             float inJoint = 1 - Smooth(-3.f, -0.8f, g.h);
-            g.c = Mix(g.c, Mul(s.accent, 0.8f), inJoint * Smooth(0.55f, 0.75f, moss) * 0.7f);
+            g.c = Mix(g.c, Mul(s.accent, 0.8f), inJoint * Smooth(0.62f, 0.8f, moss) * 0.45f);
             return g;
         }
         case Theme::Basalt: {
@@ -869,7 +869,7 @@ void ApplyWear(const Style& s, Wear w, uint32_t seed, float u, float v, GroundSa
             float d = std::hypot(u - cx, v - cy);
             float n = Tex::PFractal(u, v, 8, 3, seed);
             float b = 1 - Smooth(size * 0.4f, size * 1.5f, d + (n - 0.5f) * 0.1f);
-            o.c = Mix(o.c, {0.05f, 0.04f, 0.04f, 1}, b * 0.75f);
+            o.c = Mix(o.c, Mul(o.c, 0.25f), b * (Outdoors(s.theme) ? 0.45f : 0.7f));
             break;
         }
         case Wear::Leaves: {
@@ -905,9 +905,9 @@ void ApplyWear(const Style& s, Wear w, uint32_t seed, float u, float v, GroundSa
             break;
         }
         case Wear::Sulfur: {
-            float b = Blob(u, v, cx, cy, size, seed + 1, 0.03f);
+            float b = Blob(u, v, cx, cy, size * 0.7f, seed + 1, 0.04f);
             float n = Tex::PNoise(u + 0.5f, v + 0.5f, 30, seed);
-            o.c = Mix(o.c, Mix(Rgba::Hex(0xc8b030), Rgba::Hex(0xe8d860), n), b * 0.85f);
+            o.c = Mix(o.c, Mix(Rgba::Hex(0x9a8a30), Rgba::Hex(0xc8b850), n), b * 0.6f);
             o.h += 1.5f * b * n;
             break;
         }

@@ -6,7 +6,6 @@
 
 #include "Tex.h"
 
-
 namespace Props {
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -53,7 +52,8 @@ void AddRock(Sdf::Scene& sc, V3 c, V3 r, int mat, uint32_t seed, float rough) {
         [=](V3 p) {
             float d = Sdf::Ellipsoid(p, c, r);
             if (d > m * 0.6f) return d;
-            return (d + (Tex::Fractal3(p, m * 0.7f, 3, seed) - 0.5f) * m * rough) * 0.8f;
+            float w = 1 - Smooth(m * 0.3f, m * 0.6f, d);  // relief fades out away from the surface
+            return (d + (Tex::Fractal3(p, m * 0.7f, 3, seed) - 0.5f) * m * rough * w) * (1 - 0.2f * w);
         },
         mat);
 }
@@ -83,7 +83,8 @@ void Pillar(Sdf::Scene& sc, const Style& st, float u, float v, float heightHs, f
     sc.AddBox(b + V3{0, 0, Z(6)}, {radius * 1.45f, radius * 1.45f, Z(6)}, WallKit::Cap, 1.5f);
     sc.AddBox(b + V3{0, 0, Z(14)}, {radius * 1.25f, radius * 1.25f, Z(2.5f)}, WallKit::Cap, 1);
     if (square) {
-        sc.AddBox(b + V3{0, 0, (Z(16) + h - Z(14)) / 2}, {radius, radius, (h - Z(30)) / 2}, WallKit::Stone, 2);
+        sc.AddBox(b + V3{0, 0, (Z(16) + h - Z(14)) / 2}, {radius, radius, (h - Z(30)) / 2}, WallKit::Stone,
+                  2);
     } else {
         // Fluted round shaft.
         float z0 = Z(16), z1 = h - Z(14);

@@ -12,6 +12,17 @@ int Wrap(int i, int n) {
 float Fade(float t) {
     return t * t * (3 - 2 * t);
 }
+// A cheap hash of a lattice point for the 3-D noise, which shading and solids call very often.
+float Lattice01(int a, int b, int c, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(a) * 73856093u ^ static_cast<uint32_t>(b) * 19349663u ^
+                 static_cast<uint32_t>(c) * 83492791u ^ seed * 2654435761u;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFF) / 16777215.f;
+}
 }  // namespace
 
 float PNoise(float u, float v, int n, uint32_t seed) {
@@ -67,10 +78,7 @@ float Noise3(V3 p, float cell, uint32_t seed) {
     int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy)),
         iz = static_cast<int>(std::floor(fz));
     float tx = Fade(fx - ix), ty = Fade(fy - iy), tz = Fade(fz - iz);
-    auto at = [&](int a, int b, int c) {
-        return Noise::Hash01(static_cast<uint32_t>(a), static_cast<uint32_t>(b),
-                             static_cast<uint32_t>(c) * 0x9E37u + seed);
-    };
+    auto at = [&](int a, int b, int c) { return Lattice01(a, b, c, seed); };
     float r[2];
     for (int k = 0; k < 2; ++k) {
         float a = at(ix, iy, iz + k), b = at(ix + 1, iy, iz + k), c = at(ix, iy + 1, iz + k),

@@ -66,11 +66,17 @@ Rgba Masonry(const Style& st, float s, float hs, uint32_t salt) {
             return Mix(c, Rgba::Hex(0xa8d4f0), glaze * 0.15f);
         }
         case Theme::Hive: {
-            float rib = std::fabs(std::sin(3.14159f * (s * 5 + 0.3f * std::sin(hs * 0.05f))));
+            // Lumps of resin grown over each other, dark in the creases, glistening on the bulges,
+            // veined with the nest's green.
+            Tex::Cells cell = Tex::PVoronoi(s, hs / 170.f, 5, seed, 0.9f);
+            float bulge = Clamp01(1 - cell.f1 * 9);
+            float crease = 1 - Smooth(0.0f, 0.025f, cell.f2 - cell.f1);
             float n = Tex::PFractal(s, hs / 128.f, 6, 3, seed);
-            Rgba c = Mix(st.stoneDark, st.stoneLight, 0.2f + 0.6f * rib + 0.2f * n);
-            float vein = 1 - Smooth(0.0f, 0.06f, std::fabs(Tex::PNoise(s, hs / 200.f, 4, seed + 3) - 0.5f));
-            return Mix(c, Mul(st.glow, 0.5f), vein * 0.3f);
+            Rgba c = Mix(Mul(st.stoneDark, 0.8f), st.stoneLight, 0.15f + 0.6f * bulge * bulge + 0.2f * n);
+            c = Mix(c, Mul(st.stoneDark, 0.4f), crease);
+            float vein = 1 - Smooth(0.0f, 0.05f, std::fabs(Tex::PNoise(s, hs / 200.f, 4, seed + 3) - 0.5f));
+            c = Mix(c, Mix(Mul(st.glow, 0.45f), st.accent, 0.3f), vein * 0.35f);
+            return Mix(c, Rgba::Hex(0xf0e0a0), Smooth(0.85f, 1.0f, bulge) * 0.25f);
         }
         default:
             break;
