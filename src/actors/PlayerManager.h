@@ -116,6 +116,9 @@ public:
     // --- Progression ---
     void Init();
     void AddExp(int EnemyLvl, bool Double);
+    // Debug starts: a new hero brought straight to level L (the --level option).
+    void StartAtLevel(int L);
+    static inline int DebugStartLevel = 0;
     void AddStrength();
     void AddIntelligence();
     void AddDexterity();
@@ -164,6 +167,7 @@ public:
     static int StageLevel();
 
 private:
+    void LevelUp();
     void Stop();
     bool CheckPortals();
     void ActOnTarget();

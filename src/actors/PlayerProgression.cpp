@@ -39,6 +39,11 @@ void PlayerManager::AddExp(int EnemyLvl, bool Double) {
         return;
     }
     // One level per kill, however much the kill was worth.
+    LevelUp();
+}
+
+void PlayerManager::LevelUp() {
+    const int H = Level;
     StartLevel = NextLevel;
     NextLevel += 100 * H;
     Level = H + 1;
@@ -63,6 +68,7 @@ void PlayerManager::AddExp(int EnemyLvl, bool Double) {
         Strength += 2;
         Intelligence += 3;
     }
+    Inventory* inv = GlobalVars::Inventory;
     MaxLife = static_cast<float>((Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);
     MaxMana = static_cast<float>((Intelligence + (inv ? inv->GetBonusInt() : 0)) * 10);
     CaracPoints += 5;
@@ -73,6 +79,16 @@ void PlayerManager::AddExp(int EnemyLvl, bool Double) {
     if (stage && stage->LevelUp && GlobalVars::Effects) stage->LevelUp->Play();
     if (!Effect3) Effect3 = ActorParts::Attach("Effect/LevelUp", nullptr, {}, false);
     if (Effect3) Effect3->SetParent(gameObject, true);
+}
+
+void PlayerManager::StartAtLevel(int L) {
+    // As if the hero had earned exactly the experience of each level on the way.
+    while (Level < L) {
+        Experience = NextLevel;
+        LevelUp();
+    }
+    ActorParts::RemoveNow(Effect3.get());
+    Effect3 = nullptr;
 }
 
 void PlayerManager::AddStrength() {

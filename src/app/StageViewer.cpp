@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -58,6 +59,7 @@ void PrepareStageViewer(GameOptions& o) {
     if (!o.classe.empty()) GlobalVars::Classe = o.classe;
     GlobalVars::ResetSlotCounters();
     if (o.scene == "Main") o.scene = "Game";
+    if (o.level) PlayerManager::DebugStartLevel = *o.level;
     if (o.stage) {
         StageManager::HasDebugStart = true;
         StageManager::DebugStartStage = *o.stage;

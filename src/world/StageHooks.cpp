@@ -20,7 +20,9 @@ void StageManager::CreateHero() {
 }
 
 void StageManager::HeroInit() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->Init();
+    if (!GlobalVars::Sprite) return;
+    GlobalVars::Sprite->Init();
+    if (PlayerManager::DebugStartLevel > 1) GlobalVars::Sprite->StartAtLevel(PlayerManager::DebugStartLevel);
 }
 
 void StageManager::HeroLoad() {

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "ActorWorld.h"
+
+TEST(EnemyRules, LevelFollowsTheHeroCappedByTheStage) {
+    struct Case {
+        int stage, hero, level;
+    };
+    for (const Case& c : {Case{0, 10, 1}, Case{3, 10, 7}, Case{3, 4, 4}}) {
+        ActorWorld w;
+        GlobalVars::CurrentStage = c.stage;
+        w.hero->Level = c.hero;
+        EnemyManager* e = w.Enemy("Zombie", {});
+        EXPECT_EQ(e->Level, c.level) << c.stage << "/" << c.hero;
+        EXPECT_FLOAT_EQ(e->MaxLife, 100.f * static_cast<float>(c.level));
+    }
+}
+
+TEST(EnemyRules, LaterCyclesTripleTheEnemies) {
+    ActorWorld w;
+    GlobalVars::CurrentStage = 20;
+    w.hero->Level = 2;
+    EnemyManager* e = w.Enemy("Zombie", {});
+    EXPECT_FLOAT_EQ(e->MaxLife, 600);
+    EXPECT_FLOAT_EQ(e->EnemyStrengh, 18);
+    EXPECT_FLOAT_EQ(e->DmgMin, 2 * 0.5f * 2 * 3);
+}
+
+TEST(EnemyRules, ImmunitiesAndMisses) {
+    ActorWorld w;
+    EnemyManager* daemon = w.Enemy("Daemon", {1, 1, 0});
+    // A fire ball does nothing to a fire-immune daemon and counts as a miss.
+    EXPECT_FALSE(daemon->Touched(0, "Fire", 30, 0, 0, 0));
+    EXPECT_FLOAT_EQ(daemon->Life, daemon->MaxLife);
+    // A blow with a fire bonus still does its physical part.
+    EXPECT_TRUE(daemon->Touched(5, "Fire", 30, 0, 0, 0));
+    EXPECT_FLOAT_EQ(daemon->Life, daemon->MaxLife - 5);
+    // A ghost always takes a charge.
+    EnemyManager* ghost = w.Enemy("Ghost", {1, 1, 0});
+    for (int k = 0; k < 20; ++k) EXPECT_TRUE(ghost->Touched(1, "Choc", 0, 0, 0, 0));
+    EXPECT_FLOAT_EQ(ghost->Life, ghost->MaxLife - 20);
+}
+
+TEST(EnemyRules, LightningLockSkipsTheNextBolts) {
+    ActorWorld w;
+    EnemyManager* e = w.Enemy("Zombie", {1, 1, 0});
+    EXPECT_TRUE(e->Touched(0, "Lightning", 0, 0, 10, 0));
+    EXPECT_TRUE(e->Touched(0, "Lightning", 0, 0, 10, 0));
+    EXPECT_FLOAT_EQ(e->Life, e->MaxLife - 10);
+}
+
+TEST(EnemyRules, WatchdogReleasesAStuckAttack) {
+    ActorWorld w;
+    // Out of reach once released, so it walks instead of striking again.
+    EnemyManager* e = w.Enemy("Zombie", {1.0f, -0.5f, 0});
+    e->Start();
+    e->Attack = true;
+    for (int k = 0; k < 60; ++k) e->Update();
+    EXPECT_TRUE(e->Attack);
+    e->Update();
+    EXPECT_FALSE(e->Attack);
+    EXPECT_EQ(e->StateCheck, 0);
+}
+
+TEST(EnemyRules, GoatmanBowBacksAwayAndLosesTheHero) {
+    ActorWorld w;
+    EnemyManager* g = w.Enemy("GoatmanBow", {0.3f, -0.2f, 0});
+    g->Start();
+    g->CurrentDest = g->gameObject->Position();
+    w.hero->Cible = g;
+    const float before = g->gameObject->Position().Length();
+    g->Update();
+    EXPECT_GT(g->gameObject->Position().Length(), before);
+    EXPECT_EQ(w.hero->Cible.get(), nullptr);
+    // It keeps heading for the point two units further out.
+    const Vec3 dest = g->CurrentDest;
+    EXPECT_NEAR(dest.Length(), before + 2, 1e-3);
+    g->Update();
+    EXPECT_EQ(g->CurrentDest, dest);
+}
+
+TEST(EnemyRules, BossActsAtEachThresholdInTurn) {
+    ActorWorld w;
+    EnemyManager* boss = w.Enemy("Diable", {1.2f, 0.4f, 0}, true);
+    ASSERT_EQ(boss->Boss, 2);
+    boss->DistDetect = 4;
+    boss->Start();
+    // One blow takes it below a quarter: it acts at each of its next three decisions.
+    boss->Life = boss->MaxLife * 0.2f;
+    for (int k = 1; k <= 3; ++k) {
+        boss->Update();
+        EXPECT_EQ(boss->BossAction, k);
+        EXPECT_EQ(boss->Decompte, -1 - k);
+    }
+    boss->Update();
+    EXPECT_EQ(boss->BossAction, 3);
+    EXPECT_EQ(boss->Decompte, -4);
+}
+
+TEST(EnemyRules, ChampionsAndSpecials) {
+    ActorWorld w;
+    GlobalVars::CurrentStage = 5;
+    w.hero->Level = 3;
+    for (int k = 0; k < 30; ++k) {
+        EnemyManager* c = w.Enemy("Zombie", {}, true);
+        EXPECT_EQ(c->Boss, 1);
+        EXPECT_FLOAT_EQ(c->Scale, 1.3f);
+        const float base = 100 * 3 * 8;
+        EXPECT_FLOAT_EQ(c->MaxLife, c->AuraType == 2 ? base * 2 : base) << c->AuraType;
+        EXPECT_FALSE(c->AuraName.empty());
+    }
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cmath>
+#include <filesystem>
+
+#include "ActorWorld.h"
+#include "actors/PlayerDatas.h"
+#include "platform/Files.h"
+
+namespace {
+struct TempDir {
+    std::filesystem::path dir;
+    TempDir() {
+        dir = std::filesystem::temp_directory_path() / ("stonecrawl-player-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Files::SetDataDir(dir.string());
+    }
+    ~TempDir() { std::filesystem::remove_all(dir); }
+};
+}  // namespace
+
+TEST(PlayerFile, SaveThenLoadRestoresTheHero) {
+    TempDir tmp;
+    ActorWorld w;
+    GlobalVars::Slot = 1;
+    w.hero->StartAtLevel(4);
+    w.hero->Gold = 1234;
+    w.hero->Spells = {2, 1, 0, 3, 0, 0, 0, 1};
+    w.hero->Life = 123.5f;
+    w.hero->FlecheType = 2;
+    w.hero->Save();
+    ASSERT_TRUE(Files::Exists("1Player.dat"));
+
+    ActorWorld fresh;
+    GlobalVars::Slot = 1;
+    fresh.hero->Load();
+    EXPECT_EQ(fresh.hero->Level, 4);
+    EXPECT_EQ(fresh.hero->Gold, 1234);
+    EXPECT_EQ(fresh.hero->Spells, (std::vector<int>{2, 1, 0, 3, 0, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(fresh.hero->Life, 123.5f);
+    EXPECT_EQ(fresh.hero->FlecheType, 2);
+    EXPECT_EQ(fresh.hero->NextLevel, w.hero->NextLevel);
+}
+
+TEST(PlayerFile, NotANumberLoadsAsFull) {
+    TempDir tmp;
+    ActorWorld w;
+    PlayerDatas d;
+    d.Level = 3;
+    d.Life = std::nanf("");
+    d.Mana = std::nanf("");
+    ASSERT_TRUE(Files::WriteAtomic("0Player.dat", d.Write()));
+    w.hero->Load();
+    EXPECT_EQ(w.hero->Level, 3);
+    EXPECT_FLOAT_EQ(w.hero->Life, w.hero->MaxLife);
+    EXPECT_FLOAT_EQ(w.hero->Mana, w.hero->MaxMana);
+}
+
+TEST(PlayerFile, MissingFileLeavesTheHeroAndABadOneIsReported) {
+    TempDir tmp;
+    ActorWorld w;
+    w.hero->Gold = 77;
+    w.hero->Load();
+    EXPECT_EQ(w.hero->Gold, 77);
+    ASSERT_TRUE(Files::WriteAtomic("0Player.dat", {1, 2, 3, 4}));
+    EXPECT_THROW(w.hero->Load(), std::exception);
+    EXPECT_EQ(w.hero->Gold, 77);
+}
