@@ -39,16 +39,17 @@ Rgba Shade(F&& f, float u, float v) {
             std::clamp(c.c.b * lit, 0.f, 1.f), c.c.a};
 }
 
-// A floor-sized picture: the 128 x 96 cell diamond plus a one pixel overlap all round (132 x 100,
-// pivot at the centre), so neighbouring tiles leave no hairline gaps when the board is scaled.
+// A floor-sized picture: the 128 x 96 cell diamond with a three pixel overlap all round (136 x 104,
+// pivot at the centre). Neighbouring tiles overlap on the same texture, so no hairline of background
+// shows between them even when the board is drawn scaled down.
 template <class F>
 Canvas Diamond(F&& f) {
-    Canvas cv(132, 100);
+    Canvas cv(136, 104);
     for (int y = 0; y < cv.Height(); ++y)
         for (int x = 0; x < cv.Width(); ++x) {
-            float X = x + 0.5f - 66, Y = 50 - (y + 0.5f);
+            float X = x + 0.5f - 68, Y = 52 - (y + 0.5f);
             float inside = (1 - std::fabs(X) / 64 - std::fabs(Y) / 48) * 38.4f;  // pixels
-            float a = std::clamp(inside + 1.5f, 0.f, 1.f);
+            float a = std::clamp(inside + 3.5f, 0.f, 1.f);
             if (a <= 0) continue;
             float u = (X / 64 + Y / 48) / 2, v = (X / 64 - Y / 48) / 2;
             Rgba c = Shade(f, u, v);
