@@ -104,6 +104,7 @@ Rgba Paint(float x, float y) {
     float top = CliffTop(x);
     if (y > top) {
         Rgba rock = Rock(x, y, Rgba::Hex(0x07070b), Rgba::Hex(0x2c2c3a), 21);
+        rock = Mul(rock, 0.45f + 0.55f * Smooth(80, 520, y));  // the heights fade into the night
         float edge = Smooth(top, top + 3, y);
         c = Mix(c, rock, edge);
         // Moonlight catches the rim of the crags.
@@ -162,9 +163,13 @@ Rgba Paint(float x, float y) {
             c = Mul(Rock(x, y, Rgba::Hex(0x1a1820), Rgba::Hex(0x4a4858), 61), 0.9f);
         if (std::fabs(dx) < 26 && y > kTorchY + 4 && y < kTorchY + 18)
             c = Mix(Rgba::Hex(0x2a2420), Rgba::Hex(0x6a5040), (kTorchY + 18 - y) / 14);
-        float fy = (kTorchY + 6 - y) / 46, fx = dx / (16 * (1 - Clamp(fy) * 0.8f));
-        float flame = (1 - Smooth(0.6f, 1, std::hypot(fx, fy * 1.1f - 0.2f))) * (fy > -0.1f ? 1.f : 0.f);
-        flame *= 0.8f + 0.2f * Noise::Fractal(x, y * 0.5f, 6, 2, 71);
+        // A flame: a tapering tongue that wavers with height, brightest at its root.
+        float fy = (kTorchY + 8 - y) / 58;
+        float sway = (Noise::Fractal(y * 0.4f, tx, 14, 2, 71) - 0.5f) * 10 * Clamp(fy);
+        float width =
+            17 * std::pow(Clamp(1 - fy), 0.8f) * (0.8f + 0.4f * Noise::Fractal(x, y * 0.3f, 5, 2, 72));
+        float flame = fy > -0.08f && fy < 1 ? 1 - Smooth(width * 0.7f, width, std::fabs(dx - sway)) : 0.f;
+        float fx = (dx - sway) / std::max(width, 1.f);
         if (flame > 0)
             c = Mix(c,
                     Mix(Rgba::Hex(0xff6a10), Rgba::Hex(0xffe8a0), Clamp(1 - std::fabs(fx)) * (1 - Clamp(fy))),
