@@ -156,10 +156,6 @@ void StageManager::OpenPauseMenu() {
     // PauseMenu.Open().
 }
 
-void StageManager::SaveGlobalStats() {
-    // GlobalVars::SaveGlobalData(): the statistics shared by the slots ("Stats.dat").
-}
-
 GameObject* StageManager::MiniMapFrame() const {
     // The HUD's mini-map picture (GameUI.MMCadre) is the scene object "/MiniMap/Cadre".
     return World::Current().Find("MiniMap/Cadre");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GlobalVars.h"
-#include "core/SaveKeys.h"
+#include "core/SlotSettings.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -36,14 +36,10 @@ std::string Check(const StageDatas& d) {
 void StageManager::Load() {
     const int slot = GlobalVars::Slot;
     const int stage = GlobalVars::CurrentStage;
-    GlobalVars::Killed = GetSavedInt(SaveKeys::Killed(slot));
-    GlobalVars::Boss = GetSavedInt(SaveKeys::Boss(slot));
-    GlobalVars::Dead = GetSavedInt(SaveKeys::Dead(slot));
-    GlobalVars::Objects = GetSavedInt(SaveKeys::Objects(slot));
-    GlobalVars::Chests = GetSavedInt(SaveKeys::Chests(slot));
-    GlobalVars::Experience = GetSavedInt(SaveKeys::Experience(slot));
-    SetShopTutoDone(GetSavedInt(SaveKeys::TutoShop(slot)) == 1);
-    TutoOK = GetSavedInt(SaveKeys::TutoPickUp(slot)) == 1;
+    // The slot's six counters into GlobalVars, and the two tutorial flags.
+    const SlotTutos tutos = SlotSettings::ReadSlotKeys();
+    SetShopTutoDone(tutos.TutoShop);
+    TutoOK = tutos.TutoPickUp;
 
     ResetLists();
     Boss = StageKind::IsBossStage(stage);

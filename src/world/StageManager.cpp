@@ -6,6 +6,7 @@
 
 #include "core/GlobalVars.h"
 #include "core/SaveKeys.h"
+#include "core/SlotSettings.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
@@ -22,10 +23,6 @@ namespace {
 AudioSource* SoundAt(const char* path) {
     GameObject* obj = World::Current().Find(path);
     return obj ? obj->GetComponent<AudioSource>() : nullptr;
-}
-
-bool IsHeroClass(const std::string& c) {
-    return c == "Archer" || c == "Warrior" || c == "Wizard" || c == "Necro";
 }
 
 // The loading sequence goes on past a part that fails; what failed goes to the debug log.
@@ -66,16 +63,16 @@ void StageManager::Awake() {
     App::SetTargetFrameRate(Time::kFramesPerSecond);
     GlobalVars::Stage = this;
 
-    const std::string classKey = SaveKeys::Classe(GlobalVars::Slot);
     if (GlobalVars::Load) {
-        // The class names a resource folder: only the four classes are taken from the store.
-        std::string stored = Settings::GetString(classKey);
-        if (IsHeroClass(stored))
-            GlobalVars::Classe = stored;
-        else
-            Log::Write("Stage: slot class \"" + stored + "\" unknown, playing " + GlobalVars::Classe);
+        // The class names the hero's template folder: a stored value that is no class (a damaged
+        // store) is played as the class the slot screen shows for it.
+        const std::string stored = Settings::GetString(SaveKeys::Classe(GlobalVars::Slot));
+        GlobalVars::Classe = SlotSettings::ReadClasse();
+        if (stored != GlobalVars::Classe)
+            Log::Write("Stage: the slot's class \"" + stored + "\" is no class; playing " +
+                       GlobalVars::Classe);
     } else {
-        Settings::SetString(classKey, GlobalVars::Classe);
+        SlotSettings::WriteClasse();
     }
     // The board exists from the start so that nothing created with the scene ever sees it missing.
     boardHolder = World::Current().Create("Board");
@@ -97,7 +94,7 @@ void StageManager::Start() {
         return;
     }
 
-    GlobalVars::MaxStage = GetSavedInt(SaveKeys::MaxStage(GlobalVars::Slot));
+    GlobalVars::MaxStage = SlotSettings::ReadMaxStage();
     GlobalVars::CurrentStage = GlobalVars::MaxStage;
     Guarded("Load Sprite", [this] { HeroLoad(); });
     Guarded("Load Inventory", [this] { InventoryLoad(); });

@@ -289,7 +289,6 @@ private:
     Vec2 QuestPosition() const;
     bool PauseMenuOpen() const;
     void OpenPauseMenu();
-    void SaveGlobalStats();
     GameObject* MiniMapFrame() const;
     void BeginFade(int direction);
 };

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/GlobalVars.h"
-#include "core/SaveKeys.h"
+#include "core/SaveFiles.h"
+#include "core/SlotSettings.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -40,7 +41,7 @@ constexpr int kRuinCells[8][2] = {{0, -1}, {1, -1}, {2, -1}, {1, 0}, {2, 0}, {0,
 }  // namespace
 
 std::string StageManager::StageFileName(int slot, int stage) {
-    return std::to_string(slot) + "_Stage_" + std::to_string(stage) + ".dat";
+    return SaveFiles::Stage(slot, stage);
 }
 
 int StageManager::GetSavedInt(std::string_view KeyName) {
@@ -77,31 +78,19 @@ StageDatas StageManager::BuildStageDatas() const {
 }
 
 void StageManager::Save() {
-    const int slot = GlobalVars::Slot;
     Log::Write("Save Stage: " + std::to_string(GlobalVars::CurrentStage) +
                " - type: " + std::to_string(Type));
-    Settings::SetInt(SaveKeys::Effects, GlobalVars::Effects ? 1 : 0);
-    Settings::SetInt(SaveKeys::Music, GlobalVars::Music ? 1 : 0);
-    SaveGlobalStats();
-    Settings::SetString(SaveKeys::Classe(slot), GlobalVars::Classe);
-    Settings::SetInt(SaveKeys::MaxStage(slot), GlobalVars::MaxStage);
-    Settings::SetInt(SaveKeys::Killed(slot), GlobalVars::Killed);
-    Settings::SetInt(SaveKeys::Boss(slot), GlobalVars::Boss);
-    Settings::SetInt(SaveKeys::Dead(slot), GlobalVars::Dead);
-    Settings::SetInt(SaveKeys::Objects(slot), GlobalVars::Objects);
-    Settings::SetInt(SaveKeys::Chests(slot), GlobalVars::Chests);
-    Settings::SetInt(SaveKeys::Experience(slot), GlobalVars::Experience);
-    Settings::SetInt(SaveKeys::TutoShop(slot), ShopTutoDone() ? 1 : 0);
-    Settings::SetInt(SaveKeys::TutoPickUp(slot), TutoOK ? 1 : 0);
+    // The options, "Stats.dat" and the slot's keys, in that order.
+    SlotSettings::SaveBeforeStage({ShopTutoDone(), TutoOK});
 
     // Before the first build there is no stage to write (a quit during the scene's first frame).
     if (boardHolder && SizeI > 0 && SizeJ > 0) {
-        const std::string file = StageFileName(slot, GlobalVars::CurrentStage);
+        const std::string file = StageFileName(GlobalVars::Slot, GlobalVars::CurrentStage);
         if (!Files::WriteAtomic(file, BuildStageDatas().Write()))
             Log::Write("Save Stage: cannot write " + file);
     }
     InventorySave();
     HeroSave();
     QuestSave();
-    Settings::Flush();
+    SlotSettings::Flush();
 }

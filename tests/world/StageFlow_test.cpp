@@ -80,12 +80,12 @@ TEST_F(StageFlow, ContinuedGameNeverResumesOnABossStage) {
     ExpectHeroOn(s, s.EndPos.x, s.EndPos.y + 2);
 }
 
-TEST_F(StageFlow, ContinuedGameIgnoresAStoredClassThatIsNoClass) {
+TEST_F(StageFlow, ContinuedGamePlaysAStoredClassThatIsNoClassAsNecro) {
     TestPlatform p(5);
     Settings::SetString(SaveKeys::Classe(0), "../../Enemies/Grotte/Dragon");
     GlobalVars::Load = true;
     StartGame(p);
-    EXPECT_EQ(GlobalVars::Classe, "Archer");
+    EXPECT_EQ(GlobalVars::Classe, "Necro");
 }
 
 TEST_F(StageFlow, GoingBackLandsBeforeTheExitOfThePreviousStage) {
