@@ -89,7 +89,7 @@ public:
     Nrbf::IntMatrix Map;  // [SizeI, SizeJ]: 0 blocked, 1 floor, 2 road
     int SizeI = 0, SizeJ = 0;
     int GrilleNb = 0;
-    std::vector<Ref<GameObject>> Grids;  // the layout pictures, only while a stage is built
+    std::vector<Ref<GameObject>> Grids;       // the layout pictures, only while a stage is built
     std::vector<std::string> LayoutPictures;  // their resource paths, kept after the build
 
     // --- What stands on the board ---
