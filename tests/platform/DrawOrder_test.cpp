@@ -60,3 +60,29 @@ TEST(DrawOrder, TintAndAlphaBlendOverWhatIsBehind) {
     int r = c & 255;
     EXPECT_NEAR(r, 128, 3);
 }
+
+TEST(DrawOrder, PixelSizedSpritesLandWhereTheirPivotSaysMirroredOrNot) {
+    TestPlatform p;
+    // 20 x 10: left half red, right half green, the last column half-transparent blue.
+    auto img = std::make_shared<Image>(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            img->SetPixel(x, y, x == 19 ? Color(0, 0, 1, 0.5f) : x < 10 ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+    GameObject* o = World::Current().Create("s");
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = SpriteAsset::Create(img, {0, 0});  // pivot at the lower-left corner
+    // Pivot at the screen centre: the picture spans x 640..659, y 350..359.
+    p->Frame();
+    auto shot = p->Capture();
+    EXPECT_EQ(shot->GetRaw(641, 355) & 0xFFFFFF, 0x0000FFu);  // red
+    EXPECT_EQ(shot->GetRaw(650, 355) & 0xFFFFFF, 0x00FF00u);  // green
+    uint32_t edge = shot->GetRaw(659, 355);
+    EXPECT_NEAR(static_cast<int>((edge >> 16) & 255), 128, 3);  // half blue over the dark background
+    EXPECT_EQ(shot->GetRaw(641, 349) & 0xFFFFFF, 0u);           // nothing above the picture
+    o->localScale = {-1, 1, 1};  // mirrored about the pivot: x 621..640, red on the right
+    p->Frame();
+    shot = p->Capture();
+    EXPECT_EQ(shot->GetRaw(638, 355) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(shot->GetRaw(625, 355) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_NEAR(static_cast<int>((shot->GetRaw(620, 355) >> 16) & 255), 128, 3);
+}

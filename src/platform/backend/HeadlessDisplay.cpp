@@ -15,6 +15,7 @@ public:
         if (!renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
         Screen::SetLogicalSize(w, h);
         draw_ = std::make_unique<SdlDraw>(renderer_, w, h);
+        draw_->SetDirectTarget(surface_);
     }
     ~HeadlessDisplay() override {
         draw_.reset();

@@ -6,10 +6,12 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/backend/SpanBlit.h"
 
 namespace {
 struct TextureSlot {
     SDL_Texture* tex = nullptr;
+    std::unique_ptr<SpanPicture> spans;  // only when drawing straight into a surface
     std::shared_ptr<bool> rendererAlive;
     ~TextureSlot() {
         if (tex && rendererAlive && *rendererAlive) SDL_DestroyTexture(tex);
@@ -84,6 +86,7 @@ SDL_Texture* SdlDraw::TextureOf(const Image& img) {
             argb[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
         }
         SDL_UpdateTexture(slot->tex, nullptr, argb.data(), img.Width() * 4);
+        slot->spans = direct_ ? std::make_unique<SpanPicture>(argb, img.Width(), img.Height()) : nullptr;
         img.textureVersion = img.Version();
     }
     return slot->tex;
@@ -105,6 +108,18 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     int flip = (scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+    const bool pixelSize = std::fabs(ax - 1) < 1e-4f && std::fabs(ay - 1) < 1e-4f;
+    const bool plainTint = Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255;
+    if (direct_ && degrees == 0 && pixelSize && scaleY > 0 && plainTint) {
+        auto* slot = static_cast<TextureSlot*>(s.image->texture.get());
+        if (slot && slot->spans) {
+            if (queued_) SDL_RenderFlush(r_), queued_ = false;  // keep the drawing order
+            slot->spans->Blit(direct_, s.x, s.y, s.width, s.height, static_cast<int>(std::lround(dst.x)),
+                              static_cast<int>(std::lround(dst.y)), scaleX < 0, Byte(tint.a));
+            return;
+        }
+    }
+    queued_ = true;
     if (degrees == 0 && flip == 0) {
         SDL_RenderCopyF(r_, tex, &src, &dst);
     } else {
@@ -120,6 +135,7 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
+    queued_ = true;
 }
 
 void SdlDraw::FillRect(const Rect& screen, Color c) {
@@ -127,11 +143,13 @@ void SdlDraw::FillRect(const Rect& screen, Color c) {
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
     SDL_RenderFillRectF(r_, &dst);
+    queued_ = true;
 }
 
 void SdlDraw::Clear(Color c) {
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
     SDL_RenderClear(r_);
+    queued_ = true;
 }
 
 TTF_Font* SdlDraw::FontOf(int pixelHeight) {
@@ -199,6 +217,7 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
         SDL_SetTextureColorMod(e->tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(e->tex, Byte(c.a));
         SDL_RenderCopyF(r_, e->tex, nullptr, &dst);
+        queued_ = true;
     }
 }
 

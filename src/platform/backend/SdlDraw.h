@@ -16,6 +16,8 @@ public:
     SdlDraw(SDL_Renderer* r, int width, int height);
     ~SdlDraw() override;
     void SetSize(int width, int height) { w_ = width, h_ = height; }
+    // Offscreen drawing: plain sprites go straight into this ARGB8888 surface (see SpanBlit.h).
+    void SetDirectTarget(SDL_Surface* s) { direct_ = s; }
     void Sprite(const SpriteAsset& s, float x, float y, float scaleX, float scaleY, float degrees,
                 Color tint) override;
     void Picture(const Image& img, const Rect& screen, Color tint) override;
@@ -44,4 +46,6 @@ private:
     std::map<int, TTF_Font*> fonts_;
     std::map<std::string, TextEntry> texts_;
     int frame_ = 0;
+    SDL_Surface* direct_ = nullptr;
+    bool queued_ = false;  // SDL has drawing queued that must land before a direct write
 };

@@ -1,0 +1,70 @@
+#include "platform/backend/SpanBlit.h"
+
+#include <algorithm>
+#include <cstring>
+
+SpanPicture::SpanPicture(const std::vector<uint32_t>& argb, int width, int height)
+    : px_(argb), rows_(static_cast<size_t>(height)), w_(width), h_(height) {
+    for (int y = 0; y < height; ++y) {
+        auto& row = rows_[static_cast<size_t>(y)];
+        const uint32_t* p = px_.data() + static_cast<size_t>(y) * width;
+        int x = 0;
+        while (x < width) {
+            uint32_t a = p[x] >> 24;
+            int start = x;
+            if (a == 0) {
+                while (x < width && (p[x] >> 24) == 0) ++x;
+                continue;
+            }
+            bool opaque = a == 255;
+            while (x < width && ((p[x] >> 24) == 255) == opaque && (p[x] >> 24) != 0) ++x;
+            row.push_back({start, x, opaque});
+        }
+    }
+}
+
+namespace {
+inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t extra) {
+    uint32_t a = ((src >> 24) * extra + 127) / 255;
+    if (a == 0) return dst;
+    uint32_t inv = 255 - a;
+    uint32_t rb = ((src & 0xFF00FFu) * a + (dst & 0xFF00FFu) * inv + 0x800080u) >> 8 & 0xFF00FFu;
+    uint32_t g = ((src & 0x00FF00u) * a + (dst & 0x00FF00u) * inv + 0x008000u) >> 8 & 0x00FF00u;
+    uint32_t da = dst >> 24;
+    uint32_t outA = a + (da * inv + 127) / 255;
+    return (outA << 24) | rb | g;
+}
+}  // namespace
+
+void SpanPicture::Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx, int dy, bool flipX,
+                       uint8_t alpha) const {
+    const int tw = target->w, th = target->h;
+    for (int r = 0; r < h; ++r) {
+        int ty = dy + r, py = sy + r;
+        if (ty < 0 || ty >= th || py < 0 || py >= h_) continue;
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + ty * target->pitch);
+        const uint32_t* in = px_.data() + static_cast<size_t>(py) * w_;
+        for (const Span& s : rows_[static_cast<size_t>(py)]) {
+            int x0 = std::max(s.x0, sx), x1 = std::min(s.x1, sx + w);
+            if (x0 >= x1) continue;
+            if (!flipX) {
+                // Screen x of picture x is dx + (x - sx); clip to the surface.
+                int lo = std::max(x0, sx - dx), hi = std::min(x1, sx - dx + tw);
+                if (lo >= hi) continue;
+                uint32_t* o = out + dx + (lo - sx);
+                if (s.opaque && alpha == 255) {
+                    std::memcpy(o, in + lo, static_cast<size_t>(hi - lo) * 4);
+                } else {
+                    for (int x = lo; x < hi; ++x, ++o) *o = Blend(in[x], *o, alpha);
+                }
+            } else {
+                // Mirrored: picture x lands on dx + (sx + w - 1 - x).
+                for (int x = x0; x < x1; ++x) {
+                    int tx = dx + (sx + w - 1 - x);
+                    if (tx < 0 || tx >= tw) continue;
+                    out[tx] = s.opaque && alpha == 255 ? in[x] : Blend(in[x], out[tx], alpha);
+                }
+            }
+        }
+    }
+}
