@@ -18,7 +18,13 @@ cmake --build build/fuzz --target nrbf_fuzz -j"$(nproc)"
 mkdir -p "$work/corpus" build/fuzz/artifacts
 cp "$vectors"/*.dat "$work/corpus/"
 
-echo "fuzzing the save-stream reader for ${seconds}s"
-build/fuzz/bin/nrbf_fuzz "$work/corpus" \
+echo "fuzzing the save-stream reader for ${seconds}s (log: build/fuzz/fuzz.log)"
+if ! build/fuzz/bin/nrbf_fuzz "$work/corpus" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=131072 \
-    -dict=fuzz/nrbf.dict -artifact_prefix=build/fuzz/artifacts/ -print_final_stats=1
+    -dict=fuzz/nrbf.dict -artifact_prefix=build/fuzz/artifacts/ -print_final_stats=1 \
+    > build/fuzz/fuzz.log 2>&1; then
+  tail -n 60 build/fuzz/fuzz.log
+  echo "fuzzing found a failure; the input is in build/fuzz/artifacts/" >&2
+  exit 1
+fi
+grep -E '^stat::(number_of_executed_units|peak_rss_mb)|^Done' build/fuzz/fuzz.log || true
