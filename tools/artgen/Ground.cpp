@@ -198,8 +198,8 @@ GroundSample BaseOf(const Style& s, float u, float v) {
             float big = Tex::PFractal(u, v, 4, 3, seed);
             float patch = Tex::PFractal(u, v, 6, 3, seed + 1);
             float p = u + v, q = u - v;
-            float blades = Tex::PNoise(p * 0.5f + 0.5f, q * 0.5f, 40, seed + 2);
-            float blades2 = Tex::PNoise(p * 0.5f + 0.25f, q * 0.5f + 0.3f, 24, seed + 3);
+            float blades = Tex::PNoise(p + 0.5f, q, 20, seed + 2);
+            float blades2 = Tex::PNoise(p + 0.25f, q + 0.3f, 12, seed + 3);
             GroundSample g;
             g.c = Mix(s.floorDark, s.floorMid, 0.55f + 0.25f * big);
             g.c = Mix(g.c, s.floorLight, Smooth(0.6f, 0.85f, patch) * 0.3f);
