@@ -1,0 +1,114 @@
+#pragma once
+// A new game started in-process on a chosen stage, class and level, on the headless platform, with
+// helpers to tap the screen and find things on the board.
+#include <cstdlib>
+#include <string>
+
+#include "actors/EnemyManager.h"
+#include "actors/IsoGrid.h"
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "items/Inventory.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+#include "support/TestPlatform.h"
+#include "ui/Fading.h"
+#include "world/StageManager.h"
+
+class GameRun {
+public:
+    GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1) {
+        GlobalVars::Reset();
+        GlobalVars::Load = false;
+        GlobalVars::Classe = classe;
+        StageManager::HasDebugStart = true;
+        StageManager::DebugStartStage = stage;
+        StageManager::SeedShuffle(seed);
+        PlayerManager::DebugStartLevel = level;
+        platform_ = std::make_unique<TestPlatform>(seed);
+        (*platform_)->StartScene("Game");
+        Frames(2);
+        if (auto* f = Stage().GetComponent<Fading>()) f->alpha = 0;
+    }
+    ~GameRun() {
+        platform_.reset();
+        StageManager::HasDebugStart = false;
+        PlayerManager::DebugStartLevel = 0;
+        GlobalVars::Reset();
+    }
+
+    StageManager& Stage() const { return *GlobalVars::Stage; }
+    PlayerManager& Hero() const { return *GlobalVars::Sprite; }
+    TestPlatform& Platform() { return *platform_; }
+    void Frames(int n) { platform_->RunFrames(n); }
+
+    // A tap on the next frame at a world point.
+    void TapWorld(Vec3 world) {
+        const Vec2 s = Camera::Main().WorldToScreen(world);
+        (*platform_)
+            ->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
+                            std::to_string(static_cast<int>(s.x)) + " " +
+                            std::to_string(static_cast<int>(s.y)));
+    }
+    IsoGrid::Cell HeroCell() const { return IsoGrid::HeroCell(Stage().boardHolder->Position()); }
+    // World point of a cell's centre.
+    Vec3 CellWorld(int i, int j) const { return Stage().boardHolder->Position() + IsoGrid::CellCenter(i, j); }
+    bool Walkable(int i, int j) const { return Stage().GetMapValue(i, j) != 0; }
+
+    // Removes every enemy, so a test about walking is not disturbed by a fight.
+    void ClearEnemies() {
+        for (auto& e : Stage().EnemyList)
+            if (e) World::Current().DestroyImmediate(e->gameObject);
+        Stage().EnemyList.clear();
+    }
+    int LivingEnemies() const {
+        int n = 0;
+        for (auto& e : Stage().EnemyList)
+            if (e && !e->IsDead()) ++n;
+        return n;
+    }
+    // The living enemy nearest to the hero.
+    EnemyManager* NearestEnemy() const {
+        EnemyManager* best = nullptr;
+        for (auto& e : Stage().EnemyList)
+            if (e && !e->IsDead() && (!best || e->Position().Length() < best->Position().Length()))
+                best = e.get();
+        return best;
+    }
+    // A walkable cell `r` steps from the hero (|di| + |dj| = r) with a clear straight path to it and
+    // nothing standing on it.
+    bool FindOpenCell(int r, IsoGrid::Cell& out) const {
+        const IsoGrid::Cell h = HeroCell();
+        for (int di = -r; di <= r; ++di)
+            for (int dj = -r; dj <= r; ++dj) {
+                if (std::abs(di) + std::abs(dj) != r) continue;
+                const IsoGrid::Cell c{h.i + di, h.j + dj};
+                bool clear = Walkable(c.i, c.j);
+                const Vec3 to = CellWorld(c.i, c.j);
+                for (int k = 1; k <= 20 && clear; ++k)
+                    clear = Stage().GetMapValue(to * (static_cast<float>(k) / 20)) != 0;
+                if (clear && !Stage().GetCible(to)) {
+                    out = c;
+                    return true;
+                }
+            }
+        return false;
+    }
+    // Keeps only one enemy, moved onto an open cell `r` steps from the hero; returns it.
+    EnemyManager* LoneEnemyAt(int r) {
+        EnemyManager* keep = NearestEnemy();
+        for (auto& e : Stage().EnemyList)
+            if (e && e.get() != keep) World::Current().DestroyImmediate(e->gameObject);
+        std::erase_if(Stage().EnemyList, [&](const Ref<EnemyManager>& e) { return e.get() != keep; });
+        IsoGrid::Cell c;
+        if (!keep || !FindOpenCell(r, c)) return nullptr;
+        keep->gameObject->localPosition =
+            IsoGrid::CellCenter(static_cast<float>(c.i), static_cast<float>(c.j));
+        return keep;
+    }
+
+private:
+    std::unique_ptr<TestPlatform> platform_;
+};

@@ -1,0 +1,144 @@
+// The hero driven by taps through the real game scene on a freshly built stage.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GameRun.h"
+
+TEST(HeroControl, TapOnOpenGroundWalksThere) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    IsoGrid::Cell target;
+    ASSERT_TRUE(g.FindOpenCell(3, target) || g.FindOpenCell(2, target));
+    const Vec3 board = g.Stage().boardHolder->Position();
+    g.TapWorld(g.CellWorld(target.i, target.j));
+    g.Frames(90);
+    EXPECT_EQ(g.HeroCell(), target);
+    EXPECT_NE(g.Stage().boardHolder->Position(), board);
+    EXPECT_EQ(g.Hero().Destination, Vec3{});
+    EXPECT_TRUE(g.Hero().Played.rfind("Stop", 0) == 0) << g.Hero().Played;
+}
+
+TEST(HeroControl, TapOnAWallCellLeavesHimStanding) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    const IsoGrid::Cell h = g.HeroCell();
+    bool found = false;
+    Vec3 wall;
+    for (int di = -3; di <= 3 && !found; ++di)
+        for (int dj = -3; dj <= 3 && !found; ++dj)
+            if (!g.Walkable(h.i + di, h.j + dj) && !g.Stage().GetCible(g.CellWorld(h.i + di, h.j + dj))) {
+                wall = g.CellWorld(h.i + di, h.j + dj);
+                found = true;
+            }
+    ASSERT_TRUE(found);
+    g.TapWorld(wall);
+    g.Frames(60);
+    // He goes as far as the wall lets him and stands there.
+    const Vec3 board = g.Stage().boardHolder->Position();
+    g.Frames(10);
+    EXPECT_EQ(g.Stage().boardHolder->Position(), board);
+    EXPECT_EQ(g.Hero().Destination, Vec3{});
+    EXPECT_TRUE(g.Walkable(g.HeroCell().i, g.HeroCell().j));
+    EXPECT_TRUE(g.Hero().Played.rfind("Stop", 0) == 0) << g.Hero().Played;
+}
+
+TEST(HeroControl, WarriorWalksToATappedEnemyAndKillsIt) {
+    GameRun g("Warrior", 1);
+    EnemyManager* e = g.LoneEnemyAt(3);
+    ASSERT_NE(e, nullptr);
+    e->DistDetect = 0;  // it waits: the hero has to walk
+    Ref<EnemyManager> enemy = e;
+    const Vec3 board = g.Stage().boardHolder->Position();
+    const int killed = GlobalVars::Killed;
+    g.TapWorld(e->GetBounds().center);
+    g.Frames(2);
+    EXPECT_EQ(g.Hero().Cible.get(), e);
+    for (int k = 0; k < 60 && enemy && !enemy->IsDead(); ++k) g.Frames(10);
+    ASSERT_TRUE(enemy);
+    EXPECT_TRUE(enemy->IsDead());
+    EXPECT_NE(g.Stage().boardHolder->Position(), board);  // he walked to it
+    EXPECT_LT((enemy->Position()).Length(), 0.6f);
+    EXPECT_EQ(GlobalVars::Killed, killed + 1);
+    EXPECT_GT(g.Hero().Experience, 0);
+    EXPECT_FALSE(g.Hero().Dead);
+}
+
+TEST(HeroControl, ArcherKillsFromWhereHeStands) {
+    GameRun g("Archer", 1);
+    EnemyManager* e = g.LoneEnemyAt(3);
+    ASSERT_NE(e, nullptr);
+    Ref<EnemyManager> enemy = e;
+    e->EnemySpeed = 0;  // hurt, it would come for him: it stays out of reach of a blade
+    const Vec3 board = g.Stage().boardHolder->Position();
+    g.TapWorld(e->GetBounds().center);
+    for (int k = 0; k < 60 && enemy && !enemy->IsDead(); ++k) g.Frames(10);
+    ASSERT_TRUE(enemy);
+    EXPECT_TRUE(enemy->IsDead());
+    EXPECT_EQ(g.Stage().boardHolder->Position(), board);
+    EXPECT_GT(enemy->Position().Length(), 1.f);
+}
+
+TEST(HeroControl, EnemiesLeftAloneFindAndHurtTheHero) {
+    GameRun g("Wizard", 1);
+    Ref<EnemyManager> e = g.LoneEnemyAt(2);
+    ASSERT_TRUE(e);
+    e->DistDetect = 3;
+    const float life = g.Hero().Life;
+    g.Frames(300);
+    EXPECT_LT(g.Hero().Life, life);
+    // He fights back on his own once hit.
+    EXPECT_TRUE(!e || e->IsDead() || g.Hero().Cible.get() == e.get());
+}
+
+TEST(HeroControl, DeadHeroIsBackOnTheEntryAndTheDeadStayDead) {
+    GameRun g("Warrior", 2);
+    ASSERT_GE(g.LivingEnemies(), 2);
+    EnemyManager* victim = g.NearestEnemy();
+    Ref<EnemyManager> ref = victim;
+    victim->Touched(1e6f, "", 0, 0, 0, 0);
+    ASSERT_TRUE(victim->IsDead());
+    const int living = g.LivingEnemies();
+    // Somewhere else on the board, then killed.
+    IsoGrid::Cell away = g.HeroCell();
+    const Vec2 start = g.Stage().StartPos;
+    for (int d = 3; d < 12; ++d)
+        if (g.Walkable(static_cast<int>(start.x) + d, static_cast<int>(start.y))) {
+            away = {static_cast<int>(start.x) + d, static_cast<int>(start.y)};
+            break;
+        }
+    g.Stage().SetPlayerPos({static_cast<float>(away.i), static_cast<float>(away.j)});
+    g.Frames(1);
+    g.Hero().Freeze(1e6f, 1);
+    ASSERT_TRUE(g.Hero().Dead);
+    g.Frames(59);
+    EXPECT_TRUE(g.Hero().Dead);
+    g.Frames(2);
+    EXPECT_FALSE(g.Hero().Dead);
+    EXPECT_EQ(g.HeroCell(), (IsoGrid::Cell{static_cast<int>(start.x), static_cast<int>(start.y)}));
+    EXPECT_FLOAT_EQ(g.Hero().Life, g.Hero().MaxLife);
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(ref->IsDead());
+    EXPECT_GE(g.LivingEnemies(), living);
+}
+
+TEST(HeroControl, KillingTheBossOpensTheExitPortal) {
+    GameRun g("Warrior", 4);
+    ASSERT_TRUE(g.Stage().Boss);
+    EnemyManager* boss = nullptr;
+    for (auto& e : g.Stage().EnemyList)
+        if (e && e->IsBoss()) boss = e.get();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->Name(), "BeetleQueen");
+    EXPECT_FALSE(g.Stage().EndStage);
+    const size_t listed = g.Stage().EnemyList.size();
+    boss->Touched(1e7f, "", 0, 0, 0, 0);
+    EXPECT_TRUE(boss->IsDead());
+    EXPECT_TRUE(g.Stage().EndStage);
+    EXPECT_EQ(g.Stage().EndPos, (Vec2{7, 8}));
+    EXPECT_EQ(GlobalVars::Boss, 1);
+    // Corpses stay on boss stages.
+    g.Frames(150);
+    EXPECT_EQ(g.Stage().EnemyList.size(), listed);
+    EXPECT_TRUE(boss->IsAlive());
+}
