@@ -154,6 +154,54 @@ TEST_F(DecorArt, RoadsJoinExactlyTheNeighboursTheirNumberNames) {
     }
 }
 
+// Two wall pieces of one run on neighbouring cells, each placed by its pivot: where both are
+// opaque they must agree, and they must touch.
+struct Overlap {
+    float mismatch = 1;
+    int pixels = 0;
+};
+Overlap RunJoin(const SpriteAsset& a, const SpriteAsset& b, float dX, float dY) {
+    Overlap o;
+    float sum = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            Color pa = a.image->GetPixel(x, y);
+            float X = x - a.pivotX, Y = y - a.pivotY;  // screen pixels, y up, from A's point
+            int bx = static_cast<int>(std::lround(X - dX + b.pivotX)),
+                by = static_cast<int>(std::lround(Y - dY + b.pivotY));
+            Color pb = b.image->GetPixel(bx, by);
+            if (pa.a < 0.99f || pb.a < 0.99f) continue;
+            sum += Diff(pa, pb);
+            ++o.pixels;
+        }
+    if (o.pixels) o.mismatch = sum / o.pixels;
+    return o;
+}
+
+TEST_F(DecorArt, WallPiecesOfARunContinueEachOther) {
+    // Runs along i (MurBD 1-4, MurHG 15-20) step to the upper right, runs along j (MurBG 5-8,
+    // MurHD 9-14) to the lower right.
+    struct Run {
+        int first, last;
+        float dX, dY;
+    };
+    const Run runs[] = {{1, 4, 64, 48}, {5, 8, 64, -48}, {9, 14, 64, -48}, {15, 20, 64, 48}};
+    for (int l : {0, 1, 2, 3, 8, 9}) {
+        auto walls = Resources::LoadAllSprites(Level(l) + "/Walls");
+        ASSERT_EQ(walls.size(), 21u);
+        for (const Run& r : runs)
+            for (int a = r.first; a <= r.last; ++a) {
+                int b = a == r.last ? r.first : a + 1;
+                Overlap o =
+                    RunJoin(*walls[static_cast<size_t>(a)], *walls[static_cast<size_t>(b)], r.dX, r.dY);
+                std::string what = "level " + std::to_string(l) + " walls " + std::to_string(a) + " then " +
+                                   std::to_string(b);
+                EXPECT_GT(o.pixels, 20) << what;
+                EXPECT_LT(o.mismatch, 0.04f) << what;
+            }
+    }
+}
+
 TEST_F(DecorArt, EveryDecorTemplateFindsItsPicture) {
     const char* templates[] = {"Decors/Start",   "Decors/End",      "Decors/Camp",   "Decors/Entry",
                                "Decors/Fond",    "Decors/Pyramide", "Decors/Grotte", "Decors/Mausoleum",

@@ -307,8 +307,8 @@ Piece WallPiece(const Style& st, Design dz) {
                 V3 top = f.At(s, 0.012f, kHigh - 1);
                 sc.AddCone(top, 0.6f, 4.2f, top.z - len / Iso::kCos, top.z, Crystal);
             }
-            AddBox(sc, f, -0.5f - kT / 2, 0.5f + kT / 2, -kT - 0.01f, 0.012f, kHigh - 2, kHigh + 5, Accent,
-                   2);
+            // The snow on the ledge stops short of the piece's ends, where the next piece takes over.
+            AddBox(sc, f, -0.34f, 0.34f, -kT - 0.01f, 0.012f, kHigh - 2, kHigh + 5, Accent, 2);
             break;
         }
         case Deco::Crystals: {
@@ -410,7 +410,11 @@ Piece WallPiece(const Style& st, Design dz) {
     ClipOf(dz.kind, &f0, &f1, &t0, &t1);
     Sdf::Options o;
     o.ss = 2;
-    o.shadows = true;
+    // Self-shadows only matter where something stands out of the face.
+    o.shadows = deco == Deco::Torch || deco == Deco::Banner || deco == Deco::Chains ||
+                deco == Deco::Icicles || deco == Deco::Crystals || deco == Deco::Spikes ||
+                deco == Deco::Eggs || deco == Deco::Niche || deco == Deco::Grate ||
+                (!upper && dz.variant >= 2);
     o.ground = true;
     o.groundAt = [=](float u, float v) {
         float s = f.S(u, v), d = f.D(u, v);
