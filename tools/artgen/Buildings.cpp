@@ -605,7 +605,7 @@ Piece CampBuilding(const Style& st, int index) {
             break;
         }
     }
-    return ShootProp(sc, st, halos, 0, 0, 0.5f);
+    return ShootProp(sc, st, halos, 0, 0, 0.35f);
 }
 }  // namespace
 

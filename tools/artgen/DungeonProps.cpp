@@ -301,5 +301,5 @@ Piece DungeonProp(const Style& st, int index) {
             }
             break;
     }
-    return ShootProp(sc, st, halos, 0, 0, 0.5f);
+    return ShootProp(sc, st, halos, 0, 0, 0.35f);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "Tex.h"
 
@@ -396,7 +395,7 @@ Piece ShootProp(const Sdf::Scene& sc, const Style& st, const Halos& halos, float
     groundReach = std::min(groundReach, 0.7f);
     Sdf::Options o;
     o.ss = ss;
-    o.shadows = std::getenv("NOSH") == nullptr;
+    o.shadows = true;
     o.ground = true;
     o.groundDark = 0.5f;
     o.groundAt = [](float, float) { return true; };

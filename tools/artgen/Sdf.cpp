@@ -193,8 +193,8 @@ struct Tracer {
         // The solids along the ray include every one near the hit point.
         const float e = 0.35f;
         V3 k1{1, -1, -1}, k2{-1, -1, 1}, k3{-1, 1, -1}, k4{1, 1, 1};
-        V3 n = k1 * Dist(p + k1 * e, nullptr) + k2 * Dist(p + k2 * e, nullptr) + k3 * Dist(p + k3 * e, nullptr) +
-               k4 * Dist(p + k4 * e, nullptr);
+        V3 n = k1 * Dist(p + k1 * e, nullptr) + k2 * Dist(p + k2 * e, nullptr) +
+               k3 * Dist(p + k3 * e, nullptr) + k4 * Dist(p + k4 * e, nullptr);
         return n.Norm();
     }
     float Occlusion(V3 p, V3 n) const {
@@ -208,11 +208,11 @@ struct Tracer {
     }
     float Shadow(V3 p, V3 l, float reach = 260) const {
         float res = 1, t = 2;
-        for (int k = 0; k < 28 && t < reach; ++k) {
+        for (int k = 0; k < 20 && t < reach; ++k) {
             float d = DistAll(p + l * t);
             if (d < 0.05f) return 0;
             res = std::min(res, 7 * d / t);
-            t += std::clamp(d, 1.5f, 24.f);
+            t += std::clamp(d, 2.5f, 24.f);
         }
         return Clamp01(res);
     }
