@@ -88,6 +88,7 @@ void Sheet::Write(Output& out, const std::string& path) const {
     m.pivotY = py_;
     m.frameW = w_;
     m.frameH = h_;
+    m.ppu = ppu_;
     out.Png(path, all, m);
 }
 

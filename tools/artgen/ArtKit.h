@@ -48,8 +48,9 @@ struct Clip {
 // Frames of one size packed left to right, then top to bottom.
 class Sheet {
 public:
-    Sheet(int frameW, int frameH, float pivotX, float pivotY)
-        : w_(frameW), h_(frameH), px_(pivotX), py_(pivotY) {}
+    // ppu: pixels per world unit (the game's default is 100; actors are drawn at 75 to stand taller).
+    Sheet(int frameW, int frameH, float pivotX, float pivotY, float ppu = 100)
+        : w_(frameW), h_(frameH), px_(pivotX), py_(pivotY), ppu_(ppu) {}
     int Add(Canvas frame);
     int Count() const { return static_cast<int>(frames_.size()); }
     void Write(Output& out, const std::string& path) const;
@@ -58,7 +59,7 @@ public:
 
 private:
     int w_, h_;
-    float px_, py_;
+    float px_, py_, ppu_;
     std::vector<Canvas> frames_;
 };
 

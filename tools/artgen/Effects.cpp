@@ -176,11 +176,11 @@ std::vector<Effect> AllEffects() {
 
 ART_PAINTER("actors/effects") {
     // The shadow under every fighting actor.
-    Canvas shadow(64, 32);
+    Canvas shadow(80, 40);
     shadow.Fill({0, 0, 0, 0});
     for (int k = 0; k < 6; ++k) {
         const float f = 1 - static_cast<float>(k) / 6;
-        shadow.FillEllipse(32, 16, 26 * f + 2, 12 * f + 1, Hex(0x000000, 0.09f));
+        shadow.FillEllipse(40, 20, 33 * f + 2, 15 * f + 1, Hex(0x000000, 0.09f));
     }
     out.Png("Art/Game/Shadow", shadow);
 

@@ -159,7 +159,7 @@ std::vector<Kind> Kinds() {
 }
 
 void PaintKind(Output& out, const Kind& k) {
-    ArtKit::Sheet sheet(k.w, k.h, 0.5f, 14.f / static_cast<float>(k.h));
+    ArtKit::Sheet sheet(k.w, k.h, 0.5f, 14.f / static_cast<float>(k.h), 75);
     std::vector<Clip> clips;
     auto frames = [&](Act a, int n, bool back) {
         std::vector<int> ids;

@@ -18,6 +18,8 @@ using HeroPose::Style;
 
 constexpr int kW = 112, kH = 112;
 constexpr float kOx = 56, kOy = 96;
+// Actors are drawn at 75 pixels per unit: a third taller on the board than their pixels.
+constexpr float kPpu = 75;
 
 struct Job {
     std::string classe, part, weapon;  // weapon only for "Right"
@@ -93,7 +95,7 @@ void PaintJob(Output& out, const Job& j) {
         paint = [&](const ArtKit::Pen& p, const HeroPose::Pose& q) { HeroLooks::Right(p, q, who, j.weapon); };
     const std::string name = j.part + j.weapon + std::to_string(j.look);
     const std::string sheetPath = "Art/Hero/" + j.classe + "/" + name;
-    ArtKit::Sheet sheet(kW, kH, kOx / kW, (kH - kOy) / kH);
+    ArtKit::Sheet sheet(kW, kH, kOx / kW, (kH - kOy) / kH, kPpu);
     auto clips = DrawFrames(sheet, StyleOf(j.classe), BulkOf(j.classe), paint, j.part == "Chest",
                             j.classe == "Archer");
     sheet.Write(out, sheetPath);
