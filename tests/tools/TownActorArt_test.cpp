@@ -99,12 +99,13 @@ TEST_F(TownActorArt, EachActorFindsItsPictureAndIdleLoopAndStandsOnItsPivot) {
             EXPECT_EQ(frame->height, sprite->height);
             EXPECT_EQ(frame->pivotY, sprite->pivotY) << "the actor must not jump between frames";
         }
-        // Feet (and the soft shadow under them) on the pivot, head at about a hero's height.
+        // Feet (and the soft shadow under them) on the pivot; the tallest point (head, staff or spear
+        // tip) at the heroes' scale.
         const Extent e = Opaque(*sprite);
         EXPECT_LT(e.bottom, 0.02f);
         EXPECT_GT(e.bottom, -0.08f);
-        EXPECT_GT(e.top, 0.6f);
-        EXPECT_LT(e.top, 1.15f);
+        EXPECT_GT(e.top, 0.8f);
+        EXPECT_LT(e.top, 1.35f);
     }
 }
 

@@ -15,7 +15,7 @@ using ArtKit::Light;
 
 const Rgba kSteel = Hex(0xa8b0ba), kMail = Hex(0x8d939c), kTabard = Hex(0x2f54b8), kGold = Hex(0xe0b840);
 const Rgba kRed = Hex(0xc02828), kWood = Hex(0x7a5028);
-const Pt kButt{14, 0}, kTop{11.5f, 96};
+const Pt kButt{14, 0}, kTop{12, 80};
 
 void Shield(const ArtKit::Pen& pen, Pt hand) {
     const Pt c = Add(hand, {-3, 1});
