@@ -1,0 +1,49 @@
+// Walking onto potions and gold lying on the floor.
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+#include "items/Dropped.h"
+#include "platform/Resources.h"
+
+namespace {
+Ref<Dropped> Drop(GameRun& g, const char* name, Vec3 world) {
+    GameObject* o = Resources::Instantiate(std::string("Game/") + name, nullptr, world);
+    o->SetParent(g.Stage().boardHolder, true);
+    auto* d = o->GetComponent<Dropped>();
+    d->Init(1, 0, 1, name);
+    g.Stage().AddDroppedObj(d);
+    return d;
+}
+}  // namespace
+
+TEST(PickUp, GoldOnStageSevenIsWorthSeventyOneToSeventyNine) {
+    GameRun g("Warrior", 7);
+    g.ClearEnemies();
+    IsoGrid::Cell c;
+    ASSERT_TRUE(g.FindOpenCell(1, c));
+    const Vec3 at = g.CellWorld(c.i, c.j);
+    Ref<Dropped> gold = Drop(g, "Gold", at);
+    const int before = g.Hero().Gold;
+    g.TapWorld(at);
+    g.Frames(60);
+    EXPECT_FALSE(gold);
+    EXPECT_TRUE(g.Stage().DroppedList.empty());
+    EXPECT_GE(g.Hero().Gold - before, 71);
+    EXPECT_LE(g.Hero().Gold - before, 79);
+    EXPECT_EQ(GlobalVars::TotalGold, g.Hero().Gold);
+}
+
+TEST(PickUp, AFifteenthLifePotionIsTakenButNotKept) {
+    GameRun g("Archer", 2);
+    g.ClearEnemies();
+    IsoGrid::Cell c;
+    ASSERT_TRUE(g.FindOpenCell(1, c));
+    const Vec3 at = g.CellWorld(c.i, c.j);
+    g.Hero().PotionLife = 15;
+    Ref<Dropped> potion = Drop(g, "PotionLife", at);
+    EXPECT_EQ(g.Stage().GetCible(at), potion.get());
+    g.TapWorld(at);
+    g.Frames(60);
+    EXPECT_FALSE(potion);
+    EXPECT_EQ(g.Hero().PotionLife, 15);
+}
