@@ -21,28 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& OutDir() {
-    static const fs::path dir = fs::temp_directory_path() / "stonecrawl_decor_art";
-    return dir;
-}
-
+// The build has drawn the art already (the tests depend on it); reading it from there keeps test
+// processes, which may run side by side, from regenerating into one shared folder.
 class DecorArt : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        fs::remove_all(OutDir());
-        const char* painters[] = {"Decors/Floors",    "Decors/Roads",     "Decors/Walls", "Decors/Columns",
-                                  "Decors/Buildings", "Decors/Stairs",    "Decors/Exits", "Effect/Portals",
-                                  "Menus/Backdrops",  "Sounds/TitleMusic"};
-        for (const char* p : painters) {
-            std::string cmd = std::string("\"") + STONECRAWL_BIN_DIR + "/artgen\" --only " + p + " --out \"" +
-                              OutDir().string() + "\" --resources \"" + STONECRAWL_SOURCE_DIR +
-                              "/resources\" > /dev/null 2>&1";
-            ASSERT_EQ(std::system(cmd.c_str()), 0) << p;
-        }
-    }
-    static void TearDownTestSuite() { fs::remove_all(OutDir()); }
     void SetUp() override {
-        Resources::SetRoots({std::string(STONECRAWL_SOURCE_DIR) + "/resources", OutDir().string()});
+        Resources::SetRoots({});
         Resources::ClearCache();
     }
     void TearDown() override { Resources::ClearCache(); }
@@ -220,7 +204,9 @@ TEST_F(DecorArt, EveryDecorTemplateFindsItsPicture) {
 }
 
 TEST_F(DecorArt, TitleMusicLoopsWithoutAClick) {
-    std::ifstream f(OutDir() / "Sounds" / "TitleMusic.wav", std::ios::binary);
+    auto file = Resources::FindFile("Sounds/TitleMusic.wav");
+    ASSERT_TRUE(file);
+    std::ifstream f(*file, std::ios::binary);
     ASSERT_TRUE(f);
     std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 44u);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/Image.h"
 #include "platform/Resources.h"
 
@@ -37,7 +39,7 @@ ToolRun ConvertGrid(const fs::path& dir, const std::string& text) {
 }
 
 fs::path TempDir(const char* name) {
-    return fs::temp_directory_path() / (std::string("stonecrawl_grids_") + name);
+    return fs::temp_directory_path() / (std::string("stonecrawl_grids_") + name + "_" + std::to_string(getpid()));
 }
 
 TEST(GridPictures, ConvertsEachCellToItsExactColourWithTheFirstLineOnTop) {
