@@ -60,18 +60,26 @@ void DrawBug(const ArtKit::Pen& pen, const Frame& fr, const Beast& b, Bug kind) 
         pen.Oval(Add(body, {-10 * s, 6 * s}), 5 * s, 3 * s, b.belly);
         pen.Blob(Add(body, {4 * s, 1 * s}), 6 * s, 5 * s, Dark(b.body, 0.9f));
     } else if (queen) {
-        pen.Blob(Add(body, {-14, 6}), 18, 12, b.belly);
-        for (int k = 0; k < 4; ++k)
-            pen.Seg(Add(body, {-28 + 7.f * k, 0}), Add(body, {-24 + 7.f * k, 16}), 1.5f, Dark(b.belly, 0.8f));
-        pen.Blob(Add(body, {6, 4}), 12, 10, b.body);
-        pen.Oval(Add(body, {4, 9}), 7, 3, Light(b.body, 0.35f));
+        // A swollen egg sac behind a beetle's armoured shell.
+        pen.Blob(Add(body, {-20, 5}), 17, 12, Dark(b.belly, 0.85f));
+        for (int k = 0; k < 3; ++k)
+            pen.Seg(Add(body, {-30 + 7.f * k, -4}), Add(body, {-27 + 7.f * k, 15}), 1.5f,
+                    Dark(b.belly, 0.6f));
+        pen.Blob(Add(body, {4, 6}), 15, 10, b.body);
+        pen.Seg(Add(body, {-9, 11}), Add(body, {17, 8}), 1.5f, Dark(b.body, 0.55f));
+        pen.Oval(Add(body, {0, 11}), 8, 3, Light(b.body, 0.4f));
     } else {
         pen.Blob(body, 12 * s, 7 * s, b.body);
         pen.Seg(Add(body, {-11, 2}), Add(body, {9, 2}), 1.2f, Dark(b.body, 0.6f));
         pen.Oval(Add(body, {-2, 4}), 6, 2, Light(b.body, 0.35f));
     }
     // Head, pincers, eyes.
-    const Pt head = Add(body, {(kind == Bug::Spider ? 9.f : queen ? 20.f : 12.f) * s + strike * 4, 0});
+    const Pt head = Add(body, {(kind == Bug::Spider ? 9.f
+                                : queen             ? 13.f
+                                                    : 12.f) *
+                                       s +
+                                   strike * 4,
+                               queen ? 3.f : 0.f});
     pen.Blob(head, 4.5f * s, 4 * s, Dark(b.body, 0.85f));
     if (kind == Bug::Scorpion || queen || kind == Bug::Beetle) {
         const float open = strike > 0 ? 25.f : 10.f;

@@ -73,8 +73,8 @@ void DrawDragon(const ArtKit::Pen& pen, const Frame& fr, const Beast& b) {
     if (fire && fr.f >= 1 && fr.f <= 4) {
         const Pt m = Add(head, {20, -3});
         for (int k = 0; k < 6; ++k) {
-            const float d = 8.f + 9.f * static_cast<float>(k);
-            const float r = 4 + 2.2f * static_cast<float>(k);
+            const float d = 6.f + 7.f * static_cast<float>(k);
+            const float r = 3.5f + 1.8f * static_cast<float>(k);
             pen.Oval(Add(m, {d, -static_cast<float>(k) * 3}), r, r * 0.8f, Hex(0xff5a10, 0.7f));
             pen.Oval(Add(m, {d, -static_cast<float>(k) * 3}), r * 0.55f, r * 0.45f, Hex(0xffe060, 0.9f));
         }

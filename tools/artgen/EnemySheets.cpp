@@ -55,16 +55,16 @@ std::vector<Kind> Kinds() {
         m.wraps = true;
         k.push_back(Humanoid("Mummy", m));
     }
-    k.push_back({"Beetle", 80, 56, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Beetle", 112, 80, 1.5f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawBug(p, f, Beast(0x1d5868, 0x2e8ea6, 0xff3030), EnemyArt::Bug::Beetle);
                  }});
-    k.push_back({"Spitter", 80, 72, 1, true, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Spitter", 104, 94, 1.3f, true, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawSpitter(p, f, Beast(0x3a7a2a, 0x8cc040, 0xffe020));
                  }});
-    k.push_back({"Snake", 80, 64, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Snake", 112, 88, 1.4f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawSnake(p, f, Beast(0xc8a050, 0xeadaa0, 0xff2020), false);
                  }});
-    k.push_back({"Scorpion", 88, 64, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Scorpion", 124, 90, 1.4f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawBug(p, f, Beast(0x8a6a30, 0xb89a58, 0x200000), EnemyArt::Bug::Scorpion);
                  }});
     // Meadow dungeons.
@@ -83,14 +83,14 @@ std::vector<Kind> Kinds() {
         m.bones = true;
         k.push_back(Humanoid("BowSkel", m, 1, true));
     }
-    k.push_back({"Viper", 80, 72, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Viper", 112, 100, 1.4f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawSnake(p, f, Beast(0x3a8a3a, 0xa8d888, 0xffe020), true);
                  }});
-    k.push_back({"Spider", 96, 72, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Spider", 134, 100, 1.4f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawBug(p, f, Beast(0x2a2030, 0xb02020, 0xff2020), EnemyArt::Bug::Spider);
                  }});
     // Tundra caves.
-    k.push_back({"Bat", 80, 72, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Bat", 104, 94, 1.3f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawBat(p, f, Beast(0x54445a, 0x7a6a70, 0xff3030));
                  }});
     k.push_back(Humanoid("IceDaemon",
@@ -108,11 +108,11 @@ std::vector<Kind> Kinds() {
         m.bones = true;
         k.push_back(Humanoid("Skelet", m));
     }
-    k.push_back({"Wolf", 96, 72, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Wolf", 120, 90, 1.25f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawWolf(p, f, Beast(0x8a8a92, 0xd0d0d0, 0xffe020));
                  }});
     // Volcanic lands.
-    k.push_back({"FireSpider", 96, 72, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"FireSpider", 134, 100, 1.4f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawBug(p, f, Beast(0xc43a10, 0xffb020, 0xffff80), EnemyArt::Bug::Spider);
                  }});
     {
@@ -130,24 +130,24 @@ std::vector<Kind> Kinds() {
         m.bones = true, m.flames = true;
         k.push_back(Humanoid("FireSkelet", m));
     }
-    k.push_back({"BlackWolf", 104, 76, 1.1f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"BlackWolf", 140, 100, 1.35f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      auto b = Beast(0x222226, 0x444450, 0xff2020);
                      b.mane = true;
                      EnemyArt::DrawWolf(p, f, b);
                  }});
-    k.push_back({"FireScorpion", 88, 64, 1, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"FireScorpion", 124, 90, 1.4f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawBug(p, f, Beast(0xc84a10, 0xffa040, 0xffff60), EnemyArt::Bug::Scorpion);
                  }});
     // Bosses.
-    k.push_back({"BeetleQueen", 176, 120, 1.5f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
-                     EnemyArt::DrawBug(p, f, Beast(0x2a7a3a, 0x7ac050, 0xff2020), EnemyArt::Bug::Queen);
+    k.push_back({"BeetleQueen", 200, 150, 1.6f, false, false, [](const ArtKit::Pen& p, const Frame& f) {
+                     EnemyArt::DrawBug(p, f, Beast(0x1f5a2a, 0x6aa040, 0xff2020), EnemyArt::Bug::Queen);
                  }});
     {
         auto m = Man(0xe8e0c8, 0xe8e0c8, 0x6a2a8a, 0xff2040, Head::Skull, Weapon::Sword, 1.3f);
         m.bones = true, m.crown = true, m.cape = true;
         k.push_back(Humanoid("SkeletKing", m, 1.5f));
     }
-    k.push_back({"Dragon", 256, 192, 1.6f, false, true, [](const ArtKit::Pen& p, const Frame& f) {
+    k.push_back({"Dragon", 448, 192, 1.6f, false, true, [](const ArtKit::Pen& p, const Frame& f) {
                      EnemyArt::DrawDragon(p, f, Beast(0x2a5a7a, 0x8ac0d0, 0xffe020));
                  }});
     {

@@ -201,7 +201,8 @@ void Head(const ArtKit::Pen& pen, const HeroPose::Pose& p, const Who& w) {
 
 void Left(const ArtKit::Pen& pen, const HeroPose::Pose& p, const Who& w) {
     if (w.look <= 1) return;
-    const Pt c = Add(p.handB, {1, 1});
+    // Carried across the body, in front of it.
+    const Pt c = Add(p.handB, {4, 2});
     const Rgba face = w.look == 2   ? Hex(0x8a5a2c)
                       : w.look == 3 ? Hex(0x9aa0a8)
                       : w.look == 4 ? Hex(0x2a4a9a)
