@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ActorWorld.h"
+#include "world/EnemyDatas.h"
 
 TEST(EnemyRules, LevelFollowsTheHeroCappedByTheStage) {
     struct Case {
@@ -109,4 +110,41 @@ TEST(EnemyRules, ChampionsAndSpecials) {
         EXPECT_FLOAT_EQ(c->MaxLife, c->AuraType == 2 ? base * 2 : base) << c->AuraType;
         EXPECT_FALSE(c->AuraName.empty());
     }
+}
+
+TEST(EnemyRules, SavedAndLoadedAsItWas) {
+    ActorWorld w;
+    GlobalVars::CurrentStage = 6;
+    w.hero->Level = 5;
+    EnemyManager* a = w.Enemy("Zombie", {1.5f, -0.5f, 0}, true);
+    a->SetPath("Enemies/Dungeon/Zombie");
+    a->Life = 3;
+    const EnemyDatas d = a->Save();
+    EnemyManager* b = w.Enemy("Zombie", {});
+    b->Load(d);
+    EXPECT_EQ(b->Path, "Enemies/Dungeon/Zombie");
+    EXPECT_EQ(b->gameObject->localPosition, (Vec3{1.5f, -0.5f, 0}));
+    EXPECT_EQ(b->Level, 5);
+    EXPECT_EQ(b->Boss, 1);
+    EXPECT_FLOAT_EQ(b->Scale, 1.3f);
+    EXPECT_EQ(b->Special, a->Special);
+    EXPECT_FLOAT_EQ(b->MaxLife, a->MaxLife);
+    EXPECT_FLOAT_EQ(b->Life, b->MaxLife);  // a living enemy comes back whole
+    EXPECT_TRUE(b->Aura);
+    // Old aura names, and the bosses' own auras whatever was stored.
+    EnemyDatas old = d;
+    old.AuraName = "Aura3";
+    EnemyManager* c = w.Enemy("Zombie", {});
+    c->Load(old);
+    EXPECT_EQ(c->AuraName, "YellowCircle");
+    old.AuraName = "Aura2";
+    EnemyManager* king = w.Enemy("SkeletKing", {});
+    king->Load(old);
+    EXPECT_EQ(king->AuraName, "RedStar");
+    // The dead stay dead.
+    old.Dead = true;
+    EnemyManager* corpse = w.Enemy("Zombie", {});
+    corpse->Load(old);
+    EXPECT_TRUE(corpse->IsDead());
+    EXPECT_EQ(corpse->Type, "Enemy");
 }

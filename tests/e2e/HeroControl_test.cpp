@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "GameRun.h"
 
@@ -141,4 +142,53 @@ TEST(HeroControl, KillingTheBossOpensTheExitPortal) {
     g.Frames(150);
     EXPECT_EQ(g.Stage().EnemyList.size(), listed);
     EXPECT_TRUE(boss->IsAlive());
+}
+
+TEST(HeroControl, ATapOnAnActorLocksInputForNineFrames) {
+    GameRun g("Warrior", 1);
+    EnemyManager* e = g.LoneEnemyAt(3);
+    ASSERT_NE(e, nullptr);
+    e->DistDetect = 0;
+    e->EnemySpeed = 0;
+    IsoGrid::Cell open;
+    ASSERT_TRUE(g.FindOpenCell(1, open));
+    g.TapWorld(e->GetBounds().center);
+    g.Frames(1);
+    ASSERT_EQ(g.Hero().Cible.get(), e);
+    // Taps on open ground during the next nine frames go nowhere.
+    for (int k = 0; k < 9; ++k) {
+        g.TapWorld(g.CellWorld(open.i, open.j));
+        g.Frames(1);
+        EXPECT_EQ(g.Hero().Cible.get(), e) << k;
+    }
+    g.TapWorld(g.CellWorld(open.i, open.j));
+    g.Frames(1);
+    EXPECT_EQ(g.Hero().Cible.get(), nullptr);
+}
+
+TEST(HeroControl, SteppingOnTheExitLeadsToTheNextStage) {
+    GameRun g("Archer", 1);
+    g.ClearEnemies();
+    const Vec2 end = g.Stage().EndPos;
+    ASSERT_FALSE(end.x == 0 && end.y == 0);
+    // From a cell beside the exit (the portal latch opens off the portal cells), onto it.
+    bool placed = false;
+    for (auto [di, dj] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}})
+        if (!placed && g.Walkable(static_cast<int>(end.x) + di, static_cast<int>(end.y) + dj)) {
+            g.Stage().SetPlayerPos({end.x + static_cast<float>(di), end.y + static_cast<float>(dj)});
+            placed = true;
+        }
+    ASSERT_TRUE(placed);
+    g.Frames(2);
+    EXPECT_FALSE(g.Hero().InPortal);
+    g.Stage().SetPlayerPos(end);
+    g.Frames(1);
+    EXPECT_TRUE(g.Hero().InPortal);
+    g.Frames(40);
+    EXPECT_EQ(GlobalVars::CurrentStage, 2);
+    EXPECT_GE(GlobalVars::MaxStage, 2);
+    EXPECT_EQ(GlobalVars::Pause, 0);
+    EXPECT_TRUE(std::filesystem::exists(g.Platform().DataDir() / "0_Stage_1.dat"));
+    EXPECT_EQ(g.HeroCell(), (IsoGrid::Cell{static_cast<int>(g.Stage().StartPos.x),
+                                           static_cast<int>(g.Stage().StartPos.y)}));
 }
