@@ -122,10 +122,9 @@ void StageManager::Update() {
 void StageManager::SortColumns() {
     const float h = Camera::Main().HalfHeight();
     const float band = 2 * h / 15;
-    for (const Ref<GameObject>& obj : ColumnList) {
-        if (!obj) continue;
-        auto* r = obj->GetComponent<SpriteRenderer>();
-        if (!r) continue;
+    auto sort = [&](GameObject* obj) {
+        auto* r = obj ? obj->GetComponent<SpriteRenderer>() : nullptr;
+        if (!r) return;
         float y = obj->Position().y;
         if (y >= h) {
             r->sortingOrder = 1;
@@ -139,7 +138,11 @@ void StageManager::SortColumns() {
                     break;
                 }
         }
-    }
+    };
+    for (const Ref<GameObject>& obj : ColumnList) sort(obj.get());
+    // The camp's three actors stand among the buildings and the hero: they take the same depth rule,
+    // or the hero walking past the healer's back would be drawn behind her.
+    for (const Ref<GameObject>* actor : {&Blacksmith, &Healer, &Soldat}) sort(actor->get());
 }
 
 void StageManager::OnDestroy() {
