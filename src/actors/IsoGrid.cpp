@@ -2,15 +2,19 @@
 
 #include <cmath>
 
+#include "world/StageGrid.h"
+
 namespace IsoGrid {
 
+// One rounding rule for the whole game: the stage's (which also keeps a non-finite point, as a
+// NaN position from a damaged file would give, off every matrix instead of converting it to int).
 int Nearest(float v) {
-    // nearbyint follows the default rounding mode, round-half-to-even.
-    return static_cast<int>(std::nearbyint(v));
+    return StageGrid::Nearest(v);
 }
 
 Cell CellOf(Vec3 p) {
-    return {Nearest(p.x / 1.28f + p.y / 0.96f), Nearest(p.x / 1.28f - p.y / 0.96f)};
+    StageGrid::Cell c = StageGrid::CellOf(p);
+    return {c.i, c.j};
 }
 
 Cell HeroCell(Vec3 b) {
@@ -18,7 +22,7 @@ Cell HeroCell(Vec3 b) {
 }
 
 Vec3 CellCenter(float i, float j) {
-    return {HalfW * (i + j), HalfH * (i - j), 0};
+    return StageGrid::CellPoint(i, j);
 }
 
 Vec3 Projection(Vec3 Vector, Vec3 Normal, Vec3 Direction) {
