@@ -119,6 +119,7 @@ public:
     // Debug starts: a new hero brought straight to level L (the --level option).
     void StartAtLevel(int L);
     static inline int DebugStartLevel = 0;
+    static inline int DebugStartGold = -1;  // --gold: the new game's purse; -1 keeps the usual start
     void AddStrength();
     void AddIntelligence();
     void AddDexterity();

@@ -60,6 +60,7 @@ void PrepareStageViewer(GameOptions& o) {
     GlobalVars::ResetSlotCounters();
     if (o.scene == "Main") o.scene = "Game";
     if (o.level) PlayerManager::DebugStartLevel = *o.level;
+    if (o.gold) PlayerManager::DebugStartGold = *o.gold;
     if (o.stage) {
         StageManager::HasDebugStart = true;
         StageManager::DebugStartStage = *o.stage;

@@ -23,6 +23,7 @@ void StageManager::HeroInit() {
     if (!GlobalVars::Sprite) return;
     GlobalVars::Sprite->Init();
     if (PlayerManager::DebugStartLevel > 1) GlobalVars::Sprite->StartAtLevel(PlayerManager::DebugStartLevel);
+    if (PlayerManager::DebugStartGold >= 0) GlobalVars::Sprite->Gold = PlayerManager::DebugStartGold;
 }
 
 void StageManager::HeroLoad() {

@@ -17,7 +17,7 @@ TEST(DebugStart, ClassStageAndLevelAreSavedOnExit) {
     fs::remove_all(dir);
     const std::string cmd =
         std::string(STONECRAWL_BIN_DIR) +
-        "/stonecrawl --headless --new-game --class Necro --stage 6 --level 9 --save-on-exit "
+        "/stonecrawl --headless --new-game --class Necro --stage 6 --level 9 --gold 1234 --save-on-exit "
         "--frames 4 --seed 5 --no-audio --data-dir " +
         dir.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -28,6 +28,7 @@ TEST(DebugStart, ClassStageAndLevelAreSavedOnExit) {
     auto hero = PlayerDatas::Read(*bytes, &error);
     ASSERT_TRUE(hero) << error;
     EXPECT_EQ(hero->Level, 9);
+    EXPECT_EQ(hero->Gold, 1234);
     // Eight level-ups of a necromancer: +3 strength and +4 intelligence each.
     EXPECT_EQ(hero->Strength, 7 + 8 * 3);
     EXPECT_EQ(hero->Intelligence, 7 + 8 * 4);
