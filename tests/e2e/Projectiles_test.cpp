@@ -59,7 +59,9 @@ TEST(Projectiles, PiercingArrowStrikesEachEnemyOnce) {
     g.Frames(60);
     EXPECT_EQ(Hurt(row), 3);
     // Once each: an arrow keeps the enemies it struck.
-    if (arrow) EXPECT_EQ(arrow->Enemies.size(), 3u);
+    if (arrow) {
+        EXPECT_EQ(arrow->Enemies.size(), 3u);
+    }
 }
 
 TEST(Projectiles, PlainArrowStopsAtTheFirstEnemy) {

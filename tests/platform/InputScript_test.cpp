@@ -56,6 +56,8 @@ TEST(InputScript, ARecordedSessionPlaysBackTheSameInput) {
         Input::State s = replay.StateFor(f);
         EXPECT_EQ(s.held, played[f].held) << "frame " << f;
         EXPECT_EQ(s.keys, played[f].keys) << "frame " << f;
-        if (s.held) EXPECT_EQ(s.position, played[f].position) << "frame " << f;
+        if (s.held) {
+            EXPECT_EQ(s.position, played[f].position) << "frame " << f;
+        }
     }
 }
