@@ -81,20 +81,5 @@ void Arrow::Update() {
             return;
         }
     }
-    if (GlobalVars::CurrentStage % 5 != 0) {
-        if (!Projectile::Blocked(next)) {
-            gameObject->localPosition = next;
-            Wall = false;
-            return;
-        }
-        if (!Wall) {
-            Projectile::Remove(gameObject);
-            return;
-        }
-        gameObject->localPosition = next;
-    } else {
-        gameObject->localPosition = next;
-        Wall = false;
-    }
-    if (gameObject->Position().Length() > 5) Projectile::Remove(gameObject);
+    Projectile::Advance(gameObject, next, Wall);
 }

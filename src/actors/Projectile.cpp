@@ -78,4 +78,22 @@ void Remove(GameObject* obj) {
     if (obj && obj->IsAlive()) World::Current().DestroyImmediate(obj);
 }
 
+void Advance(GameObject* obj, Vec3 next, bool& Wall) {
+    if (GlobalVars::CurrentStage % 5 != 0) {
+        if (!Blocked(next)) {
+            obj->localPosition = next;
+            Wall = false;
+            return;
+        }
+        if (!Wall) {
+            Remove(obj);
+            return;
+        }
+        obj->localPosition = next;
+    } else {
+        obj->localPosition = next;
+        Wall = false;
+    }
+    if (obj->Position().Length() > 5) Remove(obj);
+}
 }  // namespace Projectile

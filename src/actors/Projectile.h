@@ -25,4 +25,7 @@ bool InList(const std::vector<Ref<EnemyManager>>& list, const EnemyManager* e);
 SkeletManager* TouchedMinion(const Bounds& box);
 bool TouchesHero(const Bounds& box);
 void Remove(GameObject* obj);
+// Moves the projectile to `next` by the wall rule: outside the camps a blocked cell stops it unless it
+// started inside a wall (`Wall`, cleared once it reaches open floor); beyond 5 units it is gone.
+void Advance(GameObject* obj, Vec3 next, bool& Wall);
 }  // namespace Projectile
