@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "Output.h"
+#include "SoundSynth.h"
 
 namespace {
-constexpr int kRate = 22050;
-constexpr float kPi = 3.14159265f;
+using Synth::Hz;
+using Synth::kPi;
+using Synth::kRate;
 constexpr float kBeat = 60.f / 72;
 constexpr int kBars = 8;
 constexpr int kLength = static_cast<int>(kBars * 4 * kBeat * kRate + 0.5f);
-
-float Hz(int midi) {
-    return 440.f * std::pow(2.f, (midi - 69) / 12.f);
-}
 
 struct Chord {
     int bass;
