@@ -7,7 +7,7 @@
 
 #include "actors/Arrow.h"
 #include "actors/EnemyManager.h"
-#include "actors/IsoGrid.h"
+#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
@@ -22,9 +22,9 @@ constexpr int kEnemies = 60;
 constexpr int kProjectiles = 30;
 
 // Walkable cells around the hero, nearest first.
-std::vector<IsoGrid::Cell> OpenCells(const StageManager& stage) {
-    std::vector<IsoGrid::Cell> cells;
-    const IsoGrid::Cell h = IsoGrid::HeroCell(stage.boardHolder->Position());
+std::vector<StageGrid::Cell> OpenCells(const StageManager& stage) {
+    std::vector<StageGrid::Cell> cells;
+    const StageGrid::Cell h = StageGrid::HeroCell(stage.boardHolder->Position());
     for (int r = 1; r < 20 && static_cast<int>(cells.size()) < kEnemies; ++r)
         for (int di = -r; di <= r; ++di)
             for (int dj = -r; dj <= r; ++dj)
@@ -69,7 +69,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     for (int k = 0; k < kEnemies && k < static_cast<int>(cells.size()); ++k) {
         GameObject* o =
             Resources::Instantiate(kinds[k % 6], stage.boardHolder,
-                                   IsoGrid::CellCenter(static_cast<float>(cells[static_cast<size_t>(k)].i),
+                                   StageGrid::CellPoint(static_cast<float>(cells[static_cast<size_t>(k)].i),
                                                        static_cast<float>(cells[static_cast<size_t>(k)].j)));
         auto* e = o ? o->GetComponent<EnemyManager>() : nullptr;
         if (!e) continue;

@@ -7,7 +7,7 @@
 #include "actors/SkeletManager.h"
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
-#include "world/StageManager.h"
+#include "actors/StageActors.h"
 
 void Arrow::Describe(Fields& f) {
     f.Field("Speed", Speed);
@@ -38,7 +38,7 @@ void Arrow::OnDestroy() {
 
 void Arrow::Update() {
     if (GlobalVars::IsPaused()) return;
-    StageManager* stage = GlobalVars::Stage;
+    StageActors* cast = GlobalVars::Actors;
     PlayerManager* hero = GlobalVars::Sprite;
     if (!Friend && !ActorParts::IsVisible(gameObject)) {
         Projectile::Remove(gameObject);
@@ -47,9 +47,9 @@ void Arrow::Update() {
     const Vec3 next = gameObject->localPosition + Pas;
     const Bounds box = Projectile::Box(gameObject);
     if (Friend) {
-        if (stage && hero) {
+        if (cast && hero) {
             // Striking may kill and remove enemies: walk a copy of the list.
-            const auto enemies = stage->EnemyList;
+            const auto enemies = cast->EnemyList;
             for (const auto& r : enemies) {
                 EnemyManager* e = r.get();
                 if (!e || e->IsDead() || Projectile::InList(Enemies, e)) continue;

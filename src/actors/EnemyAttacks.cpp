@@ -13,7 +13,9 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
 
 namespace {
 void PlaySound(AudioSource* s) {
@@ -21,9 +23,9 @@ void PlaySound(AudioSource* s) {
 }
 // An instance of a projectile or effect at a world point, child of the board.
 GameObject* OnBoard(const char* path, Vec3 world) {
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
     GameObject* obj = Resources::Instantiate(path, nullptr, world);
-    if (obj && stage && stage->boardHolder) obj->SetParent(stage->boardHolder, true);
+    if (obj && board && board->boardHolder) obj->SetParent(board->boardHolder, true);
     return obj;
 }
 }  // namespace
@@ -53,14 +55,14 @@ void EnemyManager::Strike() {
 }
 
 void EnemyManager::Shoot() {
-    StageManager* stage = GlobalVars::Stage;
+    GameSounds* sounds = GlobalVars::Sounds;
     const std::string& n = Name();
     const char* path = nullptr;
     if (n == "Spitter" || n == "LavaTroll") {
-        if (stage) PlaySound(stage->Fireball);
+        if (sounds) PlaySound(sounds->Fireball);
         path = n == "Spitter" ? "Projectiles/Enemies/Poison" : "Projectiles/Enemies/LavaBall";
     } else if (n == "BowSkel" || n == "GoatmanBow") {
-        if (stage) PlaySound(stage->Bow);
+        if (sounds) PlaySound(sounds->Bow);
         path = "Projectiles/Enemies/Arrow";
     }
     if (!path) return;
@@ -73,7 +75,7 @@ void EnemyManager::Shoot() {
 }
 
 void EnemyManager::Cast() {
-    StageManager* stage = GlobalVars::Stage;
+    GameSounds* sounds = GlobalVars::Sounds;
     PlayerManager* hero = GlobalVars::Sprite;
     if (Special == "Ice ring") {
         GameObject* ring = OnBoard("Projectiles/Sprite/IceRing", gameObject->Position());
@@ -82,9 +84,9 @@ void EnemyManager::Cast() {
             const float b = static_cast<float>(PlayerManager::StageLevel());
             hero->Freeze(Random::Range(10 * b, 10 * b + 10), GlobalVars::CurrentStage);
         }
-        if (stage) PlaySound(stage->Fireball);
+        if (sounds) PlaySound(sounds->Fireball);
     } else if (Special == "Fire Ball" || Special == "Ice Ball") {
-        if (stage) PlaySound(stage->Fireball);
+        if (sounds) PlaySound(sounds->Fireball);
         GameObject* obj =
             OnBoard(Special == "Fire Ball" ? "Projectiles/Sprite/FireBall" : "Projectiles/Sprite/IceBall",
                     gameObject->Position());
@@ -97,12 +99,12 @@ void EnemyManager::AttackEnd() {
     Timer = 1;
     StateCheck = 0;
     Hit = Attack = false;
-    StageManager* stage = GlobalVars::Stage;
-    if (stage && GlobalVars::Effects) {
+    GameSounds* sounds = GlobalVars::Sounds;
+    if (sounds && GlobalVars::Effects) {
         const std::string& n = Name();
         const bool blade =
             n == "SkeletKing" || n == "Skelet" || n == "FireSkelet" || n == "Diable" || n == "SkeletWarrior";
-        PlaySound((blade ? stage->Sword : stage->Punch)[static_cast<size_t>(Random::Range(0, 3))]);
+        PlaySound((blade ? sounds->Sword : sounds->Punch)[static_cast<size_t>(Random::Range(0, 3))]);
     }
     Play(gameObject->Position().y > 0 ? "StopSE" : "StopNW");
 }
@@ -116,12 +118,14 @@ void EnemyManager::HitEnd() {
 
 void EnemyManager::ExecuteAction() {
     if (Dead) return;
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
+    StageActors* cast = GlobalVars::Actors;
+    GameSounds* sounds = GlobalVars::Sounds;
     const std::string& n = Name();
-    const bool questDungeon = stage && stage->Type >= 2 * GlobalVars::NbStage;
+    const bool questDungeon = board && board->Type >= 2 * GlobalVars::NbStage;
     if (n == "SkeletKing" || n == "Diable") {
-        if (!questDungeon && stage)
-            for (const auto& r : stage->EnemyList)
+        if (!questDungeon && cast)
+            for (const auto& r : cast->EnemyList)
                 if (EnemyManager* e = r.get(); e && e->Dead) e->Resurrecte();
         if (n == "Diable") --Decompte;
     } else if (n == "Dragon") {
@@ -131,7 +135,7 @@ void EnemyManager::ExecuteAction() {
             Move(tp);
             --BossAction;
         } else {
-            if (stage) PlaySound(stage->Fireball);
+            if (sounds) PlaySound(sounds->Fireball);
             Play(gameObject->Position().y > 0 ? "FireSE" : "FireNW");
             // The breath runs to its own end event, like a blow.
             Attack = true;

@@ -6,7 +6,7 @@
 #include "actors/ActorLook.h"
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
-#include "actors/IsoGrid.h"
+#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
 #include "core/GlobalVars.h"
@@ -17,7 +17,8 @@
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
+#include "actors/StageActors.h"
 
 EnemyManager::EnemyManager() {
     OnMessage("Strike", [this] { Strike(); });
@@ -76,7 +77,7 @@ Bounds EnemyManager::GetBounds() const {
 }
 
 Vec3 EnemyManager::Projection(Vec3 Vector, Vec3 Normal, Vec3 Dir) {
-    return IsoGrid::Projection(Vector, Normal, Dir);
+    return StageGrid::Projection(Vector, Normal, Dir);
 }
 
 void EnemyManager::SetAllColors(Color c) {
@@ -92,7 +93,7 @@ void EnemyManager::DeadFrame() {
     if (Timer >= ActorLook::FadeStart && Timer < ActorLook::FadeEnd)
         SetAllColors({1, 1, 1, ActorLook::FadeAlpha(Timer)});
     if (Timer >= ActorLook::FadeEnd) {
-        if (GlobalVars::Stage) GlobalVars::Stage->RemoveEnemy(this);
+        if (GlobalVars::Actors) GlobalVars::Actors->RemoveEnemy(this);
         World::Current().DestroyImmediate(gameObject);
     }
 }
@@ -107,14 +108,15 @@ void EnemyManager::DieInWall() {
 }
 
 void EnemyManager::Update() {
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
+    StageActors* cast = GlobalVars::Actors;
     if (Dead) {
         DeadFrame();
         return;
     }
-    if (stage) {
-        const IsoGrid::Cell c = IsoGrid::CellOf(gameObject->localPosition);
-        if (stage->GetMapValue(c.i, c.j) == 0) {
+    if (board) {
+        const StageGrid::Cell c = StageGrid::CellOf(gameObject->localPosition);
+        if (board->GetMapValue(c.i, c.j) == 0) {
             DieInWall();
             return;
         }
@@ -122,7 +124,7 @@ void EnemyManager::Update() {
     if (GlobalVars::IsPaused()) return;
     if (Lightning > 0) Lightning = (Lightning + 1) % 10;
     if (!Riposte && !ActorParts::IsVisible(gameObject)) return;
-    if (Collid && stage) Collid->size = stage->GetEnemyMinDist(this) > 0.9f ? Vec2{0.8f, 0.8f} : CollidSize;
+    if (Collid && cast) Collid->size = cast->GetEnemyMinDist(this) > 0.9f ? Vec2{0.8f, 0.8f} : CollidSize;
     const float h = Camera::Main().HalfHeight();
     if (Renderer)
         Renderer->sortingOrder = ActorLook::DepthOrder(gameObject->Position().y, h, Renderer->sortingOrder);
@@ -235,30 +237,30 @@ Sprite* EnemyManager::GetCible() {
 }
 
 void EnemyManager::Move(Vec3 Destination) {
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
     if (MoveToDest(Destination)) {
         CurrentDest = Destination;
         return;
     }
     const Vec3 p = gameObject->Position();
-    if (stage && stage->GetMapValue(Destination) == 0) Destination = p;
-    if (!MoveToDest(p + Projection(-p, IsoGrid::AxisA, IsoGrid::AxisB)) &&
-        !MoveToDest(p + Projection(-p, IsoGrid::AxisB, IsoGrid::AxisA)))
+    if (board && board->GetMapValue(Destination) == 0) Destination = p;
+    if (!MoveToDest(p + Projection(-p, StageGrid::AxisA, StageGrid::AxisB)) &&
+        !MoveToDest(p + Projection(-p, StageGrid::AxisB, StageGrid::AxisA)))
         Destination = p;
     CurrentDest = Destination;
 }
 
 bool EnemyManager::MoveToDest(Vec3 Dest) {
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
     Vec3 v = Dest - gameObject->Position();
     v.z = 0;
     const float len = v.Length();
     if (len == 0) return false;
-    const Vec3 step = IsoGrid::ClampStep(IsoGrid::RawStep(v, len, EnemySpeed), v);
+    const Vec3 step = StageGrid::ClampStep(StageGrid::RawStep(v, len, EnemySpeed), v);
     const Vec3 next = gameObject->localPosition + step;
-    if (stage) {
-        const IsoGrid::Cell c = IsoGrid::CellOf(next);
-        if (stage->GetMapValue(c.i, c.j) == 0) return false;
+    if (board) {
+        const StageGrid::Cell c = StageGrid::CellOf(next);
+        if (board->GetMapValue(c.i, c.j) == 0) return false;
     }
     gameObject->localPosition = next;
     return true;

@@ -14,7 +14,10 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "world/EnemyDatas.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
+#include "world/StageDirector.h"
 
 namespace {
 int HeroLevel() {
@@ -67,8 +70,8 @@ void EnemyManager::CreateAura() {
 void EnemyManager::Init(bool special) {
     Type = "Enemy";
     StripClone(gameObject->name);
-    StageManager* stage = GlobalVars::Stage;
-    const bool quest = stage && stage->Type >= 2 * GlobalVars::NbStage;
+    Board* board = GlobalVars::Board;
+    const bool quest = board && board->Type >= 2 * GlobalVars::NbStage;
     const int L = quest ? HeroLevel() + 2 : std::min(HeroLevel(), 2 * GlobalVars::CurrentStage + 1);
     const float fl = static_cast<float>(L);
     Level = L;
@@ -204,16 +207,17 @@ void EnemyManager::Effect(const char* path) {
 bool EnemyManager::Touched(float degats, std::string type, float fire, float ice, float lightning,
                            float holy) {
     if (GlobalVars::IsPaused() || Dead) return false;
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
+    GameSounds* sounds = GlobalVars::Sounds;
     // Electric retaliation (the draw is made for everyone).
     if (Random::Range(0, 5 - Level / 2) == 0 && AuraType == 3) {
         GameObject* bolt =
             Resources::Instantiate("Projectiles/Sprite/Lightning", nullptr, gameObject->Position());
         if (bolt) {
-            if (stage && stage->boardHolder) bolt->SetParent(stage->boardHolder, true);
+            if (board && board->boardHolder) bolt->SetParent(board->boardHolder, true);
             if (auto* l = bolt->GetComponent<::Lightning>()) l->InitEnemy({0, 0, 0});
         }
-        if (stage && stage->Electricity && GlobalVars::Effects) stage->Electricity->Play();
+        if (sounds && sounds->Electricity && GlobalVars::Effects) sounds->Electricity->Play();
     }
     // Immunities.
     const std::string& n = Name();
@@ -279,7 +283,9 @@ void EnemyManager::Freeze(float Degats, int level) {
 }
 
 void EnemyManager::Dying() {
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
+    StageDirector* stage = GlobalVars::Stage;
+    StageActors* cast = GlobalVars::Actors;
     ActorParts::SetSorting(gameObject, "Floors", 9);
     ActorParts::SetSorting(Shadow.get(), "Floors", 8);
     Play("Dead");
@@ -287,14 +293,14 @@ void EnemyManager::Dying() {
     Dead = true;
     Hit = Attack = false;
     if (GlobalVars::Sprite) GlobalVars::Sprite->AddExp(Level, false);
-    const bool stageBoss = Boss == 2 && stage && stage->Boss;
+    const bool stageBoss = Boss == 2 && board && board->Boss;
     GlobalVars::CountEnemyDeath(stageBoss);
     if (GlobalVars::Killed > 2) HudLink::ShowTuto(1);
     if (GlobalVars::Killed > 5) HudLink::HideTuto(1);
     if (GlobalVars::TotalKilled >= 1000 && stage) stage->UnlockAchievement("Butcher");
-    if (stage) stage->DropObject(gameObject->Position(), Boss == 2 ? 2 : Boss == 1 ? 1 : 0);
+    if (cast) cast->DropObject(gameObject->Position(), Boss == 2 ? 2 : Boss == 1 ? 1 : 0);
     if (stageBoss) {
-        stage->AddEndStage();
+        board->AddEndStage();
         if (Name() == "BeetleQueen")
             stage->UnlockAchievement("Insecticide");
         else if (Name() == "Diable")

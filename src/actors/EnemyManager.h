@@ -5,7 +5,7 @@
 // death. Operations are spread over Enemy*.cpp by concept.
 #include <string>
 
-#include "actors/Sprite.h"
+#include "world/Sprite.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 

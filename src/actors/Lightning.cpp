@@ -10,7 +10,7 @@
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "world/StageManager.h"
+#include "actors/StageActors.h"
 
 void Lightning::Describe(Fields& f) {
     f.Field("Speed", Speed);
@@ -45,7 +45,7 @@ void Lightning::OnDestroy() {
 
 void Lightning::Update() {
     if (GlobalVars::IsPaused()) return;
-    StageManager* stage = GlobalVars::Stage;
+    StageActors* cast = GlobalVars::Actors;
     PlayerManager* hero = GlobalVars::Sprite;
     if (!Friend && !ActorParts::IsVisible(gameObject)) {
         Projectile::Remove(gameObject);
@@ -74,8 +74,8 @@ void Lightning::Update() {
         step = {-Pas.y, Pas.x, 0};
     const Vec3 next = gameObject->localPosition + step;
     if (Friend) {
-        if (stage) {
-            const auto enemies = stage->EnemyList;
+        if (cast) {
+            const auto enemies = cast->EnemyList;
             for (const auto& r : enemies) {
                 EnemyManager* e = r.get();
                 if (!e || e->IsDead() || Projectile::InList(Enemies, e) || !e->GetBounds().Intersects(box))

@@ -10,7 +10,7 @@
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "world/StageManager.h"
+#include "actors/StageActors.h"
 
 void MagicBall::Describe(Fields& f) {
     f.Field("Speed", Speed);
@@ -80,7 +80,7 @@ std::string MagicBall::Element() const {
 
 void MagicBall::Update() {
     if (GlobalVars::IsPaused()) return;
-    StageManager* stage = GlobalVars::Stage;
+    StageActors* cast = GlobalVars::Actors;
     PlayerManager* hero = GlobalVars::Sprite;
     if (!Friend && !ActorParts::IsVisible(gameObject)) {
         Projectile::Remove(gameObject);
@@ -89,8 +89,8 @@ void MagicBall::Update() {
     const Vec3 next = gameObject->localPosition + Pas;
     const Bounds box = Projectile::Box(gameObject);
     if (Friend) {
-        if (stage) {
-            const auto enemies = stage->EnemyList;
+        if (cast) {
+            const auto enemies = cast->EnemyList;
             for (const auto& r : enemies) {
                 EnemyManager* e = r.get();
                 if (!e || e->IsDead() || Projectile::InList(Enemies, e) || !e->GetBounds().Intersects(box))

@@ -13,7 +13,8 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
+#include "core/GameSounds.h"
 
 namespace {
 Inventory* Inv() {
@@ -54,13 +55,13 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
     if (GlobalVars::IsPaused() || Dead) return;
     if (!cible) cible = dynamic_cast<EnemyManager*>(Cible.get());
     if (!cible || cible->Type != "Enemy") return;
-    StageManager* stage = GlobalVars::Stage;
+    GameSounds* sounds = GlobalVars::Sounds;
     Inventory* inv = Inv();
-    if (stage) {
+    if (sounds) {
         if (Classe == "Warrior" || Classe == "Necro")
-            PlaySound(stage->Sword[static_cast<size_t>(Random::Range(0, 3))]);
+            PlaySound(sounds->Sword[static_cast<size_t>(Random::Range(0, 3))]);
         else if (Classe == "Wizard")
-            PlaySound(stage->Punch[static_cast<size_t>(Random::Range(0, 3))]);
+            PlaySound(sounds->Punch[static_cast<size_t>(Random::Range(0, 3))]);
     }
     const auto s = GetSpells();
     const float q = std::floor(static_cast<float>(Intelligence) * 0.125f);
@@ -142,15 +143,16 @@ void PlayerManager::Shoot() {
     if (GlobalVars::IsPaused() || Dead) return;
     auto* target = dynamic_cast<EnemyManager*>(Cible.get());
     if (!target || target->Type != "Enemy") return;
-    StageManager* stage = GlobalVars::Stage;
-    if (!stage || !stage->boardHolder) return;
-    PlaySound(stage->Bow);
+    Board* board = GlobalVars::Board;
+    GameSounds* sounds = GlobalVars::Sounds;
+    if (!board || !board->boardHolder) return;
+    if (sounds) PlaySound(sounds->Bow);
     const Vec3 T = target->Position() + target->GetCiblePos();
     const Vec3 from = gameObject->Position() + Vec3{0, 0.3f, 0};
     auto fire = [&](const char* path, Vec3 aim, int special) {
         GameObject* obj = Resources::Instantiate(path, nullptr, from);
         if (!obj) return;
-        obj->SetParent(stage->boardHolder, true);
+        obj->SetParent(board->boardHolder, true);
         if (auto* a = obj->GetComponent<Arrow>()) a->Init(aim, special);
     };
     const auto s = GetSpells();

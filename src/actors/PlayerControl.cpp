@@ -3,25 +3,27 @@
 
 #include "actors/EnemyManager.h"
 #include "actors/HudLink.h"
-#include "actors/IsoGrid.h"
+#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
+#include "actors/StageActors.h"
 
 Vec3 PlayerManager::Projection(Vec3 Vector, Vec3 Normal, Vec3 Dir) {
-    return IsoGrid::Projection(Vector, Normal, Dir);
+    return StageGrid::Projection(Vector, Normal, Dir);
 }
 
 bool PlayerManager::ManageClick() {
-    StageManager* stage = GlobalVars::Stage;
-    if (Dead || GlobalVars::IsPaused() || !stage) return false;
-    if (stage->GetPortalBound().Contains({0, 0})) return false;
+    Board* board = GlobalVars::Board;
+    StageActors* cast = GlobalVars::Actors;
+    if (Dead || GlobalVars::IsPaused() || !board) return false;
+    if (board->GetPortalBound().Contains({0, 0})) return false;
     Vec3 point = Camera::Main().ScreenToWorld(Input::PointerPosition());
     point.z = 0;
-    Cible = stage->GetCible();
+    Cible = cast ? cast->GetCible() : nullptr;
     if (!Cible) {
         Destination = point;
         return false;
@@ -32,15 +34,15 @@ bool PlayerManager::ManageClick() {
 }
 
 void PlayerManager::Move() {
-    StageManager* stage = GlobalVars::Stage;
-    if (!stage) return;
+    Board* board = GlobalVars::Board;
+    if (!board) return;
     if (!MoveToDest(Destination)) {
-        if (stage->GetMapValue(Destination) == 0) {
+        if (board->GetMapValue(Destination) == 0) {
             Destination = {};
             Acceleration = 0;
         }
-        if (!MoveToDest(Projection(Destination, IsoGrid::AxisA, IsoGrid::AxisB)) &&
-            !MoveToDest(Projection(Destination, IsoGrid::AxisB, IsoGrid::AxisA))) {
+        if (!MoveToDest(Projection(Destination, StageGrid::AxisA, StageGrid::AxisB)) &&
+            !MoveToDest(Projection(Destination, StageGrid::AxisB, StageGrid::AxisA))) {
             Destination = {};
             Acceleration = 0;
         }
@@ -68,19 +70,19 @@ void PlayerManager::Move() {
 }
 
 bool PlayerManager::MoveToDest(Vec3 Dest) {
-    StageManager* stage = GlobalVars::Stage;
-    if (!stage || !stage->boardHolder) return false;
+    Board* board = GlobalVars::Board;
+    if (!board || !board->boardHolder) return false;
     Dest.z = 0;
     const float r = std::round(Dest.Length() * 100000.f) / 100000.f;
     if (r == 0) return false;
-    Vec3 step = IsoGrid::RawStep(Dest, r, SpriteSpeed);
+    Vec3 step = StageGrid::RawStep(Dest, r, SpriteSpeed);
     Acceleration = std::min(1.f, Acceleration + 0.1f);
     auto* enemy = dynamic_cast<EnemyManager*>(Cible.get());
     const bool charging = enemy && AttackType == 2 && Mana >= 9;
     step = step * (charging ? 3.f : Acceleration);
-    step = IsoGrid::ClampStep(step, Dest);
-    if (stage->GetMapValue(step) == 0) return false;
-    stage->boardHolder->localPosition -= step;
+    step = StageGrid::ClampStep(step, Dest);
+    if (board->GetMapValue(step) == 0) return false;
+    board->boardHolder->localPosition -= step;
     Destination -= step;
     Destination.z = 0;
     if (Destination.x == 0 && Destination.y == 0) Acceleration = 0;

@@ -6,7 +6,7 @@
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
 #include "actors/HudLink.h"
-#include "actors/IsoGrid.h"
+#include "world/StageGrid.h"
 #include "actors/QuestLink.h"
 #include "actors/SkeletManager.h"
 #include "core/GlobalVars.h"
@@ -17,7 +17,10 @@
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
+#include "world/StageDirector.h"
 
 void PlayerManager::Describe(Fields& f) {
     Sprite::Describe(f);
@@ -27,6 +30,7 @@ void PlayerManager::Describe(Fields& f) {
 
 void PlayerManager::Awake() {
     GlobalVars::Sprite = this;
+    if (GlobalVars::Inventory) GlobalVars::Inventory->Owner = this;
     if (Classe.empty()) Classe = GlobalVars::Classe;
     auto part = [&](const char* name) -> Animator* {
         GameObject* o = gameObject->Find(name);
@@ -39,7 +43,14 @@ void PlayerManager::Awake() {
     Left = part("Left");
 }
 
+void PlayerManager::EquipmentChanged() {
+    UpdateAnimators();
+    RePlay();
+}
+
 void PlayerManager::Start() {
+    // The inventory may have been created after the hero woke.
+    if (GlobalVars::Inventory) GlobalVars::Inventory->Owner = this;
     if (auto* c = gameObject->GetComponent<BoxCollider>()) Bounds = c->GetBounds();
     Shadow = ActorParts::CreateShadow(gameObject, true);
     Cible = nullptr;
@@ -55,6 +66,7 @@ void PlayerManager::Start() {
 }
 
 void PlayerManager::OnDestroy() {
+    if (GlobalVars::Inventory && GlobalVars::Inventory->Owner == this) GlobalVars::Inventory->Owner = nullptr;
     ActorParts::RemoveNow(Aura.get());
     ActorParts::RemoveNow(Shadow.get());
     ActorParts::RemoveNow(Effect1.get());
@@ -69,8 +81,8 @@ void PlayerManager::OnDestroy() {
 }
 
 int PlayerManager::StageLevel() {
-    StageManager* stage = GlobalVars::Stage;
-    if (stage && stage->Type >= 2 * GlobalVars::NbStage)
+    Board* board = GlobalVars::Board;
+    if (board && board->Type >= 2 * GlobalVars::NbStage)
         return (GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1) + 2;
     return GlobalVars::CurrentStage;
 }
@@ -92,14 +104,15 @@ void PlayerManager::Stop() {
 }
 
 void PlayerManager::Update() {
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
+    StageDirector* stage = GlobalVars::Stage;
     Inventory* inv = GlobalVars::Inventory;
     // 1. Dead: wait, then back to the entry.
     if (Dead) {
         Play("Dead");
         ++Timer;
         if (Timer == 60) {
-            if (stage && stage->Boss)
+            if (board && board->Boss)
                 RestartStage();
             else if (stage)
                 stage->RestartStage();
@@ -144,7 +157,7 @@ void PlayerManager::Update() {
             ++Magic;
     }
     // 8. Portals.
-    if (stage && CheckPortals()) return;
+    if (board && CheckPortals()) return;
     // 9. Fast blows go on with the nearest enemy.
     if (Fast > 0 && !dynamic_cast<EnemyManager*>(Cible.get())) {
         EnemyManager* next = GetSpellCible();
@@ -161,14 +174,14 @@ void PlayerManager::Update() {
 }
 
 bool PlayerManager::CheckPortals() {
-    StageManager* stage = GlobalVars::Stage;
+    Board* board = GlobalVars::Board;
     const Vec2 origin{0, 0};
-    if (stage->GetPortalBound().Contains(origin)) {
+    if (board->GetPortalBound().Contains(origin)) {
         Stop();
         LeaveTown();
         return true;
     }
-    if (stage->GetRedPortalBound().Contains(origin)) {
+    if (board->GetRedPortalBound().Contains(origin)) {
         if (OutPortal) {
             Stop();
             HudLink::ChooseLvlPannel();
@@ -179,11 +192,11 @@ bool PlayerManager::CheckPortals() {
     } else {
         OutPortal = true;
     }
-    const IsoGrid::Cell cell =
-        stage->boardHolder ? IsoGrid::HeroCell(stage->boardHolder->Position()) : IsoGrid::Cell{};
-    auto at = [&](Vec3 p) { return IsoGrid::Cell{static_cast<int>(p.x), static_cast<int>(p.y)} == cell; };
-    const Vec3 end = stage->GetEndPos();
-    const Vec3 start = stage->GetStartPos();
+    const StageGrid::Cell cell =
+        board->boardHolder ? StageGrid::HeroCell(board->boardHolder->Position()) : StageGrid::Cell{};
+    auto at = [&](Vec3 p) { return StageGrid::Cell{static_cast<int>(p.x), static_cast<int>(p.y)} == cell; };
+    const Vec3 end = board->GetEndPos();
+    const Vec3 start = board->GetStartPos();
     const Vec3 quest = QuestLink::GetQuestPos();
     if (!(end.x == 0 && end.y == 0) && at(end)) {
         if (!InPortal) {
@@ -202,7 +215,7 @@ bool PlayerManager::CheckPortals() {
             return true;
         }
     } else if (at(start)) {
-        if (GlobalVars::CurrentStage % 5 == 0 || stage->Boss) {
+        if (GlobalVars::CurrentStage % 5 == 0 || board->Boss) {
             InPortal = false;
         } else if (!InPortal) {
             Stop();
@@ -227,8 +240,8 @@ void PlayerManager::ActOnTarget() {
         // A spell that needs no target goes off at once.
         ActionNb = 0;
         Actif = true;
-        StageManager* stage = GlobalVars::Stage;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && stage && stage->Magic) stage->Magic->Play();
+        GameSounds* sounds = GlobalVars::Sounds;
+        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic) sounds->Magic->Play();
         const char* d = Direction == 1 ? "NW" : "SE";
         Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
         return;
@@ -280,11 +293,11 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
     float sx = 1;
     FaceTarget(sx);
     const char* d = Direction == 1 ? "NW" : "SE";
-    StageManager* stage = GlobalVars::Stage;
+    GameSounds* sounds = GlobalVars::Sounds;
     if (!CurrentSpell.empty()) {
         ActionNb = 0;
         Actif = true;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && stage && stage->Magic) stage->Magic->Play();
+        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic) sounds->Magic->Play();
         Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
         return;
     }
@@ -292,7 +305,7 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
         Mana -= m;
         Actif = true;
         ActionNb = 0;
-        if (GlobalVars::Effects && stage && stage->Fireball) stage->Fireball->Play();
+        if (GlobalVars::Effects && sounds && sounds->Fireball) sounds->Fireball->Play();
         ActorParts::RemoveNow(Effect1.get());
         ActorParts::RemoveNow(Effect2.get());
         Effect1 = Effect2 = nullptr;
@@ -329,13 +342,13 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
 }
 
 void PlayerManager::PickUpOrTalk(Sprite* target) {
-    StageManager* stage = GlobalVars::Stage;
+    StageActors* cast = GlobalVars::Actors;
+    StageDirector* stage = GlobalVars::Stage;
     const std::string& t = target->Type;
     auto takeFromFloor = [&] {
         if (auto* item = dynamic_cast<Dropped*>(target)) {
             item->SetFloor(false);
-            if (stage)
-                std::erase_if(stage->DroppedList, [&](const Ref<Dropped>& r) { return r.get() == item; });
+            if (cast) cast->RemoveDropped(item);
         }
         ActorParts::RemoveNow(target->gameObject);
     };
@@ -362,9 +375,11 @@ void PlayerManager::PickUpOrTalk(Sprite* target) {
         Play(Direction == 1 ? "StopNW" : "StopSE");
         target->Action();
     } else if (auto* item = dynamic_cast<Dropped*>(target)) {
-        if (stage) stage->HideTuto();
+        if (cast) cast->HideTuto();
         HudLink::ShowTuto(4);
         if (GlobalVars::Inventory) GlobalVars::Inventory->PickUp(item);
+        // Taken into the bag unless the bag is full; then it stays on the floor and in the list.
+        if (cast && !item->IsFloor()) cast->RemoveDropped(item);
         GlobalVars::CountPickUp();
         if (GlobalVars::TotalObjects > 99 && stage) stage->UnlockAchievement("Collector");
     }
@@ -387,11 +402,11 @@ void PlayerManager::Restart() {
 
 EnemyManager* PlayerManager::GetSpellCible() const {
     if (auto* e = dynamic_cast<EnemyManager*>(Cible.get())) return e;
-    StageManager* stage = GlobalVars::Stage;
-    if (!stage) return nullptr;
+    StageActors* cast = GlobalVars::Actors;
+    if (!cast) return nullptr;
     EnemyManager* best = nullptr;
     float bestD = 1000;
-    for (const auto& r : stage->EnemyList) {
+    for (const auto& r : cast->EnemyList) {
         EnemyManager* e = r.get();
         if (!e || e->IsDead()) continue;
         float d = e->Position().Length();

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "actors/Sprite.h"
+#include "items/ItemOwner.h"
+#include "world/Sprite.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
@@ -18,9 +19,14 @@ class EnemyManager;
 class SkeletManager;
 class GameObject;
 
-class PlayerManager : public Sprite {
+class PlayerManager : public Sprite, public ItemOwner {
 public:
     COMPONENT(PlayerManager)
+
+    // --- What the items ask of their owner ---
+    int OwnerLevel() const override { return Level; }
+    int OwnerStrength() const override { return Strength; }
+    void EquipmentChanged() override;
 
     float SpriteSpeed = 5;
     float MaxLife = 270;

@@ -8,7 +8,8 @@
 #include "items/Inventory.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
-#include "world/StageManager.h"
+#include "core/GameSounds.h"
+#include "world/StageDirector.h"
 
 void PlayerManager::Init() {
     Level = 1;
@@ -48,7 +49,8 @@ void PlayerManager::LevelUp() {
     NextLevel += 100 * H;
     Level = H + 1;
     GlobalVars::CountExperience(Experience, Level);
-    StageManager* stage = GlobalVars::Stage;
+    StageDirector* stage = GlobalVars::Stage;
+    GameSounds* sounds = GlobalVars::Sounds;
     if (stage) {
         if (Level > 9) stage->UnlockAchievement("Experienced");
         if (Level >= 30) stage->UnlockAchievement("Veteran");
@@ -76,7 +78,7 @@ void PlayerManager::LevelUp() {
     if (inv) inv->UpdateHerosObject();
     Life = MaxLife;
     Mana = MaxMana;
-    if (stage && stage->LevelUp && GlobalVars::Effects) stage->LevelUp->Play();
+    if (sounds && sounds->LevelUp && GlobalVars::Effects) sounds->LevelUp->Play();
     if (!Effect3) Effect3 = ActorParts::Attach("Effect/LevelUp", nullptr, {}, false);
     if (Effect3) Effect3->SetParent(gameObject, true);
 }

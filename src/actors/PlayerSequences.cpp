@@ -4,14 +4,16 @@
 // the stage to do the change.
 #include "actors/PlayerManager.h"
 #include "actors/QuestLink.h"
-#include "actors/SceneFade.h"
 #include "core/GlobalVars.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
+#include "world/StageDirector.h"
 
 void PlayerManager::Sequence(std::function<void()> act) {
-    const float wait = SceneFade::BeginFadeOut();
+    // Without a stage (a scene being torn down) the usual wait still passes.
+    const float wait = GlobalVars::Stage ? GlobalVars::Stage->BeginFadeOut() : 0.8f;
     StartSequence().Wait(wait).Then([act = std::move(act)] {
-        if (GlobalVars::Stage) act();
+        // A scene torn down during the fade leaves nobody to act.
+        if (GlobalVars::Stage && GlobalVars::Board) act();
     });
 }
 
@@ -68,13 +70,14 @@ void PlayerManager::StartQuest() {
 
 void PlayerManager::RestartStage() {
     Sequence([this] {
-        StageManager* stage = GlobalVars::Stage;
+        StageDirector* stage = GlobalVars::Stage;
+        Board* board = GlobalVars::Board;
         if (GlobalVars::CurrentStage % 5 == 4) GlobalVars::CurrentStage -= 1;
         stage->StartStage(GlobalVars::CurrentStage);
         Restart();
         InPortal = true;
         OutPortal = false;
-        const Vec3 e = stage->GetEndPos();
-        stage->SetPlayerPos({e.x, e.y + 2});
+        const Vec3 e = board->GetEndPos();
+        board->SetPlayerPos({e.x, e.y + 2});
     });
 }

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "actors/EnemyManager.h"
-#include "actors/IsoGrid.h"
+#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
 #include "core/GlobalVars.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
+#include "actors/StageActors.h"
 
 namespace Projectile {
 
@@ -30,14 +31,14 @@ void Aim(GameObject* obj, Vec3 v) {
 }
 
 bool Blocked(Vec3 p) {
-    StageManager* stage = GlobalVars::Stage;
-    if (!stage) return false;
-    const IsoGrid::Cell c = IsoGrid::CellOf(p);
-    return stage->GetMapValue(c.i, c.j) == 0;
+    Board* board = GlobalVars::Board;
+    if (!board) return false;
+    const StageGrid::Cell c = StageGrid::CellOf(p);
+    return board->GetMapValue(c.i, c.j) == 0;
 }
 
 void Register(GameObject* obj) {
-    if (GlobalVars::Stage) GlobalVars::Stage->AddProjectile(obj);
+    if (GlobalVars::Actors) GlobalVars::Actors->AddProjectile(obj);
 }
 
 Bounds Box(const GameObject* obj) {

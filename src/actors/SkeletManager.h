@@ -4,7 +4,7 @@
 // the necromancer's skills.
 #include <string>
 
-#include "actors/Sprite.h"
+#include "world/Sprite.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 

@@ -10,7 +10,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
-#include "world/StageManager.h"
+#include "game/StageManager.h"
+#include "world/Board.h"
+#include "world/StageDirector.h"
 
 namespace {
 // Enough frames for the first frame's build and one drawn frame after it.
@@ -23,14 +25,14 @@ public:
     bool overview = false;
 
     void Start() override {
-        StageManager* stage = GlobalVars::Stage;
-        if (!stage) return;
-        if (auto* fade = stage->GetComponent<Fading>()) fade->alpha = 0;
+        const Board* stage = GlobalVars::Board;
+        if (!stage || !stage->Owner) return;
+        if (auto* fade = stage->Owner->GetComponent<Fading>()) fade->alpha = 0;
         if (overview) FitBoard(*stage);
     }
 
 private:
-    static void FitBoard(const StageManager& stage) {
+    static void FitBoard(const Board& stage) {
         GameObject* board = stage.GetBoardHolder();
         Camera* cam = World::Current().MainCamera();
         if (!board || !cam) return;
@@ -52,7 +54,7 @@ private:
 
 void PrepareStageViewer(GameOptions& o) {
     // One seed makes the whole run repeat, the entry/exit shuffle included.
-    if (o.platform.seed) StageManager::SeedShuffle(*o.platform.seed);
+    if (o.platform.seed) Board::SeedShuffle(*o.platform.seed);
     if (!o.newGame) return;
     GlobalVars::Load = false;
     GlobalVars::Slot = o.slot;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/GameComponents.h"
+#include "game/GameComponents.h"
 #include "app/StageViewer.h"
 #include "platform/Platform.h"
 

@@ -43,6 +43,9 @@ void GlobalVars::Reset() {
 void GlobalVars::ClearSceneReferences() {
     Sprite = nullptr;
     Stage = nullptr;
+    Board = nullptr;
+    Actors = nullptr;
+    Sounds = nullptr;
     Inventory = nullptr;
     Shop = nullptr;
     Quest = nullptr;

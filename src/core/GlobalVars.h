@@ -9,7 +9,10 @@
 #include <vector>
 
 class PlayerManager;
-class StageManager;
+class StageDirector;
+class Board;
+class StageActors;
+struct GameSounds;
 class Inventory;
 class Shop;
 class Quest;
@@ -28,7 +31,13 @@ public:
     // The managers of the running game scene; each writes itself here when it is created, so a new game
     // scene replaces the previous scene's. Null until then.
     static inline PlayerManager* Sprite = nullptr;
-    static inline StageManager* Stage = nullptr;
+    // The stage manager, as the layers below it may ask it: transitions, saving, achievements.
+    static inline StageDirector* Stage = nullptr;
+    // What the stage manager owns: the board (layout, decor, chests, camp actors), the actors on it
+    // (enemies, floor items, projectiles) and the shared sounds of the scene.
+    static inline class Board* Board = nullptr;
+    static inline StageActors* Actors = nullptr;
+    static inline GameSounds* Sounds = nullptr;
     static inline class Inventory* Inventory = nullptr;
     static inline class Shop* Shop = nullptr;
     static inline class Quest* Quest = nullptr;
@@ -105,7 +114,7 @@ public:
 
     // --- Statistics ---
     // The achievements that depend on these counters ("Butcher", "Collector", "Experienced", "Veteran")
-    // are tested by the caller right after the update, through StageManager::UnlockAchievement.
+    // are tested by the caller right after the update, through StageDirector::UnlockAchievement.
     // An enemy died; `stageBoss` when it is the boss of a boss stage.
     static void CountEnemyDeath(bool stageBoss);
     static void CountHeroDeath();
@@ -121,8 +130,6 @@ public:
     static void LoadGlobalData();
     // The cross-slot statistics and achievements into "Stats.dat"; false when it could not be written.
     static bool SaveGlobalData();
-    // Converts the stage files of an older version once (when the store has no "Version" yet).
-    static void ConvertOldVersion();
     // The shared bonus draw of the item generators.
     static void CreateBonusList(int nbBonus, const std::vector<int>& ranges, std::vector<bool>& bonus);
 

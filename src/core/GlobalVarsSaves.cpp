@@ -1,7 +1,6 @@
 // The save-storage operations of GlobalVars, kept with the storage code they hand over to.
 #include "core/BonusList.h"
 #include "core/GlobalVars.h"
-#include "core/OldSaves.h"
 #include "core/StatsFile.h"
 
 void GlobalVars::LoadGlobalData() {
@@ -10,10 +9,6 @@ void GlobalVars::LoadGlobalData() {
 
 bool GlobalVars::SaveGlobalData() {
     return StatsFile::Save();
-}
-
-void GlobalVars::ConvertOldVersion() {
-    OldSaves::ConvertOldVersion();
 }
 
 void GlobalVars::CreateBonusList(int nbBonus, const std::vector<int>& ranges, std::vector<bool>& bonus) {

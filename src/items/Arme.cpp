@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "items/ItemsDatas.h"
@@ -21,7 +20,8 @@ int SkillFromDraw(int r) {
     return 7;
 }
 int HeroLevel() {
-    return GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
+    const Inventory* inv = GlobalVars::Inventory;
+    return inv && inv->Owner ? inv->Owner->OwnerLevel() : 1;
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/Sprite.h"
+#include "world/Sprite.h"
 #include "platform/Object.h"
 
 class GameObject;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "items/InvDatas.h"
 #include "items/ItemsDatas.h"
@@ -10,7 +9,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "world/StageManager.h"
 
 namespace {
 template <class T, class C>
@@ -51,10 +49,7 @@ void Inventory::CreateStartingWeapon() {
     w->Init(1, 0, 1, type);
     w->InitDropped("Menus", 15);
     Right = w;
-    if (GlobalVars::Sprite) {
-        GlobalVars::Sprite->UpdateAnimators();
-        GlobalVars::Sprite->RePlay();
-    }
+    if (Owner) Owner->EquipmentChanged();
 }
 
 int Inventory::GetBonusStr() const {
@@ -119,7 +114,7 @@ int Inventory::GetBonusPoison() const {
            Val(Foots, &Boots::GetBonusPoison);
 }
 int Inventory::GetTotalDef() const {
-    const int strength = GlobalVars::Sprite ? GlobalVars::Sprite->Strength : 0;
+    const int strength = Owner ? Owner->OwnerStrength() : 0;
     return Val(Head, &Helmet::GetDefense) + Val(Chest, &Armor::GetDefense) + Val(Left, &Shield::GetDefense) +
            Val(Foots, &Boots::GetDefense) + GetBonusDef() + (strength + GetBonusStr()) / 5;
 }
@@ -227,8 +222,6 @@ void Inventory::PickUp(Dropped* item) {
         Package.emplace_back(item);
     else
         Package[static_cast<size_t>(pos)] = item;
-    if (StageManager* stage = GlobalVars::Stage)
-        std::erase_if(stage->DroppedList, [&](const Ref<Dropped>& r) { return r.get() == item; });
 }
 
 void Inventory::Save() const {

@@ -10,6 +10,7 @@
 #include "items/Armor.h"
 #include "items/Boots.h"
 #include "items/Helmet.h"
+#include "items/ItemOwner.h"
 #include "items/Necklace.h"
 #include "items/Shield.h"
 #include "platform/Component.h"
@@ -26,6 +27,8 @@ public:
     Ref<Armor> Chest;
     std::vector<Ref<Dropped>> Package;
     bool Opened = false;
+    // The hero who wears all this; he hands himself over when he wakes.
+    ItemOwner* Owner = nullptr;
 
     // Local positions of the slots on the screen object.
     static constexpr Vec3 RightPos{-1.14f, -0.18f, 0}, HeadPos{-0.53f, 1.36f, 0}, LeftPos{0.1f, -0.18f, 0},

@@ -1,13 +1,13 @@
 #include "world/BuildingManager.h"
 
 #include "core/GlobalVars.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
 
 void BuildingManager::Init(int posI, int posJ) {
-    if (GlobalVars::Stage) Init(*GlobalVars::Stage, posI, posJ);
+    if (GlobalVars::Board) Init(*GlobalVars::Board, posI, posJ);
 }
 
-void BuildingManager::Init(StageManager& stage, int posI, int posJ) {
+void BuildingManager::Init(Board& stage, int posI, int posJ) {
     const std::array<std::array<int, 2>, 4> cells = {
         {{posI, posJ}, {posI, posJ - 1}, {posI - 1, posJ}, {posI - 1, posJ - 1}}};
     for (const auto& c : cells) {

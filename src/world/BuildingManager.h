@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 
-class StageManager;
+class Board;
 
 class BuildingManager : public Component {
 public:
@@ -16,5 +16,5 @@ public:
 
     // Marks the footprint on the scene's stage.
     void Init(int posI, int posJ);
-    void Init(StageManager& stage, int posI, int posJ);
+    void Init(Board& stage, int posI, int posJ);
 };

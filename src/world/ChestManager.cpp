@@ -7,7 +7,7 @@
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "world/ChestDatas.h"
-#include "world/StageManager.h"
+#include "core/GameSounds.h"
 
 void ChestManager::Init(int ChestType, int Direction) {
     Dir = Direction;
@@ -26,9 +26,9 @@ void ChestManager::Action() {
     // The content of a chest (potions, equipment, traps) comes with the loot tables; for now the
     // hero opens it and finds it empty.
     OpenChest();
-    StageManager* stage = GlobalVars::Stage;
-    if (stage && GlobalVars::Effects) {
-        if (AudioSource* s = stage->Chest[static_cast<size_t>(Random::Range(0, 2))]) s->Play();
+    GameSounds* sounds = GlobalVars::Sounds;
+    if (sounds && GlobalVars::Effects) {
+        if (AudioSource* s = sounds->Chest[static_cast<size_t>(Random::Range(0, 2))]) s->Play();
     }
 }
 

@@ -4,7 +4,7 @@
 // part of the stage file.
 #include <string>
 
-#include "actors/Sprite.h"
+#include "world/Sprite.h"
 
 struct ChestDatas;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The blacksmith or the healer of a camp: standing actors that open their shop when the hero
 // reaches them. Their kind (`Type`, "Blacksmith" or "Healer") comes with the template.
-#include "actors/Sprite.h"
+#include "world/Sprite.h"
 
 class SellerManager : public Sprite {
 public:

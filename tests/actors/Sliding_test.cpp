@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ActorWorld.h"
-#include "actors/IsoGrid.h"
+#include "world/StageGrid.h"
 #include "world/StageManager.h"
 
 namespace {
@@ -34,23 +34,23 @@ TEST(Sliding, HeroSlidesAlongAWallInHisWay) {
     // A wall across the straight way from (5, 5) to (9, 7): cells i = 7, j from 3 to 8.
     for (int j = 3; j <= 8; ++j) s.stage->Map(7, j) = 0;
     s.stage->SetPlayerPos({5, 5});
-    w.hero->Destination = IsoGrid::CellCenter(4, 2);
+    w.hero->Destination = StageGrid::CellPoint(4, 2);
     int slid = 0;
     for (int k = 0; k < 400; ++k) {
-        const IsoGrid::Cell before = IsoGrid::HeroCell(s.stage->boardHolder->Position());
+        const StageGrid::Cell before = StageGrid::HeroCell(s.stage->boardHolder->Position());
         const Vec3 board = s.stage->boardHolder->Position();
         w.hero->Move();
         const Vec3 step = board - s.stage->boardHolder->Position();
         // Against the wall he moves along it only: a step on the j axis (0.64, -0.48).
         if (before.i == 6 && std::abs(step.x * 0.48f + step.y * 0.64f) < 1e-5f && step.Length() > 0) ++slid;
-        ASSERT_NE(s.stage->GetMapValue(IsoGrid::HeroCell(s.stage->boardHolder->Position()).i,
-                                       IsoGrid::HeroCell(s.stage->boardHolder->Position()).j),
+        ASSERT_NE(s.stage->GetMapValue(StageGrid::HeroCell(s.stage->boardHolder->Position()).i,
+                                       StageGrid::HeroCell(s.stage->boardHolder->Position()).j),
                   0);
     }
     EXPECT_GT(slid, 5);
     // The slide spends the part of the way along the wall; with only the part through it left, he
     // stops against it, level with his goal.
-    EXPECT_EQ(IsoGrid::HeroCell(s.stage->boardHolder->Position()), (IsoGrid::Cell{6, 7}));
+    EXPECT_EQ(StageGrid::HeroCell(s.stage->boardHolder->Position()), (StageGrid::Cell{6, 7}));
     EXPECT_EQ(w.hero->Destination, Vec3{});
 }
 
@@ -58,10 +58,10 @@ TEST(Sliding, HeroStopsWhenTheDestinationIsAWall) {
     ActorWorld w;
     FlatStage s(w, 7);
     s.stage->SetPlayerPos({5, 5});
-    w.hero->Destination = IsoGrid::CellCenter(3, 0);  // cell (8, 5): inside the wall
+    w.hero->Destination = StageGrid::CellPoint(3, 0);  // cell (8, 5): inside the wall
     for (int k = 0; k < 200; ++k) w.hero->Move();
     EXPECT_EQ(w.hero->Destination, Vec3{});
-    EXPECT_EQ(IsoGrid::HeroCell(s.stage->boardHolder->Position()).i, 6);
+    EXPECT_EQ(StageGrid::HeroCell(s.stage->boardHolder->Position()).i, 6);
     EXPECT_EQ(w.hero->Acceleration, 0);
 }
 
@@ -88,11 +88,11 @@ TEST(Sliding, EnemySlidesTowardTheHeroAroundAWall) {
     s.stage->SetPlayerPos({6, 7});
     EnemyManager* e = w.Enemy("Zombie", {});
     e->gameObject->SetParent(s.stage->boardHolder, false);
-    e->gameObject->localPosition = IsoGrid::CellCenter(2, 11);
+    e->gameObject->localPosition = StageGrid::CellPoint(2, 11);
     e->EnemySpeed = 5;
     const Vec3 hero{0, 0, 0};
     for (int k = 0; k < 400; ++k) e->Move(hero);
-    const IsoGrid::Cell c = IsoGrid::CellOf(e->gameObject->localPosition);
+    const StageGrid::Cell c = StageGrid::CellOf(e->gameObject->localPosition);
     // Along the wall toward its open end, past it and on to the hero's side.
     EXPECT_GE(c.i, 5);
     EXPECT_LE(c.j, 8);

@@ -9,7 +9,7 @@
 
 #include "SaveDirFixture.h"
 #include "core/GlobalVars.h"
-#include "core/OldSaves.h"
+#include "world/OldSaves.h"
 #include "core/SaveFiles.h"
 #include "platform/Files.h"
 #include "platform/FilesTesting.h"

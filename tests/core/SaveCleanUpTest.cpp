@@ -6,7 +6,7 @@
 
 #include "SaveDirFixture.h"
 #include "core/GlobalVars.h"
-#include "core/OldSaves.h"
+#include "world/OldSaves.h"
 #include "core/SaveCleanUp.h"
 #include "core/SaveFiles.h"
 #include "core/SaveKeys.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actors/EnemyManager.h"
-#include "actors/IsoGrid.h"
+#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
@@ -52,9 +52,9 @@ public:
                             std::to_string(static_cast<int>(s.x)) + " " +
                             std::to_string(static_cast<int>(s.y)));
     }
-    IsoGrid::Cell HeroCell() const { return IsoGrid::HeroCell(Stage().boardHolder->Position()); }
+    StageGrid::Cell HeroCell() const { return StageGrid::HeroCell(Stage().boardHolder->Position()); }
     // World point of a cell's centre.
-    Vec3 CellWorld(int i, int j) const { return Stage().boardHolder->Position() + IsoGrid::CellCenter(i, j); }
+    Vec3 CellWorld(int i, int j) const { return Stage().boardHolder->Position() + StageGrid::CellPoint(i, j); }
     bool Walkable(int i, int j) const { return Stage().GetMapValue(i, j) != 0; }
 
     // Removes every enemy, so a test about walking is not disturbed by a fight.
@@ -79,12 +79,12 @@ public:
     }
     // A walkable cell `r` steps from the hero (|di| + |dj| = r) with a clear straight path to it and
     // nothing standing on it.
-    bool FindOpenCell(int r, IsoGrid::Cell& out) const {
-        const IsoGrid::Cell h = HeroCell();
+    bool FindOpenCell(int r, StageGrid::Cell& out) const {
+        const StageGrid::Cell h = HeroCell();
         for (int di = -r; di <= r; ++di)
             for (int dj = -r; dj <= r; ++dj) {
                 if (std::abs(di) + std::abs(dj) != r) continue;
-                const IsoGrid::Cell c{h.i + di, h.j + dj};
+                const StageGrid::Cell c{h.i + di, h.j + dj};
                 bool clear = Walkable(c.i, c.j);
                 const Vec3 to = CellWorld(c.i, c.j);
                 for (int k = 1; k <= 20 && clear; ++k)
@@ -102,10 +102,10 @@ public:
         for (auto& e : Stage().EnemyList)
             if (e && e.get() != keep) World::Current().DestroyImmediate(e->gameObject);
         std::erase_if(Stage().EnemyList, [&](const Ref<EnemyManager>& e) { return e.get() != keep; });
-        IsoGrid::Cell c;
+        StageGrid::Cell c;
         if (!keep || !FindOpenCell(r, c)) return nullptr;
         keep->gameObject->localPosition =
-            IsoGrid::CellCenter(static_cast<float>(c.i), static_cast<float>(c.j));
+            StageGrid::CellPoint(static_cast<float>(c.i), static_cast<float>(c.j));
         return keep;
     }
 

@@ -9,7 +9,7 @@
 TEST(HeroControl, TapOnOpenGroundWalksThere) {
     GameRun g("Warrior", 1);
     g.ClearEnemies();
-    IsoGrid::Cell target;
+    StageGrid::Cell target;
     ASSERT_TRUE(g.FindOpenCell(3, target) || g.FindOpenCell(2, target));
     const Vec3 board = g.Stage().boardHolder->Position();
     g.TapWorld(g.CellWorld(target.i, target.j));
@@ -23,7 +23,7 @@ TEST(HeroControl, TapOnOpenGroundWalksThere) {
 TEST(HeroControl, TapOnAWallCellLeavesHimStanding) {
     GameRun g("Warrior", 1);
     g.ClearEnemies();
-    const IsoGrid::Cell h = g.HeroCell();
+    const StageGrid::Cell h = g.HeroCell();
     bool found = false;
     Vec3 wall;
     for (int di = -3; di <= 3 && !found; ++di)
@@ -101,7 +101,7 @@ TEST(HeroControl, DeadHeroIsBackOnTheEntryAndTheDeadStayDead) {
     ASSERT_TRUE(victim->IsDead());
     const int living = g.LivingEnemies();
     // Somewhere else on the board, then killed.
-    IsoGrid::Cell away = g.HeroCell();
+    StageGrid::Cell away = g.HeroCell();
     const Vec2 start = g.Stage().StartPos;
     for (int d = 3; d < 12; ++d)
         if (g.Walkable(static_cast<int>(start.x) + d, static_cast<int>(start.y))) {
@@ -116,7 +116,7 @@ TEST(HeroControl, DeadHeroIsBackOnTheEntryAndTheDeadStayDead) {
     EXPECT_TRUE(g.Hero().Dead);
     g.Frames(2);
     EXPECT_FALSE(g.Hero().Dead);
-    EXPECT_EQ(g.HeroCell(), (IsoGrid::Cell{static_cast<int>(start.x), static_cast<int>(start.y)}));
+    EXPECT_EQ(g.HeroCell(), (StageGrid::Cell{static_cast<int>(start.x), static_cast<int>(start.y)}));
     EXPECT_FLOAT_EQ(g.Hero().Life, g.Hero().MaxLife);
     ASSERT_TRUE(ref);
     EXPECT_TRUE(ref->IsDead());
@@ -150,7 +150,7 @@ TEST(HeroControl, ATapOnAnActorLocksInputForNineFrames) {
     ASSERT_NE(e, nullptr);
     e->DistDetect = 0;
     e->EnemySpeed = 0;
-    IsoGrid::Cell open;
+    StageGrid::Cell open;
     ASSERT_TRUE(g.FindOpenCell(1, open));
     g.TapWorld(e->GetBounds().center);
     g.Frames(1);
@@ -189,6 +189,6 @@ TEST(HeroControl, SteppingOnTheExitLeadsToTheNextStage) {
     EXPECT_GE(GlobalVars::MaxStage, 2);
     EXPECT_EQ(GlobalVars::Pause, 0);
     EXPECT_TRUE(std::filesystem::exists(g.Platform().DataDir() / "0_Stage_1.dat"));
-    EXPECT_EQ(g.HeroCell(), (IsoGrid::Cell{static_cast<int>(g.Stage().StartPos.x),
+    EXPECT_EQ(g.HeroCell(), (StageGrid::Cell{static_cast<int>(g.Stage().StartPos.x),
                                            static_cast<int>(g.Stage().StartPos.y)}));
 }

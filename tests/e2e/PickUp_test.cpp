@@ -19,7 +19,7 @@ Ref<Dropped> Drop(GameRun& g, const char* name, Vec3 world) {
 TEST(PickUp, GoldOnStageSevenIsWorthSeventyOneToSeventyNine) {
     GameRun g("Warrior", 7);
     g.ClearEnemies();
-    IsoGrid::Cell c;
+    StageGrid::Cell c;
     ASSERT_TRUE(g.FindOpenCell(1, c));
     const Vec3 at = g.CellWorld(c.i, c.j);
     Ref<Dropped> gold = Drop(g, "Gold", at);
@@ -36,7 +36,7 @@ TEST(PickUp, GoldOnStageSevenIsWorthSeventyOneToSeventyNine) {
 TEST(PickUp, AFifteenthLifePotionIsTakenButNotKept) {
     GameRun g("Archer", 2);
     g.ClearEnemies();
-    IsoGrid::Cell c;
+    StageGrid::Cell c;
     ASSERT_TRUE(g.FindOpenCell(1, c));
     const Vec3 at = g.CellWorld(c.i, c.j);
     g.Hero().PotionLife = 15;

@@ -14,7 +14,7 @@ struct Row {
 };
 Row MakeRow(GameRun& g) {
     Row row;
-    IsoGrid::Cell c;
+    StageGrid::Cell c;
     if (!g.FindOpenCell(3, c)) return row;
     const Vec3 end = g.CellWorld(c.i, c.j);
     for (auto& e : g.Stage().EnemyList)

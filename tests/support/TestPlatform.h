@@ -1,12 +1,15 @@
 #pragma once
-// A headless platform on a fresh temporary data folder, seeded, with the game's components known.
+// A headless platform on a fresh temporary data folder, seeded, with the components of the tested
+// layer (and those below it) known by name.
 #include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GameComponents.h"
 #include "platform/Platform.h"
+
+// Defined per test program for the layer it tests (tests/CMakeLists.txt writes it).
+void RegisterTestComponents();
 
 class TestPlatform {
 public:
@@ -16,7 +19,7 @@ public:
                ("stonecrawl-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        RegisterGameComponents();
+        RegisterTestComponents();
         PlatformOptions o;
         o.headless = true;
         o.dataDir = dir_.string();

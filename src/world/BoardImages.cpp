@@ -4,7 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
 
 namespace {
 struct TableSpec {
@@ -13,9 +13,9 @@ struct TableSpec {
     bool complete;  // every entry is expected to exist
 };
 
-void Fill(StageManager::ImageTable& table, const TableSpec& spec) {
+void Fill(Board::ImageTable& table, const TableSpec& spec) {
     std::string shortLevels;
-    for (int level = 0; level < StageManager::kLevels; ++level) {
+    for (int level = 0; level < Board::kLevels; ++level) {
         std::string path = "Decors/Textures/Level" + std::to_string(level) + "/" + spec.folder;
         auto sprites = Resources::LoadAllSprites(path);
         if (sprites.size() > spec.entries) sprites.resize(spec.entries);
@@ -31,7 +31,7 @@ void Fill(StageManager::ImageTable& table, const TableSpec& spec) {
 }
 }  // namespace
 
-void StageManager::LoadImages() {
+void Board::LoadImages() {
     Fill(imgFloors, {"Sol", 25, true});
     Fill(imgColumns, {"Columns", 5, true});
     Fill(imgWalls, {"Walls", 21, true});
@@ -40,7 +40,7 @@ void StageManager::LoadImages() {
     Fill(imgBuildings, {"Buildings", 14, false});
 }
 
-std::shared_ptr<SpriteAsset> StageManager::Img(const ImageTable& table, int index) const {
+std::shared_ptr<SpriteAsset> Board::Img(const ImageTable& table, int index) const {
     // Entry 0 of every table is never drawn.
     if (Type < 0 || Type >= kLevels || index <= 0) return nullptr;
     const auto& row = table[static_cast<size_t>(Type)];

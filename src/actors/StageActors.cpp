@@ -1,40 +1,72 @@
-// The questions actors ask the stage about who stands where.
+// The lists of who stands on the board and the questions actors ask about them.
 #include <algorithm>
 
+#include "actors/StageActors.h"
+
 #include "actors/EnemyManager.h"
-#include "actors/Sprite.h"
 #include "items/Dropped.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/World.h"
+#include "world/Board.h"
 #include "world/ChestManager.h"
 #include "world/SellerManager.h"
 #include "world/SoldatManager.h"
-#include "world/StageManager.h"
+#include "world/Sprite.h"
 
-Sprite* StageManager::GetCible() const {
+StageActors::StageActors(Board& b) : board(b) {}
+
+void StageActors::ResetLists() {
+    EnemyList = {};
+    DroppedList = {};
+    Projectiles = {};
+}
+
+void StageActors::DeleteActors() {
+    for (Ref<GameObject>& obj : Projectiles)
+        if (obj) World::Current().DestroyImmediate(obj.get());
+    // Enemies and floor items are children of the board: the board's sweep removes them.
+    ResetLists();
+}
+
+int StageActors::AddProjectile(GameObject* Obj) {
+    for (size_t k = 0; k < Projectiles.size(); ++k)
+        if (!Projectiles[k]) {
+            Projectiles[k] = Obj;
+            return static_cast<int>(k);
+        }
+    Projectiles.emplace_back(Obj);
+    return static_cast<int>(Projectiles.size() - 1);
+}
+
+void StageActors::RemoveDropped(const Dropped* item) {
+    std::erase_if(DroppedList, [&](const Ref<Dropped>& r) { return r.get() == item; });
+}
+
+Sprite* StageActors::GetCible() const {
     return GetCible(Camera::Main().ScreenToWorld(Input::PointerPosition()));
 }
 
-Sprite* StageManager::GetCible(Vec3 p) const {
+Sprite* StageActors::GetCible(Vec3 p) const {
     p.z = 0;
     for (const auto& r : EnemyList)
         if (EnemyManager* e = r.get(); e && !e->IsDead() && e->GetBounds().Contains(p)) return e;
     const Vec2 q{p.x, p.y};
-    if (Healer)
+    if (const auto& Healer = board.Healer)
         if (auto* s = Healer->GetComponent<SellerManager>(); s && s->GetBounds().Contains(q)) return s;
-    if (Blacksmith)
+    if (const auto& Blacksmith = board.Blacksmith)
         if (auto* s = Blacksmith->GetComponent<SellerManager>(); s && s->GetBounds().Contains(q)) return s;
-    if (Soldat)
+    if (const auto& Soldat = board.Soldat)
         if (auto* s = Soldat->GetComponent<SoldatManager>(); s && s->GetBounds().Contains(q)) return s;
-    for (const auto& r : ChestList)
+    for (const auto& r : board.ChestList)
         if (ChestManager* c = r.get(); c && !c->IsOpen() && c->GetBounds().Contains(q)) return c;
     for (const auto& r : DroppedList)
         if (Dropped* d = r.get(); d && d->IsFloor() && d->GetBounds().Contains(q)) return d;
     return nullptr;
 }
 
-float StageManager::GetEnemyMinDist(const EnemyManager* Enemy) const {
+float StageActors::GetEnemyMinDist(const EnemyManager* Enemy) const {
     float d = 100;
     if (!Enemy) return d;
     const Vec3 p = Enemy->Position();
@@ -46,7 +78,7 @@ float StageManager::GetEnemyMinDist(const EnemyManager* Enemy) const {
     return d;
 }
 
-void StageManager::RemoveEnemy(const EnemyManager* Enemy) {
+void StageActors::RemoveEnemy(const EnemyManager* Enemy) {
     for (auto it = EnemyList.begin(); it != EnemyList.end(); ++it)
         if (it->Raw() == Enemy) {
             EnemyList.erase(it);

@@ -1,9 +1,9 @@
 // Building a new stage on the board from its layout, in one frame.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
-#include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -13,7 +13,7 @@
 #include "world/BuildingManager.h"
 #include "world/LayoutSampler.h"
 #include "world/StageGrid.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
 
 namespace {
 // A colour outside the layout code builds void; the level designer hears of it once per picture.
@@ -29,20 +29,8 @@ bool SameCell(Vec2 cell, int i, int j) {
 }
 }  // namespace
 
-void StageManager::ResetLists() {
-    EnemyList = {};
-    ChestList = {};
-    DroppedList = {};
-    ColumnList = {};
-    Elements = {};
-    Projectiles = {};
-    if (boardHolder) boardHolder->localPosition = {};
-    gameObject->localPosition = {};
-}
-
-void StageManager::InitStage() {
-    ResetLists();
-    ChooseSpecialCells();
+void Board::BuildLayout(int stage, const std::function<void(int, int)>& enemyCell) {
+    ChooseSpecialCells(stage);
 
     InitMatrix(GrilleNb);
     MeasureMatrix();
@@ -53,18 +41,14 @@ void StageManager::InitStage() {
     {
         // The pictures do not move during the build: their positions are read once.
         LayoutSampler sampler(GridRenderers());
-        CellPass(sampler);
+        CellPass(sampler, enemyCell);
         RoadPass();
         WallPass(sampler);
     }
     RemoveGrids();
-
-    PlaceGuardians();
-    InitDecors();
-    ShowMiniMap();
 }
 
-void StageManager::CellPass(const LayoutSampler& sampler) {
+void Board::CellPass(const LayoutSampler& sampler, const std::function<void(int, int)>& enemyCell) {
     const Color unseen{1, 1, 1, 0};
     for (int i = 0; i < SizeI; ++i)
         for (int j = 0; j < SizeJ; ++j) {
@@ -80,8 +64,9 @@ void StageManager::CellPass(const LayoutSampler& sampler) {
                     Map(i, j) = 1;
                     AddTile(i, j, false);
                     // The guarded chests and the exit have their own occupants.
-                    if (!SameCell(Chest1, i, j) && !SameCell(Chest2, i, j) && !SameCell(EndPos, i, j))
-                        AddEnemy(i, j, false);
+                    if (enemyCell && !SameCell(Chest1, i, j) && !SameCell(Chest2, i, j) &&
+                        !SameCell(EndPos, i, j))
+                        enemyCell(i, j);
                     AddMiniMap(i, j, 1);
                     break;
                 case LayoutCell::Column:
@@ -112,7 +97,7 @@ void StageManager::CellPass(const LayoutSampler& sampler) {
         }
 }
 
-GameObject* StageManager::AddPiece(std::string name, std::shared_ptr<SpriteAsset> sprite, const char* layer,
+GameObject* Board::AddPiece(std::string name, std::shared_ptr<SpriteAsset> sprite, const char* layer,
                                    int order, Vec3 position) {
     GameObject* obj = World::Current().Create(std::move(name), boardHolder);
     obj->localPosition = position;
@@ -123,7 +108,7 @@ GameObject* StageManager::AddPiece(std::string name, std::shared_ptr<SpriteAsset
     return obj;
 }
 
-void StageManager::AddTile(int PosI, int PosJ, bool Basic) {
+void Board::AddTile(int PosI, int PosJ, bool Basic) {
     // Drawn for plain tiles too, so that the stream of draws does not depend on the tile kind.
     int r = Random::Range(0, CleanLvl + 24);
     int index = Basic ? 1 : std::max(0, r - CleanLvl) + 1;
@@ -131,18 +116,18 @@ void StageManager::AddTile(int PosI, int PosJ, bool Basic) {
                                    "Floors", 0, StageGrid::CellPoint(PosI, PosJ)));
 }
 
-void StageManager::AddColumn(int PosI, int PosJ) {
+void Board::AddColumn(int PosI, int PosJ) {
     int index = 1 + Random::Range(0, 4);
     ColumnList.emplace_back(AddPiece("Decors/Textures/Columns;" + std::to_string(index),
                                      Img(imgColumns, index), "Sprites", 0, StageGrid::CellPoint(PosI, PosJ)));
 }
 
-void StageManager::AddRoad(int PosI, int PosJ, int TileNb) {
+void Board::AddRoad(int PosI, int PosJ, int TileNb) {
     Elements.emplace_back(AddPiece("Decors/Textures/Roads;" + std::to_string(TileNb), Img(imgRoads, TileNb),
                                    "Floors", 0, StageGrid::CellPoint(PosI, PosJ)));
 }
 
-void StageManager::AddBuilding(int PosI, int PosJ) {
+void Board::AddBuilding(int PosI, int PosJ) {
     int index = 1 + Random::Range(0, 13);
     GameObject* obj = AddPiece("Decors/Textures/Buildings;" + std::to_string(index), Img(imgBuildings, index),
                                "Sprites", 0, StageGrid::CellPoint(PosI, PosJ));
@@ -150,7 +135,7 @@ void StageManager::AddBuilding(int PosI, int PosJ) {
     ColumnList.emplace_back(obj);
 }
 
-int StageManager::RoadTile(int i, int j) const {
+int Board::RoadTile(int i, int j) const {
     // Bits: A (i - 1, j) 1, B (i, j - 1) 2, C (i + 1, j) 4, E (i, j + 1) 8.
     static constexpr std::array<int, 16> kTiles = {0, 14, 15, 5, 12, 1, 6, 9, 13, 4, 2, 8, 3, 7, 10, 11};
     int mask = (GetMapValue(i - 1, j) == 2 ? 1 : 0) | (GetMapValue(i, j - 1) == 2 ? 2 : 0) |
@@ -158,7 +143,7 @@ int StageManager::RoadTile(int i, int j) const {
     return kTiles[static_cast<size_t>(mask)];
 }
 
-void StageManager::RoadPass() {
+void Board::RoadPass() {
     for (int i = 0; i < SizeI; ++i)
         for (int j = 0; j < SizeJ; ++j)
             if (Map(i, j) == 2)

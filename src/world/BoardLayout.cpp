@@ -14,7 +14,7 @@
 #include "world/LayoutSampler.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
 #include "world/StagePatterns.h"
 
 namespace {
@@ -31,15 +31,14 @@ constexpr float kCellWorld = 0.2f;
 constexpr float kMeasureSlack = 1e-3f;
 }  // namespace
 
-void StageManager::SeedShuffle(uint64_t seed) {
+void Board::SeedShuffle(uint64_t seed) {
     ShuffleRng().Seed(seed);
 }
-int StageManager::ShuffleNext(int n) {
+int Board::ShuffleNext(int n) {
     return ShuffleRng().Next(n);
 }
 
-void StageManager::ChooseSpecialCells() {
-    const int s = GlobalVars::CurrentStage;
+void Board::ChooseSpecialCells(int s) {
     Boss = false;
     Type = StageKind::TypeOf(s);
     Boss = StageKind::IsBossStage(s);
@@ -54,11 +53,11 @@ void StageManager::ChooseSpecialCells() {
     QuestBossPos = cells.questBoss;
 }
 
-void StageManager::InitMatrix(int grilleNb) {
+void Board::InitMatrix(int grilleNb) {
     RemoveGrids();
     LayoutPictures.clear();
     auto place = [this](const std::string& path, Vec3 at) {
-        GameObject* obj = World::Current().Create(path, gameObject);
+        GameObject* obj = World::Current().Create(path, Owner);
         obj->localPosition = at;
         auto* r = obj->AddComponent<SpriteRenderer>();
         r->sprite = Resources::LoadSprite(path);
@@ -83,7 +82,7 @@ void StageManager::InitMatrix(int grilleNb) {
     }
 }
 
-std::vector<SpriteRenderer*> StageManager::GridRenderers() const {
+std::vector<SpriteRenderer*> Board::GridRenderers() const {
     std::vector<SpriteRenderer*> out;
     for (const Ref<GameObject>& g : Grids)
         if (g)
@@ -91,7 +90,7 @@ std::vector<SpriteRenderer*> StageManager::GridRenderers() const {
     return out;
 }
 
-void StageManager::MeasureMatrix() {
+void Board::MeasureMatrix() {
     // Only the placed pictures count: anything else under the manager (a backdrop left over) would
     // change the stage's size.
     Vec3 size = GetSize(GridRenderers());
@@ -100,13 +99,13 @@ void StageManager::MeasureMatrix() {
     SizeJ = std::max(0, static_cast<int>(std::floor(size.y / kCellWorld + kMeasureSlack)));
 }
 
-void StageManager::RemoveGrids() {
+void Board::RemoveGrids() {
     for (Ref<GameObject>& g : Grids)
         if (g) World::Current().DestroyImmediate(g.get());
     Grids = {};
 }
 
-Vec3 StageManager::GetSize(const std::vector<SpriteRenderer*>& Renders) {
+Vec3 Board::GetSize(const std::vector<SpriteRenderer*>& Renders) {
     float minX = 1000, minY = 1000, maxX = -1000, maxY = -1000;
     for (SpriteRenderer* r : Renders) {
         Bounds b;
@@ -119,23 +118,22 @@ Vec3 StageManager::GetSize(const std::vector<SpriteRenderer*>& Renders) {
     return {maxX - minX, maxY - minY, 0};
 }
 
-Color StageManager::GetColor(const std::vector<SpriteRenderer*>& Renders, int posI, int posJ) {
+Color Board::GetColor(const std::vector<SpriteRenderer*>& Renders, int posI, int posJ) {
     return LayoutSampler(Renders).GetColor(posI, posJ);
 }
 
-int StageManager::GetMapValue(int i, int j) const {
+int Board::GetMapValue(int i, int j) const {
     if (i < 0 || j < 0 || i >= SizeI || j >= SizeJ || !Map.Contains(i, j)) return 0;
     return Map(i, j);
 }
 
-int StageManager::GetMapValue(Vec3 Pos) const {
-    Vec3 board = boardHolder ? boardHolder->Position() : Vec3{};
-    float dx = board.x - Pos.x, dy = board.y - Pos.y;
-    return GetMapValue(StageGrid::Nearest(dy / -0.96f + dx / -1.28f),
-                       StageGrid::Nearest(dy / 0.96f + dx / -1.28f));
+int Board::GetMapValue(Vec3 Pos) const {
+    const Vec3 board = boardHolder ? boardHolder->Position() : Vec3{};
+    const StageGrid::Cell c = StageGrid::CellOf(Pos - board);
+    return GetMapValue(c.i, c.j);
 }
 
-void StageManager::SetMapValue(int i, int j, int val) {
+void Board::SetMapValue(int i, int j, int val) {
     if (i < 0 || j < 0 || i >= SizeI || j >= SizeJ || !Map.Contains(i, j)) return;
     Map(i, j) = val;
 }

@@ -9,7 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
-#include "world/StageManager.h"
+#include "game/StageManager.h"
 
 namespace {
 struct Achievement {

@@ -1,4 +1,4 @@
-#include "actors/Sprite.h"
+#include "world/Sprite.h"
 
 #include "platform/GameObject.h"
 

@@ -9,17 +9,12 @@
 #include "platform/World.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
-#include "world/StageManager.h"
+#include "game/StageManager.h"
 
 namespace {
 void RemoveNow(Ref<GameObject>& obj) {
     if (obj) World::Current().DestroyImmediate(obj.get());
     obj = nullptr;
-}
-
-void RemoveAll(std::vector<Ref<GameObject>>& list) {
-    for (Ref<GameObject>& obj : list) RemoveNow(obj);
-    list = {};
 }
 }  // namespace
 
@@ -34,7 +29,7 @@ void StageManager::StartStage(int Stage) {
 
 void StageManager::StartPrevious() {
     Log::Write("StartPrevious");
-    const int t = Type;
+    const int t = board->Type;
     Save();
     DeleteStage();
     const bool fromQuest = StageKind::IsQuestType(t);
@@ -50,28 +45,30 @@ void StageManager::StartPrevious() {
     if (fromQuest && !(quest.x == 0 && quest.y == 0))
         SetPlayerPos({quest.x - 1, quest.y});  // next to the quest entrance
     else if (GlobalVars::CurrentStage % 5 == 0)
-        SetPlayerPos({EndPos.x - 2, EndPos.y});  // in front of the camp's exit building
+        SetPlayerPos({board->EndPos.x - 2, board->EndPos.y});  // in front of the camp's exit building
     else
-        SetPlayerPos({EndPos.x, EndPos.y + 2});
+        SetPlayerPos({board->EndPos.x, board->EndPos.y + 2});
 }
 
 void StageManager::EnterTown() {
     Log::Write("EnterTown");
     Save();
     CurrentStage = GlobalVars::CurrentStage;
-    CurrentPos = boardHolder ? boardHolder->localPosition : Vec3{};
-    const bool fromQuest = StageKind::IsQuestType(Type);
+    GameObject* holder = board->boardHolder;
+    CurrentPos = holder ? holder->localPosition : Vec3{};
+    const bool fromQuest = StageKind::IsQuestType(board->Type);
     DeleteStage();
     GlobalVars::CurrentStage = fromQuest ? QuestStageValue() : (CurrentStage / 5) * 5;
     Load();
     GlobalVars::ClearPause();
     HeroInitSkeletPos();
-    if (Portal) {
-        RemoveNow(Portal);
+    if (board->Portal) {
+        RemoveNow(board->Portal);
         Log::Write("EnterTown: delete portal");
     }
-    Portal = Resources::Instantiate("Effect/Portal", boardHolder,
-                                    StageGrid::CellPoint(StartPos.x - 0.5f, StartPos.y + 3.5f));
+    const Vec2 s = board->StartPos;
+    board->Portal =
+        Resources::Instantiate("Effect/Portal", board->boardHolder, StageGrid::CellPoint(s.x - 0.5f, s.y + 3.5f));
     Log::Write("EnterTown: create portal");
 }
 
@@ -83,45 +80,28 @@ void StageManager::LeaveTown() {
     Load();
     GlobalVars::ClearPause();
     // Exactly where the hero opened the portal; no portal on the way back.
-    if (boardHolder) boardHolder->localPosition = CurrentPos;
+    if (board->boardHolder) board->boardHolder->localPosition = CurrentPos;
     HeroInitSkeletPos();
 }
 
 void StageManager::RestartStage() {
-    SetPlayerPos(StartPos);
-    RestartEnemies();
+    SetPlayerPos(board->StartPos);
+    actors->RestartEnemies();
     HeroRestart();
 }
 
 void StageManager::DeleteStage() {
-    // At once, so that the next stage can be built in the same frame.
-    RemoveAll(Elements);
-    RemoveAll(ColumnList);
-    RemoveAll(Projectiles);
-    // Enemies, chests and floor items are children of the board: the sweep below removes them.
-    EnemyList = {};
-    ChestList = {};
-    DroppedList = {};
-    for (Ref<GameObject>* obj :
-         {&Stair, &EndStage, &QuestEntry, &Healer, &Soldat, &Blacksmith, &Portal, &RedPortal})
-        RemoveNow(*obj);
-    // Only dungeon stages have a backdrop; removing one whenever it stands is the same.
-    RemoveNow(Background);
-    if (boardHolder && boardHolder->IsAlive()) {
-        std::vector<GameObject*> rest = boardHolder->Children();
-        for (GameObject* child : rest)
-            if (child->IsAlive() && !IsMinion(child)) World::Current().DestroyImmediate(child);
-    }
-    QuestBall = nullptr;
+    // At once, so that the next stage can be built in the same frame; the minions follow the hero.
+    actors->DeleteActors();
+    board->DeleteBoard([this](GameObject* child) { return IsMinion(child); });
 }
 
 void StageManager::SetPlayerPos(Vec2 Pos) {
-    if (!boardHolder) return;
-    boardHolder->localPosition = {-(0.64f * Pos.x + 0.64f * Pos.y), -(0.48f * Pos.x - 0.48f * Pos.y), 0};
+    board->SetPlayerPos(Pos);
 }
 
 bool StageManager::TownPortalAllowed() const {
-    if (Boss) return false;
+    if (board->Boss) return false;
     if (GlobalVars::CurrentStage != 0) return true;
-    return !Portal;
+    return !board->Portal;
 }

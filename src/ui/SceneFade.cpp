@@ -1,4 +1,4 @@
-#include "actors/SceneFade.h"
+#include "ui/SceneFade.h"
 
 #include "platform/GameObject.h"
 #include "platform/World.h"

@@ -12,7 +12,8 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
-#include "world/StageManager.h"
+#include "ui/SceneFade.h"
+#include "game/StageManager.h"
 
 void StageManager::CreateHero() {
     // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.
@@ -157,9 +158,8 @@ void StageManager::OpenPauseMenu() {
     // PauseMenu.Open().
 }
 
-GameObject* StageManager::MiniMapFrame() const {
-    // The HUD's mini-map picture (GameUI.MMCadre) is the scene object "/MiniMap/Cadre".
-    return World::Current().Find("MiniMap/Cadre");
+float StageManager::BeginFadeOut() {
+    return SceneFade::BeginFadeOut();
 }
 
 void StageManager::BeginFade(int direction) {

@@ -7,8 +7,9 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "world/LayoutSampler.h"
+#include "world/StageGrid.h"
 #include "world/StageKind.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
 
 namespace {
 // What the wall pass sees of a cell: yellow, blue, white and cyan count as green.
@@ -40,7 +41,7 @@ int Variant(int first, int count) {
 }
 }  // namespace
 
-void StageManager::WallPass(const LayoutSampler& sampler) {
+void Board::WallPass(const LayoutSampler& sampler) {
     // The classes of the matrix and a ring around it, sampled once: each cell looks at nine.
     const int w = SizeI + 2, h = SizeJ + 2;
     std::vector<Side> sides(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -61,13 +62,13 @@ void StageManager::WallPass(const LayoutSampler& sampler) {
             const float fi = static_cast<float>(i), fj = static_cast<float>(j);
             if (!IsFloor(a.self)) {
                 if (IsFloor(a.upperRight) && IsFloor(a.right) && IsFloor(a.lowerRight)) {
-                    AddWall("CoinHD", fi, 0.64f, fj, 0);
-                    AddWall("CoinBD", fi, 0.64f, fj, 0);
+                    AddWall("CoinHD", fi, StageGrid::kHalfWidth, fj, 0);
+                    AddWall("CoinBD", fi, StageGrid::kHalfWidth, fj, 0);
                     SetMapValue(i + 1, j, 0);
                 }
                 if (IsFloor(a.lowerLeft) && IsFloor(a.left) && IsFloor(a.upperLeft)) {
-                    AddWall("CoinHG", fi, -0.64f, fj, 0);
-                    AddWall("CoinBG", fi, -0.64f, fj, 0);
+                    AddWall("CoinHG", fi, -StageGrid::kHalfWidth, fj, 0);
+                    AddWall("CoinBG", fi, -StageGrid::kHalfWidth, fj, 0);
                     SetMapValue(i, j - 1, 0);
                 }
                 continue;
@@ -90,17 +91,17 @@ void StageManager::WallPass(const LayoutSampler& sampler) {
                     SetMapValue(i, j, 0);
                 }
                 if (NotGreen(a.lowerLeft) && NotGreen(a.left) && NotGreen(a.upperLeft))
-                    AddWall("CoinG", fi, -0.64f, fj, 0);
+                    AddWall("CoinG", fi, -StageGrid::kHalfWidth, fj, 0);
                 if (NotGreen(a.upperRight) && NotGreen(a.right) && NotGreen(a.lowerRight))
-                    AddWall("CoinD", fi, 0.64f, fj, 0);
+                    AddWall("CoinD", fi, StageGrid::kHalfWidth, fj, 0);
                 continue;
             }
             // Camps: the first matching rule only.
             if (IsVoid(a.lowerLeft) && IsVoid(a.left) && IsVoid(a.upperLeft)) {
-                AddWall("CoinG", fi, -0.64f, fj, 0);
+                AddWall("CoinG", fi, -StageGrid::kHalfWidth, fj, 0);
                 SetMapValue(i, j, 0);
             } else if (IsVoid(a.upperRight) && IsVoid(a.right) && IsVoid(a.lowerRight)) {
-                AddWall("CoinD", fi, 0.64f, fj, 0);
+                AddWall("CoinD", fi, StageGrid::kHalfWidth, fj, 0);
                 SetMapValue(i, j, 0);
             } else if (IsVoid(a.lowerRight) && IsVoid(a.down) && IsVoid(a.lowerLeft)) {
                 AddWall("CoinB", fi, 0, fj, 0);
@@ -133,7 +134,7 @@ void StageManager::WallPass(const LayoutSampler& sampler) {
         }
 }
 
-void StageManager::AddWall(std::string_view WallType, float PosI, float Dx, float PosJ, float Dy) {
+void Board::AddWall(std::string_view WallType, float PosI, float Dx, float PosJ, float Dy) {
     const bool camp = StageKind::IsCampType(Type);
     const char* layer = "Walls";
     int order = 1;
@@ -187,6 +188,6 @@ void StageManager::AddWall(std::string_view WallType, float PosI, float Dx, floa
         sprite = Img(imgCorners, index);
     if (!sprite) return;  // a wall without a picture is not built at all
     std::string name = "Decors/Textures/" + std::string(WallType) + ";" + std::to_string(index);
-    Vec3 at{0.64f * (PosI + PosJ) + Dx, 0.48f * (PosI - PosJ) + Dy, 0};
+    const Vec3 at = StageGrid::CellPoint(PosI, PosJ) + Vec3{Dx, Dy, 0};
     Elements.emplace_back(AddPiece(std::move(name), std::move(sprite), layer, order, at));
 }

@@ -5,7 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/SpriteRenderer.h"
-#include "world/StageManager.h"
+#include "platform/World.h"
+#include "world/Board.h"
 
 namespace {
 // Marks: 0 nothing, 1 floor, 2 road or column, 3 chest or boss, 4 exit, 5 building.
@@ -45,13 +46,13 @@ void PaintCell(Image& img, int i, int j, Color c) {
 }
 }  // namespace
 
-void StageManager::AddMiniMap(int PosI, int PosJ, int mmType) {
+void Board::AddMiniMap(int PosI, int PosJ, int mmType) {
     if (!MMAlpha.Contains(PosI, PosJ)) return;
     if (MiniMap) PaintCell(*MiniMap, PosI, PosJ, HiddenColor(mmType));
     MMAlpha(PosI, PosJ) = mmType;
 }
 
-void StageManager::RedrawMiniMap() {
+void Board::RedrawMiniMap() {
     if (!MiniMap) return;
     for (int i = 0; i < MMAlpha.Rows(); ++i)
         for (int j = 0; j < MMAlpha.Cols(); ++j) {
@@ -66,10 +67,11 @@ void StageManager::RedrawMiniMap() {
         }
 }
 
-void StageManager::ShowMiniMap() {
+void Board::ShowMiniMap() {
     if (!MiniMap) return;
     MiniMap->Apply();
-    GameObject* frame = MiniMapFrame();
+    // The HUD's mini-map picture; a scene without a HUD simply shows none.
+    GameObject* frame = World::Current().Find("MiniMap/Cadre");
     if (!frame || MiniMap->Width() == 0 || MiniMap->Height() == 0) return;
     auto* r = frame->GetComponent<SpriteRenderer>();
     if (!r) r = frame->AddComponent<SpriteRenderer>();

@@ -1,4 +1,4 @@
-#include "world/StageManager.h"
+#include "game/StageManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -20,11 +20,6 @@
 #include "world/StageKind.h"
 
 namespace {
-AudioSource* SoundAt(const char* path) {
-    GameObject* obj = World::Current().Find(path);
-    return obj ? obj->GetComponent<AudioSource>() : nullptr;
-}
-
 // The loading sequence goes on past a part that fails; what failed goes to the debug log.
 template <class F>
 void Guarded(const char* what, F&& f) {
@@ -41,27 +36,23 @@ StageManager::StageManager() = default;
 StageManager::~StageManager() = default;
 
 void StageManager::Awake() {
-    Music = SoundAt("Sounds");
-    Bow = SoundAt("Sounds/Bow");
-    Electricity = SoundAt("Sounds/Electricity");
-    Fireball = SoundAt("Sounds/Fireball");
-    Magic = SoundAt("Sounds/Magic0");
-    LevelUp = SoundAt("Sounds/Magic1");
-    Earthquake = SoundAt("Sounds/Earthquake");
-    Chest = {SoundAt("Sounds/ChestOpen0"), SoundAt("Sounds/ChestOpen1")};
-    Punch = {SoundAt("Sounds/Punch0"), SoundAt("Sounds/Punch1"), SoundAt("Sounds/Punch2")};
-    Sword = {SoundAt("Sounds/Sword0"), SoundAt("Sounds/Sword1"), SoundAt("Sounds/Sword2")};
-    if (Music) {
+    board = std::make_unique<Board>(gameObject);
+    actors = std::make_unique<StageActors>(*board);
+    Sounds = GameSounds::Find();
+    if (AudioSource* music = Sounds.Music) {
         if (GlobalVars::Music)
-            Music->Play();
+            music->Play();
         else
-            Music->Stop();
+            music->Stop();
     }
 
     // Every frame counter of the game assumes this rate.
     App::SetVSync(false);
     App::SetTargetFrameRate(Time::kFramesPerSecond);
     GlobalVars::Stage = this;
+    GlobalVars::Board = board.get();
+    GlobalVars::Actors = actors.get();
+    GlobalVars::Sounds = &Sounds;
 
     if (GlobalVars::Load) {
         // The class names the hero's template folder: a stored value that is no class (a damaged
@@ -75,13 +66,13 @@ void StageManager::Awake() {
         SlotSettings::WriteClasse();
     }
     // The board exists from the start so that nothing created with the scene ever sees it missing.
-    boardHolder = World::Current().Create("Board");
+    board->boardHolder = World::Current().Create("Board");
     CreateHero();
 }
 
 void StageManager::Start() {
-    LoadImages();
-    if (!boardHolder || !boardHolder->IsAlive()) boardHolder = World::Current().Create("Board");
+    board->LoadImages();
+    if (!board->boardHolder || !board->boardHolder->IsAlive()) board->boardHolder = World::Current().Create("Board");
 
     if (!GlobalVars::Load) {
         int first = HasDebugStart ? DebugStartStage : 0;
@@ -104,7 +95,7 @@ void StageManager::Start() {
         if (StageKind::IsBossStage(GlobalVars::CurrentStage)) {
             GlobalVars::CurrentStage -= 1;
             Load();
-            SetPlayerPos({EndPos.x, EndPos.y + 2});
+            SetPlayerPos({board->EndPos.x, board->EndPos.y + 2});
         } else {
             Load();
         }
@@ -114,39 +105,17 @@ void StageManager::Start() {
 void StageManager::Update() {
     if (!GlobalVars::CountDownPause()) return;
     FadeAchievement();
-    SortColumns();
-    if (QuestBall) QuestBall->SetActive(QuestStateValue() >= 0);
+    board->SortColumns(Camera::Main().HalfHeight());
+    if (board->QuestBall) board->QuestBall->SetActive(QuestStateValue() >= 0);
     CheckQuest();
 }
 
-void StageManager::SortColumns() {
-    const float h = Camera::Main().HalfHeight();
-    const float band = 2 * h / 15;
-    auto sort = [&](GameObject* obj) {
-        auto* r = obj ? obj->GetComponent<SpriteRenderer>() : nullptr;
-        if (!r) return;
-        float y = obj->Position().y;
-        if (y >= h) {
-            r->sortingOrder = 1;
-        } else if (y <= -h) {
-            r->sortingOrder = 30;
-        } else {
-            // A point exactly on a band border keeps the order it had.
-            for (int i = 1; i <= 29; ++i)
-                if (h - static_cast<float>(i) * band < y && y < h - static_cast<float>(i - 1) * band) {
-                    r->sortingOrder = i;
-                    break;
-                }
-        }
-    };
-    for (const Ref<GameObject>& obj : ColumnList) sort(obj.get());
-    // The camp's three actors stand among the buildings and the hero: they take the same depth rule,
-    // or the hero walking past the healer's back would be drawn behind her.
-    for (const Ref<GameObject>* actor : {&Blacksmith, &Healer, &Soldat}) sort(actor->get());
-}
-
 void StageManager::OnDestroy() {
-    if (GlobalVars::Stage == this) GlobalVars::Stage = nullptr;
+    if (GlobalVars::Stage != this) return;
+    GlobalVars::Stage = nullptr;
+    GlobalVars::Board = nullptr;
+    GlobalVars::Actors = nullptr;
+    GlobalVars::Sounds = nullptr;
 }
 
 void StageManager::OnApplicationQuit() {

@@ -1,6 +1,8 @@
 // What dying enemies leave on the floor, and the list of items lying there.
 #include <string>
 
+#include "actors/StageActors.h"
+
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
@@ -9,13 +11,13 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
 
-void StageManager::AddDroppedObj(Dropped* Obj) {
+void StageActors::AddDroppedObj(Dropped* Obj) {
     if (Obj) DroppedList.emplace_back(Obj);
 }
 
-void StageManager::DropObject(Vec3 Position, int rare) {
+void StageActors::DropObject(Vec3 Position, int rare) {
     const int d = Random::Range(0, 6);
     const int heroLevel = GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
     const int level = Random::Range(1, heroLevel / 4 + 1);
@@ -32,12 +34,12 @@ void StageManager::DropObject(Vec3 Position, int rare) {
         if (obj) World::Current().DestroyImmediate(obj);
         return;
     }
-    if (boardHolder) obj->SetParent(boardHolder, true);
+    if (board.boardHolder) obj->SetParent(board.boardHolder, true);
     item->Init(level, 0, 1, name);
     AddDroppedObj(item);
 }
 
-void StageManager::HideTuto() {
+void StageActors::HideTuto() {
     if (!TutoPickUp) return;
     World::Current().DestroyImmediate(TutoPickUp.get());
     TutoPickUp = nullptr;

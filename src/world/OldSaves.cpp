@@ -1,4 +1,4 @@
-#include "core/OldSaves.h"
+#include "world/OldSaves.h"
 
 #include <algorithm>
 #include <array>

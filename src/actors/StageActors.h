@@ -1,0 +1,85 @@
+#pragma once
+// Who lives on the board of the running stage: the enemies, the items lying on the floor and the
+// projectiles in flight, with the questions the actors ask about them (what is under the finger,
+// how far the next enemy stands) and the placing of enemies when a stage is built or loaded. The
+// stage manager owns it next to the board and registers it as GlobalVars::Actors.
+//
+//   StageActors.cpp  lists, targets under the finger, distances, projectiles
+//   Population.cpp   enemies, bosses and guardians; their part of the stage file
+//   FloorLoot.cpp    what dying enemies leave on the floor
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+class Board;
+class Dropped;
+class EnemyManager;
+class GameObject;
+class Sprite;
+struct StageDatas;
+
+class StageActors {
+public:
+    explicit StageActors(Board& board);
+    StageActors(const StageActors&) = delete;
+    StageActors& operator=(const StageActors&) = delete;
+
+    Board& board;
+
+    std::vector<Ref<EnemyManager>> EnemyList;
+    std::vector<Ref<Dropped>> DroppedList;
+    std::vector<Ref<GameObject>> Projectiles;
+
+    // The pick-up hint shown with the first equipment drop, and whether it was dismissed for good.
+    Ref<GameObject> TutoPickUp;
+    bool TutoOK = false;
+
+    // --- Lists (StageActors.cpp) ---
+    // Forgets the lists; their objects are children of the board and go with it.
+    void ResetLists();
+    // Removes the projectiles at once and forgets the rest (the board's sweep removes them).
+    void DeleteActors();
+    const std::vector<Ref<EnemyManager>>& GetEnemyList() const { return EnemyList; }
+    const std::vector<Ref<Dropped>>& GetDroppedList() const { return DroppedList; }
+    int AddProjectile(GameObject* Obj);
+    // The actor under the touch point (a living enemy, the healer, the blacksmith, the soldier, a
+    // closed chest, an item lying on the floor, in that order), or none.
+    Sprite* GetCible() const;
+    Sprite* GetCible(Vec3 worldPoint) const;
+    // Distance from Enemy to the nearest other living enemy, at most 100.
+    float GetEnemyMinDist(const EnemyManager* Enemy) const;
+    void RemoveEnemy(const EnemyManager* Enemy);
+    // An item leaves the floor (picked up, bought back, destroyed).
+    void RemoveDropped(const Dropped* item);
+
+    // --- Population (Population.cpp) ---
+    void AddEnemy(int PosI, int PosJ, bool General);
+    // A boss from its template; an empty path takes the stage's own boss (the quest's in a quest
+    // dungeon, `questBoss`).
+    void AddBoss(int PosI, int PosJ, std::string_view Path, std::string_view questBoss = {});
+    // The big chests with their champions, and the bosses, after the wall pass of a build. In a quest
+    // dungeon `lastQuest` calls the three bosses of the last quest; `questBoss` is the quest's boss.
+    void PlaceGuardians(bool lastQuest, const std::string& questBoss);
+    // A camp behind the hero fills up with fresh enemies from its layout.
+    void InitEnnemies();
+    void SaveEnemies(StageDatas& data) const;
+    void LoadEnemies(const StageDatas& data);
+    // The living enemies back to their start after the hero's death.
+    void RestartEnemies();
+
+    // --- Floor loot (FloorLoot.cpp) ---
+    // What a dying enemy leaves at world point Position; rare is the least rarity of an item.
+    void DropObject(Vec3 Position, int rare);
+    void AddDroppedObj(Dropped* Obj);
+    // Dismisses the pick-up hint.
+    void HideTuto();
+
+private:
+    // Within one cell of the entry.
+    bool NearEntry(int PosI, int PosJ) const;
+    // An enemy template placed on a cell and initialised.
+    EnemyManager* PlaceEnemy(const std::string& path, int PosI, int PosJ, bool special);
+};

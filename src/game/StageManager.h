@@ -1,0 +1,130 @@
+#pragma once
+// The director of the game scene. It owns the board (world), the actors on it (actors) and the
+// shared sounds, and it alone knows the order of things: build the board, people it, place the hero,
+// load the inventory; save settings, statistics, stage, inventory, hero and quests; leave a stage
+// and load or build the next. The layers below reach it only through StageDirector.
+//
+// One class over several files, one concept each:
+//   StageManager.cpp     creation, first frame, the per-frame work, quitting
+//   StageTransitions.cpp next/previous stage, town and back, restart, deletion
+//   StageBuild.cpp       a new stage: board, population, decor, quest entrance, mini-map
+//   StageSave.cpp, StageLoad.cpp   the stage file and the save order
+//   StageAchievements.cpp          achievement badges
+//   StageHooks.cpp       the calls into the hero, inventory, quests, HUD and pause screen
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "world/Board.h"
+#include "world/StageDirector.h"
+
+class GameObject;
+struct StageDatas;
+
+class StageManager : public Behaviour, public StageDirector {
+public:
+    COMPONENT(StageManager)
+    StageManager();
+    ~StageManager() override;
+
+    // The dungeon stage and board position remembered while the hero visits the town.
+    int CurrentStage = 0;
+    Vec3 CurrentPos;
+
+    Ref<GameObject> Achiev;
+    int AchievTimer = 0;
+
+    // Created with the manager, so that nothing created with the scene ever sees them missing.
+    std::unique_ptr<Board> board;
+    std::unique_ptr<StageActors> actors;
+    GameSounds Sounds;
+
+    // --- Lifecycle (StageManager.cpp) ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
+
+    // --- Transitions (StageTransitions.cpp) ---
+    void StartStage(int Stage) override;
+    void StartPrevious() override;
+    void EnterTown() override;
+    void LeaveTown() override;
+    void RestartStage() override;
+    bool TownPortalAllowed() const override;
+    void DeleteStage();
+    void SetPlayerPos(Vec2 Pos);
+
+    // --- A new stage (StageBuild.cpp) ---
+    void InitStage();
+    // The decor that is never in the stage file: entry, exit, the camp's actors, the quest entrance,
+    // the backdrop; the hero placed on the entry and the fade-in started.
+    void InitDecors();
+
+    // --- Stage file and save order (StageSave.cpp, StageLoad.cpp) ---
+    void Save() override;
+    void Load();
+    static int GetSavedInt(std::string_view KeyName);
+    StageDatas BuildStageDatas() const;
+    // The stage file's name for a slot and stage: "0_Stage_12.dat".
+    static std::string StageFileName(int slot, int stage);
+
+    // --- Achievements (StageAchievements.cpp) ---
+    void UnlockAchievement(std::string_view id) override;
+    float BeginFadeOut() override;
+    void DisplayAchievement(int Achievement);
+
+    // --- Quests on the stage (StageHooks.cpp until the quests land) ---
+    void CreateQuest();
+    void DeleteQuest();
+    void CheckQuest();
+
+    // --- Debug starts (the stage viewer): a new game begins on this stage instead of stage 0. ---
+    static inline bool HasDebugStart = false;
+    static inline int DebugStartStage = 0;
+
+private:
+    void FadeAchievement();
+    void ResetLists();
+    // Loads the stage file of GlobalVars::CurrentStage when there is one, else builds it anew.
+    bool LoadFromFile(const std::string& file);
+
+    // Calls into the other managers of the scene (StageHooks.cpp).
+    void CreateHero();
+    void HeroInit();
+    void HeroLoad();
+    void HeroSave();
+    void HeroRestart();
+    void HeroInitSkeletPos();
+    bool IsMinion(GameObject* obj) const;
+    void InventoryLoad();
+    void InventorySave();
+    std::vector<bool> InventoryTutos() const;
+    void SetInventoryTutos(const std::vector<bool>& tutos);
+    std::vector<bool> GuiTutos() const;
+    void SetGuiTutos(const std::vector<bool>& tutos);
+    bool ShopTutoDone() const;
+    void SetShopTutoDone(bool done);
+    void QuestInit();
+    void QuestLoad();
+    void QuestSave();
+    void QuestCreate();
+    int QuestStateValue() const;
+    int QuestTypeValue() const;
+    int QuestStageValue() const;
+    int QuestNumValue() const;
+    int LastQuestNum() const;
+    std::string QuestBossValue() const;
+    Vec2 QuestPosition() const;
+    bool PauseMenuOpen() const;
+    void OpenPauseMenu();
+    void BeginFade(int direction);
+};

@@ -1,0 +1,101 @@
+#include "world/Board.h"
+
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "world/ChestManager.h"
+#include "world/StageGrid.h"
+
+namespace {
+void RemoveNow(Ref<GameObject>& obj) {
+    if (obj) World::Current().DestroyImmediate(obj.get());
+    obj = nullptr;
+}
+
+void RemoveAll(std::vector<Ref<GameObject>>& list) {
+    for (Ref<GameObject>& obj : list) RemoveNow(obj);
+    list = {};
+}
+
+Rect PortalRect(const Ref<GameObject>& portal) {
+    if (!portal) return {};
+    Vec3 p = portal->Position();
+    return {p.x - 0.365f, p.y - 0.5f, 0.73f, 1};
+}
+}  // namespace
+
+Board::Board(GameObject* owner) : Owner(owner) {}
+Board::~Board() = default;
+
+void Board::ResetLists() {
+    ChestList = {};
+    ColumnList = {};
+    Elements = {};
+    if (boardHolder) boardHolder->localPosition = {};
+    if (Owner) Owner->localPosition = {};
+}
+
+void Board::DeleteBoard(const std::function<bool(GameObject*)>& keep) {
+    RemoveAll(Elements);
+    RemoveAll(ColumnList);
+    // Chests are children of the board: the sweep below removes them.
+    ChestList = {};
+    for (Ref<GameObject>* obj :
+         {&Stair, &EndStage, &QuestEntry, &Healer, &Soldat, &Blacksmith, &Portal, &RedPortal})
+        RemoveNow(*obj);
+    // Only dungeon stages have a backdrop; removing one whenever it stands is the same.
+    RemoveNow(Background);
+    if (boardHolder && boardHolder->IsAlive()) {
+        std::vector<GameObject*> rest = boardHolder->Children();
+        for (GameObject* child : rest)
+            if (child->IsAlive() && !(keep && keep(child))) World::Current().DestroyImmediate(child);
+    }
+    QuestBall = nullptr;
+}
+
+void Board::SetPlayerPos(Vec2 Pos) {
+    if (!boardHolder) return;
+    boardHolder->localPosition = StageGrid::BoardOffset(Pos);
+}
+
+void Board::SortColumns(float h) {
+    const float band = 2 * h / 15;
+    auto sort = [&](GameObject* obj) {
+        auto* r = obj ? obj->GetComponent<SpriteRenderer>() : nullptr;
+        if (!r) return;
+        float y = obj->Position().y;
+        if (y >= h) {
+            r->sortingOrder = 1;
+        } else if (y <= -h) {
+            r->sortingOrder = 30;
+        } else {
+            // A point exactly on a band border keeps the order it had.
+            for (int i = 1; i <= 29; ++i)
+                if (h - static_cast<float>(i) * band < y && y < h - static_cast<float>(i - 1) * band) {
+                    r->sortingOrder = i;
+                    break;
+                }
+        }
+    };
+    for (const Ref<GameObject>& obj : ColumnList) sort(obj.get());
+    // The camp's three actors stand among the buildings and the hero: they take the same depth rule,
+    // or the hero walking past the healer's back would be drawn behind her.
+    for (const Ref<GameObject>* actor : {&Blacksmith, &Healer, &Soldat}) sort(actor->get());
+}
+
+Rect Board::GetPortalBound() const {
+    return PortalRect(Portal);
+}
+Rect Board::GetRedPortalBound() const {
+    return PortalRect(RedPortal);
+}
+
+void Board::AddEndStage() {
+    EndPos = {7, 8};
+    EndStage = Resources::Instantiate("Effect/Portal", boardHolder, StageGrid::CellPoint(7, 8));
+    Log::Write("AddEndStage: create portal");
+}

@@ -1,0 +1,116 @@
+// The board's part of the stage file: the decor pieces by picture folder and index, the special
+// cells, the matrix and the mini-map's marks. Enemies, chests and the tutorial flags are added by
+// their owners.
+#include <charconv>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
+#include "world/Board.h"
+#include "world/BuildingManager.h"
+#include "world/ElementDatas.h"
+#include "world/StageDatas.h"
+#include "world/StageGrid.h"
+
+namespace {
+// Far beyond the largest layout; a file claiming more is damaged.
+constexpr int kMaxCells = 512;
+
+ElementDatas PieceDatas(const GameObject& obj) {
+    ElementDatas e;
+    // "Decors/Textures/MurHG;17": the folder the picture came from, then its index.
+    const std::string& name = obj.name;
+    size_t semi = name.find(';');
+    e.Path = name.substr(0, semi);
+    if (semi != std::string::npos) {
+        const char* first = name.data() + semi + 1;
+        std::from_chars(first, name.data() + name.size(), e.EltNb);
+    }
+    e.PosX = obj.localPosition.x;
+    e.PosY = obj.localPosition.y;
+    if (auto* r = obj.GetComponent<SpriteRenderer>()) {
+        e.Layer = r->sortingLayer;
+        e.Order = r->sortingOrder;
+    } else {
+        e.Layer = "Default";
+    }
+    return e;
+}
+
+bool SameShape(const Nrbf::IntMatrix& m, int rows, int cols) {
+    return m.Rows() == rows && m.Cols() == cols;
+}
+}  // namespace
+
+void Board::SaveBoard(StageDatas& d) const {
+    for (const auto* list : {&Elements, &ColumnList})
+        for (const Ref<GameObject>& obj : *list)
+            if (obj) d.Elements.push_back(PieceDatas(*obj));
+    d.StartPosX = StartPos.x;
+    d.StartPosY = StartPos.y;
+    d.EndPosX = EndPos.x;
+    d.EndPosY = EndPos.y;
+    d.Type = Type;
+    d.GrilleNb = GrilleNb;
+    d.SizeI = SizeI;
+    d.SizeJ = SizeJ;
+    d.Map = Map;
+    d.MMAlpha = MMAlpha;
+}
+
+std::string Board::CheckRecord(const StageDatas& d) {
+    if (d.SizeI < 0 || d.SizeJ < 0 || d.SizeI > kMaxCells || d.SizeJ > kMaxCells)
+        return "matrix size out of range";
+    if (!SameShape(d.Map, d.SizeI, d.SizeJ)) return "Map does not match SizeI x SizeJ";
+    if (d.MMAlpha && !SameShape(*d.MMAlpha, d.SizeI, d.SizeJ)) return "MMAlpha does not match SizeI x SizeJ";
+    if (d.Type < 0 || d.Type >= kLevels) return "unknown stage type";
+    return {};
+}
+
+void Board::LoadBoard(const StageDatas& d) {
+    StartPos = {d.StartPosX, d.StartPosY};
+    EndPos = {d.EndPosX, d.EndPosY};
+    Type = d.Type;
+    GrilleNb = d.GrilleNb;
+    SizeI = d.SizeI;
+    SizeJ = d.SizeJ;
+    Map = d.Map;
+    MMAlpha = Nrbf::IntMatrix(SizeI, SizeJ, 0);
+    MiniMap = std::make_shared<Image>(3 * SizeJ, 3 * SizeI);
+
+    for (const ElementDatas& e : d.Elements) {
+        const std::string path = e.Path.value_or("");
+        StageGrid::Cell c = StageGrid::CellOf({e.PosX, e.PosY, 0});
+        if (path == "Decors/Textures/Columns" || path == "Decors/Textures/Roads")
+            AddMiniMap(c.i, c.j, 2);
+        else if (path == "Decors/Textures/Sol")
+            AddMiniMap(c.i, c.j, 1);
+
+        std::shared_ptr<SpriteAsset> sprite;
+        if (path == "Decors/Textures/Sol")
+            sprite = Img(imgFloors, e.EltNb);
+        else if (path == "Decors/Textures/Columns")
+            sprite = Img(imgColumns, e.EltNb);
+        else if (path == "Decors/Textures/Roads")
+            sprite = Img(imgRoads, e.EltNb);
+        else if (path.find("Decors/Textures/Mur") != std::string::npos)
+            sprite = Img(imgWalls, e.EltNb);
+        else if (path.find("Decors/Textures/Coin") != std::string::npos)
+            sprite = Img(imgCorners, e.EltNb);
+        else if (path.find("Decors/Textures/Buildings") != std::string::npos)
+            sprite = Img(imgBuildings, e.EltNb);
+        // The layer name is only looked up: an unknown one draws at the back and is logged.
+        const std::string layer = e.Layer.value_or("Default");
+        GameObject* obj = AddPiece(path + ";" + std::to_string(e.EltNb), std::move(sprite), layer.c_str(),
+                                   e.Order, {e.PosX, e.PosY, 0});
+        if (path == "Decors/Textures/Buildings") {
+            obj->AddComponent<BuildingManager>()->Init(*this, c.i, c.j);
+            ColumnList.emplace_back(obj);
+        } else if (path == "Decors/Textures/Columns") {
+            ColumnList.emplace_back(obj);
+        } else {
+            Elements.emplace_back(obj);
+        }
+    }
+}

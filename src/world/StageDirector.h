@@ -1,0 +1,30 @@
+#pragma once
+// What the layers below the game scene's director may ask of it. The hero's timed sequences, the HUD
+// and the screens start stage changes and saves; they do not know who runs them. The stage manager
+// implements it and registers itself as GlobalVars::Stage.
+#include <string_view>
+
+#include "platform/Math.h"
+
+class StageDirector {
+public:
+    virtual ~StageDirector() = default;
+
+    // The whole save sequence: settings, statistics, stage, inventory, hero and quest files.
+    virtual void Save() = 0;
+    // Leaves the current stage for stage `Stage` (saved beforehand by the caller).
+    virtual void StartStage(int Stage) = 0;
+    // Back through the entry to the stage before, or out of a quest dungeon to its camp.
+    virtual void StartPrevious() = 0;
+    // The town portal: to the camp of the current group, remembering where the hero stood.
+    virtual void EnterTown() = 0;
+    // Back through the town portal to where the hero opened it.
+    virtual void LeaveTown() = 0;
+    // After the hero's death: the hero on the entry, the living enemies back to their start.
+    virtual void RestartStage() = 0;
+    virtual bool TownPortalAllowed() const = 0;
+    // Starts the scene's fade-out and returns the seconds to wait before acting.
+    virtual float BeginFadeOut() = 0;
+    // Sets an achievement's flag and announces it the first time.
+    virtual void UnlockAchievement(std::string_view id) = 0;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the board's components creatable by class name from templates and scenes.
+void RegisterWorldComponents();
