@@ -15,14 +15,16 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "support/TestPlatform.h"
-#include "world/StageManager.h"
+#include "actors/StageActors.h"
+#include "game/StageManager.h"
+#include "world/Board.h"
 
 namespace {
 constexpr int kEnemies = 60;
 constexpr int kProjectiles = 30;
 
 // Walkable cells around the hero, nearest first.
-std::vector<StageGrid::Cell> OpenCells(const StageManager& stage) {
+std::vector<StageGrid::Cell> OpenCells(const Board& stage) {
     std::vector<StageGrid::Cell> cells;
     const StageGrid::Cell h = StageGrid::HeroCell(stage.boardHolder->Position());
     for (int r = 1; r < 20 && static_cast<int>(cells.size()) < kEnemies; ++r)
@@ -33,7 +35,7 @@ std::vector<StageGrid::Cell> OpenCells(const StageManager& stage) {
     return cells;
 }
 
-void TopUpProjectiles(StageManager& stage, std::vector<Ref<Arrow>>& flying, Rng& rng) {
+void TopUpProjectiles(Board& stage, std::vector<Ref<Arrow>>& flying, Rng& rng) {
     std::erase_if(flying, [](const Ref<Arrow>& a) { return !a; });
     while (static_cast<int>(flying.size()) < kProjectiles) {
         GameObject* o = Resources::Instantiate("Projectiles/Sprite/Arrow", nullptr, {0, 0.3f, 0});
@@ -57,11 +59,12 @@ void BM_BusyStageFrame(benchmark::State& state) {
     TestPlatform p(3);
     p->StartScene("Game");
     p.RunFrames(2);
-    StageManager& stage = *GlobalVars::Stage;
+    Board& stage = *GlobalVars::Board;
+    StageActors& cast = *GlobalVars::Actors;
     PlayerManager& hero = *GlobalVars::Sprite;
-    for (auto& e : stage.EnemyList)
+    for (auto& e : cast.EnemyList)
         if (e) World::Current().DestroyImmediate(e->gameObject);
-    stage.EnemyList.clear();
+    cast.EnemyList.clear();
     const char* kinds[] = {"Enemies/Dungeon/Zombie", "Enemies/Dungeon/SkeletWarrior",
                            "Enemies/Dungeon/Spider", "Enemies/Dungeon/BowSkel",
                            "Enemies/Dungeon/Viper",  "Enemies/Dungeon/Ghost"};
@@ -76,7 +79,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
         e->Init(false);
         e->MaxLife = e->Life = 1e9f;
         e->Riposte = true;  // engaged even off screen
-        stage.EnemyList.emplace_back(e);
+        cast.EnemyList.emplace_back(e);
     }
     hero.MaxLife = hero.Life = 1e12f;
     hero.Vitality = 100000000;
@@ -90,7 +93,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
         TopUpProjectiles(stage, flying, rng);
         // Back and forth across the room.
         if (tick++ % 60 == 0) hero.Destination = {(tick / 60) % 2 ? -2.f : 2.f, 0.4f, 0};
-        for (auto& e : stage.EnemyList)
+        for (auto& e : cast.EnemyList)
             if (e) e->Riposte = true;
         state.ResumeTiming();
         World::Current().RunLogic(1.f / 30);
@@ -99,7 +102,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     int living = 0;
-    for (auto& e : stage.EnemyList)
+    for (auto& e : cast.EnemyList)
         if (e && !e->IsDead()) ++living;
     state.counters["enemies"] = living;
     state.counters["projectiles"] = static_cast<double>(flying.size());

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Random.h"
-#include "world/StageTestSupport.h"
+#include "game/StageTestSupport.h"
 
 namespace {
 void BuildLoop(benchmark::State& state, int stageNumber) {
     stagetest::StageFixture f(3);
-    StageManager::SeedShuffle(3);
+    Board::SeedShuffle(3);
     size_t pieces = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
@@ -19,7 +19,7 @@ void BuildLoop(benchmark::State& state, int stageNumber) {
         Random::Seed(seed++);  // a different draw of pattern and pieces each time
         state.ResumeTiming();
         f.Build(stageNumber);
-        pieces = f.stage->Elements.size() + f.stage->ColumnList.size();
+        pieces = f.stage->board->Elements.size() + f.stage->board->ColumnList.size();
     }
     state.counters["pieces"] = static_cast<double>(pieces);
 }

@@ -2,23 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "ActorWorld.h"
 #include "world/StageGrid.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
 
 namespace {
-// A stage manager that never ran its creation steps (no scene, no build): only its matrix and
-// board are used. Cells with i >= wallI are walls.
+// A board that was never built: only its matrix and holder are used. Cells with i >= wallI are
+// walls.
 struct FlatStage {
-    StageManager* stage;
+    std::unique_ptr<Board> owned;
+    Board* stage;
     explicit FlatStage(ActorWorld& w, int wallI) {
-        GameObject* o = w.world.Create("Stage");
-        ++w.world.buildDepth;
-        stage = o->AddComponent<StageManager>();
-        w.world.pendingAwake.clear();
-        --w.world.buildDepth;
-        GlobalVars::Stage = stage;
+        owned = std::make_unique<Board>(w.world.Create("Stage"));
+        stage = owned.get();
+        GlobalVars::Board = stage;
         stage->SizeI = stage->SizeJ = 20;
         stage->Map = Nrbf::IntMatrix(20, 20, 1);
         for (int i = wallI; i < 20; ++i)
@@ -42,7 +41,7 @@ TEST(Sliding, HeroSlidesAlongAWallInHisWay) {
         w.hero->Move();
         const Vec3 step = board - s.stage->boardHolder->Position();
         // Against the wall he moves along it only: a step on the j axis (0.64, -0.48).
-        if (before.i == 6 && std::abs(step.x * 0.48f + step.y * 0.64f) < 1e-5f && step.Length() > 0) ++slid;
+        if (before.i == 6 && std::abs(step.x * StageGrid::kHalfHeight + step.y * StageGrid::kHalfWidth) < 1e-5f && step.Length() > 0) ++slid;
         ASSERT_NE(s.stage->GetMapValue(StageGrid::HeroCell(s.stage->boardHolder->Position()).i,
                                        StageGrid::HeroCell(s.stage->boardHolder->Position()).j),
                   0);

@@ -22,7 +22,10 @@ T* Fake() {
 TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     GlobalVars::Language = "ru";
     GlobalVars::Sprite = Fake<PlayerManager>();
-    GlobalVars::Stage = Fake<StageManager>();
+    GlobalVars::Stage = Fake<StageDirector>();
+    GlobalVars::Board = Fake<Board>();
+    GlobalVars::Actors = Fake<StageActors>();
+    GlobalVars::Sounds = Fake<GameSounds>();
     GlobalVars::Inventory = Fake<Inventory>();
     GlobalVars::Shop = Fake<Shop>();
     GlobalVars::Quest = Fake<Quest>();
@@ -57,6 +60,9 @@ TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     EXPECT_EQ(GlobalVars::Language, "en");
     EXPECT_EQ(GlobalVars::Sprite, nullptr);
     EXPECT_EQ(GlobalVars::Stage, nullptr);
+    EXPECT_EQ(GlobalVars::Board, nullptr);
+    EXPECT_EQ(GlobalVars::Actors, nullptr);
+    EXPECT_EQ(GlobalVars::Sounds, nullptr);
     EXPECT_EQ(GlobalVars::Inventory, nullptr);
     EXPECT_EQ(GlobalVars::Shop, nullptr);
     EXPECT_EQ(GlobalVars::Quest, nullptr);

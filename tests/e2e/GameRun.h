@@ -15,7 +15,9 @@
 #include "platform/World.h"
 #include "support/TestPlatform.h"
 #include "ui/Fading.h"
-#include "world/StageManager.h"
+#include "actors/StageActors.h"
+#include "game/StageManager.h"
+#include "world/Board.h"
 
 class GameRun {
 public:
@@ -25,12 +27,12 @@ public:
         GlobalVars::Classe = classe;
         StageManager::HasDebugStart = true;
         StageManager::DebugStartStage = stage;
-        StageManager::SeedShuffle(seed);
+        Board::SeedShuffle(seed);
         PlayerManager::DebugStartLevel = level;
         platform_ = std::make_unique<TestPlatform>(seed);
         (*platform_)->StartScene("Game");
         Frames(2);
-        if (auto* f = Stage().GetComponent<Fading>()) f->alpha = 0;
+        if (auto* f = Stage().Owner->GetComponent<Fading>()) f->alpha = 0;
     }
     ~GameRun() {
         platform_.reset();
@@ -39,7 +41,10 @@ public:
         GlobalVars::Reset();
     }
 
-    StageManager& Stage() const { return *GlobalVars::Stage; }
+    // The board, the actors on it, and the director over both.
+    Board& Stage() const { return *GlobalVars::Board; }
+    StageActors& Cast() const { return *GlobalVars::Actors; }
+    StageManager& Director() const { return *Stage().Owner->GetComponent<StageManager>(); }
     PlayerManager& Hero() const { return *GlobalVars::Sprite; }
     TestPlatform& Platform() { return *platform_; }
     void Frames(int n) { platform_->RunFrames(n); }
@@ -59,20 +64,20 @@ public:
 
     // Removes every enemy, so a test about walking is not disturbed by a fight.
     void ClearEnemies() {
-        for (auto& e : Stage().EnemyList)
+        for (auto& e : Cast().EnemyList)
             if (e) World::Current().DestroyImmediate(e->gameObject);
-        Stage().EnemyList.clear();
+        Cast().EnemyList.clear();
     }
     int LivingEnemies() const {
         int n = 0;
-        for (auto& e : Stage().EnemyList)
+        for (auto& e : Cast().EnemyList)
             if (e && !e->IsDead()) ++n;
         return n;
     }
     // The living enemy nearest to the hero.
     EnemyManager* NearestEnemy() const {
         EnemyManager* best = nullptr;
-        for (auto& e : Stage().EnemyList)
+        for (auto& e : Cast().EnemyList)
             if (e && !e->IsDead() && (!best || e->Position().Length() < best->Position().Length()))
                 best = e.get();
         return best;
@@ -89,7 +94,7 @@ public:
                 const Vec3 to = CellWorld(c.i, c.j);
                 for (int k = 1; k <= 20 && clear; ++k)
                     clear = Stage().GetMapValue(to * (static_cast<float>(k) / 20)) != 0;
-                if (clear && !Stage().GetCible(to)) {
+                if (clear && !Cast().GetCible(to)) {
                     out = c;
                     return true;
                 }
@@ -99,9 +104,9 @@ public:
     // Keeps only one enemy, moved onto an open cell `r` steps from the hero; returns it.
     EnemyManager* LoneEnemyAt(int r) {
         EnemyManager* keep = NearestEnemy();
-        for (auto& e : Stage().EnemyList)
+        for (auto& e : Cast().EnemyList)
             if (e && e.get() != keep) World::Current().DestroyImmediate(e->gameObject);
-        std::erase_if(Stage().EnemyList, [&](const Ref<EnemyManager>& e) { return e.get() != keep; });
+        std::erase_if(Cast().EnemyList, [&](const Ref<EnemyManager>& e) { return e.get() != keep; });
         StageGrid::Cell c;
         if (!keep || !FindOpenCell(r, c)) return nullptr;
         keep->gameObject->localPosition =

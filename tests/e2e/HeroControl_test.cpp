@@ -28,7 +28,7 @@ TEST(HeroControl, TapOnAWallCellLeavesHimStanding) {
     Vec3 wall;
     for (int di = -3; di <= 3 && !found; ++di)
         for (int dj = -3; dj <= 3 && !found; ++dj)
-            if (!g.Walkable(h.i + di, h.j + dj) && !g.Stage().GetCible(g.CellWorld(h.i + di, h.j + dj))) {
+            if (!g.Walkable(h.i + di, h.j + dj) && !g.Cast().GetCible(g.CellWorld(h.i + di, h.j + dj))) {
                 wall = g.CellWorld(h.i + di, h.j + dj);
                 found = true;
             }
@@ -127,12 +127,12 @@ TEST(HeroControl, KillingTheBossOpensTheExitPortal) {
     GameRun g("Warrior", 4);
     ASSERT_TRUE(g.Stage().Boss);
     EnemyManager* boss = nullptr;
-    for (auto& e : g.Stage().EnemyList)
+    for (auto& e : g.Cast().EnemyList)
         if (e && e->IsBoss()) boss = e.get();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->Name(), "BeetleQueen");
     EXPECT_FALSE(g.Stage().EndStage);
-    const size_t listed = g.Stage().EnemyList.size();
+    const size_t listed = g.Cast().EnemyList.size();
     boss->Touched(1e7f, "", 0, 0, 0, 0);
     EXPECT_TRUE(boss->IsDead());
     EXPECT_TRUE(g.Stage().EndStage);
@@ -140,7 +140,7 @@ TEST(HeroControl, KillingTheBossOpensTheExitPortal) {
     EXPECT_EQ(GlobalVars::Boss, 1);
     // Corpses stay on boss stages.
     g.Frames(150);
-    EXPECT_EQ(g.Stage().EnemyList.size(), listed);
+    EXPECT_EQ(g.Cast().EnemyList.size(), listed);
     EXPECT_TRUE(boss->IsAlive());
 }
 

@@ -11,7 +11,7 @@ Ref<Dropped> Drop(GameRun& g, const char* name, Vec3 world) {
     o->SetParent(g.Stage().boardHolder, true);
     auto* d = o->GetComponent<Dropped>();
     d->Init(1, 0, 1, name);
-    g.Stage().AddDroppedObj(d);
+    g.Cast().AddDroppedObj(d);
     return d;
 }
 }  // namespace
@@ -27,7 +27,7 @@ TEST(PickUp, GoldOnStageSevenIsWorthSeventyOneToSeventyNine) {
     g.TapWorld(at);
     g.Frames(60);
     EXPECT_FALSE(gold);
-    EXPECT_TRUE(g.Stage().DroppedList.empty());
+    EXPECT_TRUE(g.Cast().DroppedList.empty());
     EXPECT_GE(g.Hero().Gold - before, 71);
     EXPECT_LE(g.Hero().Gold - before, 79);
     EXPECT_EQ(GlobalVars::TotalGold, g.Hero().Gold);
@@ -41,7 +41,7 @@ TEST(PickUp, AFifteenthLifePotionIsTakenButNotKept) {
     const Vec3 at = g.CellWorld(c.i, c.j);
     g.Hero().PotionLife = 15;
     Ref<Dropped> potion = Drop(g, "PotionLife", at);
-    EXPECT_EQ(g.Stage().GetCible(at), potion.get());
+    EXPECT_EQ(g.Cast().GetCible(at), potion.get());
     g.TapWorld(at);
     g.Frames(60);
     EXPECT_FALSE(potion);

@@ -17,9 +17,9 @@ Row MakeRow(GameRun& g) {
     StageGrid::Cell c;
     if (!g.FindOpenCell(3, c)) return row;
     const Vec3 end = g.CellWorld(c.i, c.j);
-    for (auto& e : g.Stage().EnemyList)
+    for (auto& e : g.Cast().EnemyList)
         if (e) World::Current().DestroyImmediate(e->gameObject);
-    g.Stage().EnemyList.clear();
+    g.Cast().EnemyList.clear();
     const Vec3 board = g.Stage().boardHolder->Position();
     for (int k = 1; k <= 3; ++k) {
         GameObject* o = Resources::Instantiate("Enemies/Dungeon/Zombie", g.Stage().boardHolder,
@@ -29,7 +29,7 @@ Row MakeRow(GameRun& g) {
         e->MaxLife = e->Life = 10000;
         e->EnemySpeed = 0;
         e->DistDetect = 0;
-        g.Stage().EnemyList.emplace_back(e);
+        g.Cast().EnemyList.emplace_back(e);
         row.enemies.emplace_back(e);
     }
     row.far = end * 3.f;

@@ -50,7 +50,7 @@ TEST(StageBuild, RoadTileFollowsItsRoadNeighbours) {
     f.UseLayout("Decors/Grilles/GrilleBoss",
                 Canvas(12, 12).Fill(1, 1, 10, 10, 'G').Set(4, 4, 'W').Set(5, 4, 'W').Set(8, 8, 'W').rows);
     f.Build(kBossStage);
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     EXPECT_EQ(PiecesAt(f, "Roads", 4, 4, 0, 0), 1);
     EXPECT_EQ(f.PiecesNamed("Decors/Textures/Roads;12").size(), 1u);  // only (i + 1, j) is road
     EXPECT_EQ(f.PiecesNamed("Decors/Textures/Roads;14").size(), 1u);  // only (i - 1, j)
@@ -65,7 +65,7 @@ TEST(StageBuild, RoadTileFollowsItsRoadNeighbours) {
 
 TEST(StageBuild, RoadTileTable) {
     StageFixture f;
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     s.SizeI = s.SizeJ = 3;
     struct Case {
         bool a, b, c, e;
@@ -191,7 +191,7 @@ TEST(StageBuild, CampWallsLieFlatOnTheFloor) {
 TEST(StageBuild, MeadowCampExitBuildingFootprint) {
     StageFixture f;
     f.Build(kMeadowCamp);
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     ASSERT_EQ(s.EndPos, Vec2(38, 32));
     for (int i = 36; i <= 40; ++i) {
         EXPECT_EQ(s.GetMapValue(i, 31), 0) << i;
@@ -214,7 +214,7 @@ TEST(StageBuild, MeadowCampExitBuildingFootprint) {
 TEST(StageBuild, CampActorsStandAroundTheEntry) {
     StageFixture f;
     f.Build(kMeadowCamp);
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     ASSERT_TRUE(s.Blacksmith && s.Healer && s.Soldat);
     auto near = [](Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; };
     EXPECT_TRUE(near(s.Blacksmith->localPosition, {6.72f, -0.24f, 0}));
@@ -231,7 +231,7 @@ TEST(StageBuild, CampActorsStandAroundTheEntry) {
 
 TEST(StageBuild, RedPortalOnlyPastTheSecondStageOfTheCycle) {
     StageFixture f;
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     const std::pair<int, bool> cases[] = {{0, false},  {1, false},  {2, true},  {19, true},
                                           {20, false}, {21, false}, {22, true}, {45, true}};
     for (auto [maxStage, portal] : cases) {
@@ -240,14 +240,14 @@ TEST(StageBuild, RedPortalOnlyPastTheSecondStageOfTheCycle) {
         s.Boss = false;
         s.StartPos = {3, 3};
         s.EndPos = {38, 32};
-        s.InitDecors();
+        s.PlaceEntryDecor(GlobalVars::MaxStage);
         EXPECT_EQ(static_cast<bool>(s.RedPortal), portal) << maxStage;
         if (s.RedPortal) {
             Vec3 at = StageGrid::CellPoint(6.f, 6.5f);
             EXPECT_FLOAT_EQ(s.RedPortal->localPosition.x, at.x);
             EXPECT_FLOAT_EQ(s.RedPortal->localPosition.y, at.y);
         }
-        s.DeleteStage();
+        s.DeleteBoard({});
     }
 }
 
@@ -255,7 +255,7 @@ TEST(StageBuild, BuildingBlocksItsSquareAndShowsBlack) {
     StageFixture f;
     f.UseLayout("Decors/Grilles/GrilleBoss", Canvas(10, 10).Fill(1, 1, 8, 8, 'G').Set(5, 5, 'C').rows);
     f.Build(kBossStage);
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     auto buildings = f.PiecesNamed("Decors/Textures/Buildings;");
     ASSERT_EQ(buildings.size(), 1u);
     auto* b = buildings[0]->GetComponent<BuildingManager>();
@@ -275,7 +275,7 @@ TEST(StageBuild, StrayColoursBuildVoidAndAreReportedOnce) {
     Canvas c = Canvas(10, 10).Fill(1, 1, 8, 8, 'G').Set(4, 4, 'o').Set(6, 6, 't');
     f.UseLayout("Decors/Grilles/GrilleBoss", c.rows);
     f.Build(kBossStage);
-    f.stage->DeleteStage();
+    f.stage->DeleteBoard({});
     f.Build(kBossStage);
     EXPECT_EQ(f.stage->GetMapValue(4, 4), 0);
     EXPECT_EQ(f.stage->GetMapValue(6, 6), 0);
@@ -292,16 +292,16 @@ TEST(StageBuild, MissingPicturesBuildPiecesWithoutPicturesAndNoWalls) {
     Nrbf::IntMatrix withPictures;
     {
         StageFixture f(7);
-        StageManager::SeedShuffle(3);
+        Board::SeedShuffle(3);
         f.Build(1);
         withPictures = f.stage->Map;
     }
     StageFixture f(7);
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     for (auto* table :
          {&s.imgFloors, &s.imgColumns, &s.imgWalls, &s.imgCorners, &s.imgRoads, &s.imgBuildings})
         for (auto& row : *table) row.clear();
-    StageManager::SeedShuffle(3);
+    Board::SeedShuffle(3);
     f.Build(1);
     auto tiles = f.PiecesNamed("Decors/Textures/Sol;");
     ASSERT_FALSE(tiles.empty());

@@ -46,22 +46,22 @@ TEST(StageLayout, BossCampAndQuestStagesHaveTheirOwnCells) {
 }
 
 TEST(StageLayout, ShuffleOfOneElementDrawsNothing) {
-    StageManager::SeedShuffle(99);
+    Board::SeedShuffle(99);
     std::vector<int> one = {7};
-    StageManager::Shuffle(one);
-    int next = StageManager::ShuffleNext(1000);
-    StageManager::SeedShuffle(99);
-    EXPECT_EQ(StageManager::ShuffleNext(1000), next);
+    Board::Shuffle(one);
+    int next = Board::ShuffleNext(1000);
+    Board::SeedShuffle(99);
+    EXPECT_EQ(Board::ShuffleNext(1000), next);
     EXPECT_EQ(one, std::vector<int>{7});
 }
 
 TEST(StageLayout, ShuffleIsAPermutationFromTheStageGenerator) {
-    StageManager::SeedShuffle(5);
+    Board::SeedShuffle(5);
     std::vector<int> a = {0, 1, 2, 3};
-    StageManager::Shuffle(a);
-    StageManager::SeedShuffle(5);
+    Board::Shuffle(a);
+    Board::SeedShuffle(5);
     std::vector<int> b = {0, 1, 2, 3};
-    StageManager::Shuffle(b);
+    Board::Shuffle(b);
     EXPECT_EQ(a, b);
     std::vector<int> sorted = a;
     std::sort(sorted.begin(), sorted.end());
@@ -79,7 +79,7 @@ TEST(StageLayout, NearestRoundsHalvesToEven) {
 
 TEST(StageLayout, MatrixQueriesStayInsideTheMatrix) {
     StageFixture f;
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     s.SizeI = 3;
     s.SizeJ = 2;
     s.Map = Nrbf::IntMatrix(3, 2, 1);
@@ -98,7 +98,7 @@ TEST(StageLayout, MatrixQueriesStayInsideTheMatrix) {
 
 TEST(StageLayout, PointQueryRoundsHalvesToEvenAndFollowsTheBoard) {
     StageFixture f;
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     s.SizeI = 3;
     s.SizeJ = 3;
     s.Map = Nrbf::IntMatrix(3, 3, 0);
@@ -133,12 +133,12 @@ TEST(StageLayout, ColoursOutsideTheCodeAndTransparentPixelsAreVoid) {
     EXPECT_EQ(sampler.GetColor(-1, 0), Color(0, 0, 0, 1));
     // Moving the picture moves where it is read (100 pixels per unit).
     obj->localPosition = {0.02f, 0, 0};
-    EXPECT_EQ(ClassifyColor(StageManager::GetColor({r}, 2, 0)), LayoutCell::Floor);
+    EXPECT_EQ(ClassifyColor(Board::GetColor({r}, 2, 0)), LayoutCell::Floor);
 }
 
 TEST(StageLayout, LayoutPicturesMeasureToTheirCells) {
     StageFixture f;
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     struct Case {
         int stage, sizeI, sizeJ;
     };
@@ -160,7 +160,7 @@ TEST(StageLayout, LayoutPicturesMeasureToTheirCells) {
 
 TEST(StageLayout, NinePiecesFollowThePatternRow) {
     StageFixture f;
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     s.Type = 0;
     s.Boss = false;
     s.InitMatrix(1);

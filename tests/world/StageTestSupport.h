@@ -1,6 +1,6 @@
 #pragma once
-// A stage manager on a headless platform, with stand-in decor pictures and, when a test needs one,
-// its own layout pictures written as text grids.
+// A board on a headless platform, with stand-in decor pictures and, when a test needs one, its own
+// layout pictures written as text grids. Nobody lives on it: the enemy cells of a layout stay empty.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,14 +16,14 @@
 #include "platform/World.h"
 #include "support/TestPlatform.h"
 #include "support/TinyPng.h"
-#include "world/StageManager.h"
+#include "world/Board.h"
 
 namespace stagetest {
 
 // One tiny picture per table entry, so that every piece the rules choose is really built. Each table
 // of each level gets `count` entries.
-inline void FillTable(StageManager::ImageTable& table, size_t count, const std::string& kind) {
-    for (int level = 0; level < StageManager::kLevels; ++level) {
+inline void FillTable(Board::ImageTable& table, size_t count, const std::string& kind) {
+    for (int level = 0; level < Board::kLevels; ++level) {
         auto& row = table[static_cast<size_t>(level)];
         row.clear();
         for (size_t k = 0; k < count; ++k) {
@@ -34,7 +34,7 @@ inline void FillTable(StageManager::ImageTable& table, size_t count, const std::
     }
 }
 
-inline void StandInPictures(StageManager& s) {
+inline void StandInPictures(Board& s) {
     FillTable(s.imgFloors, 25, "Sol");
     FillTable(s.imgColumns, 5, "Columns");
     FillTable(s.imgWalls, 21, "Walls");
@@ -82,14 +82,17 @@ inline void WriteLayout(const std::filesystem::path& root, const std::string& re
     std::ofstream(root / (resource + ".sprite.json")) << R"({"pivot": [0, 0], "ppu": 100})";
 }
 
-// A stage manager alone in a headless world (no game scene, no frames run unless a test asks).
+// A board alone in a headless world (no game scene, no frames run unless a test asks).
 class StageFixture {
 public:
     explicit StageFixture(uint64_t seed = 1) : platform_(seed) {
         GlobalVars::Reset();
         roots_ = Resources::Roots();
         GameObject* obj = World::Current().Create("StageManager");
-        stage = obj->AddComponent<StageManager>();
+        board_ = std::make_unique<Board>(obj);
+        stage = board_.get();
+        stage->boardHolder = World::Current().Create("Board");
+        GlobalVars::Board = stage;
         StandInPictures(*stage);
     }
     ~StageFixture() {
@@ -112,9 +115,15 @@ public:
         Resources::SetRoots(roots);
     }
 
+    // The board part of a stage build: layout, pieces, walls, entry and exit decor.
     void Build(int stageNumber) {
         GlobalVars::CurrentStage = stageNumber;
-        stage->InitStage();
+        stage->ResetLists();
+        stage->BuildLayout(stageNumber, nullptr);
+        stage->PlaceEntryDecor(GlobalVars::MaxStage);
+        stage->PlaceExitDecor();
+        stage->PlaceBackdrop();
+        stage->ShowMiniMap();
     }
 
     // Pieces by name prefix ("Decors/Textures/MurBG") at a cell, with their offsets.
@@ -133,9 +142,10 @@ public:
 
     TestPlatform& Platform() { return platform_; }
 
-    StageManager* stage = nullptr;
+    Board* stage = nullptr;
 
 private:
+    std::unique_ptr<Board> board_;
     TestPlatform platform_;
     std::vector<std::string> roots_;
     std::filesystem::path layoutRoot_;

@@ -16,7 +16,7 @@
 namespace {
 using stagetest::StageFixture;
 
-std::vector<char> Reachable(const StageManager& s, Vec2 from) {
+std::vector<char> Reachable(const Board& s, Vec2 from) {
     std::vector<char> seen(static_cast<size_t>(s.SizeI) * static_cast<size_t>(s.SizeJ), 0);
     auto index = [&](int i, int j) {
         return static_cast<size_t>(i) * static_cast<size_t>(s.SizeJ) + static_cast<size_t>(j);
@@ -40,7 +40,7 @@ std::vector<char> Reachable(const StageManager& s, Vec2 from) {
     return seen;
 }
 
-std::string Describe(const StageManager& s, uint64_t seed) {
+std::string Describe(const Board& s, uint64_t seed) {
     std::string out = "seed " + std::to_string(seed) + ", pattern " + std::to_string(s.GrilleNb) + ":";
     for (const std::string& p : s.LayoutPictures) out += " [" + p + "]";
     return out;
@@ -48,14 +48,14 @@ std::string Describe(const StageManager& s, uint64_t seed) {
 
 void CheckBoards(int stageNumber, bool questDungeon) {
     StageFixture f;
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     std::array<int, 4> perPattern{};
     std::set<std::string> pictures;
     int builds = 0;
     // Until every pattern was built many times and every piece variant appeared.
     for (uint64_t seed = 1; seed <= 2000; ++seed) {
         Random::Seed(seed);
-        StageManager::SeedShuffle(seed * 7919);
+        Board::SeedShuffle(seed * 7919);
         f.Build(stageNumber);
         ++builds;
         ++perPattern[static_cast<size_t>(s.GrilleNb)];
@@ -75,7 +75,7 @@ void CheckBoards(int stageNumber, bool questDungeon) {
                 << what << " (" << i << ", " << j << ") out of reach of the entry (" << s.StartPos.x << ", "
                 << s.StartPos.y << "), " << Describe(s, seed);
         }
-        s.DeleteStage();
+        s.DeleteBoard({});
         bool enough = pictures.size() == 54;
         for (int n : perPattern) enough = enough && n >= 25;
         if (enough) break;
@@ -96,7 +96,7 @@ TEST(StageWalkable, EveryQuestDungeonLeadsToItsChestsAndBoss) {
 
 TEST(StageWalkable, BossArenaAndCampsLeadToTheirCells) {
     StageFixture f;
-    StageManager& s = *f.stage;
+    Board& s = *f.stage;
     f.Build(4);
     auto seen = Reachable(s, s.StartPos);
     auto reach = [&](int i, int j) {
@@ -104,7 +104,7 @@ TEST(StageWalkable, BossArenaAndCampsLeadToTheirCells) {
     };
     EXPECT_TRUE(reach(7, 8));   // where the boss stands, and its exit portal later
     EXPECT_TRUE(reach(7, 10));  // where the hero is put back, two cells up from the exit
-    s.DeleteStage();
+    s.DeleteBoard({});
     for (int camp : {0, 5, 10, 15}) {
         SCOPED_TRACE(camp);
         f.Build(camp);
@@ -113,7 +113,7 @@ TEST(StageWalkable, BossArenaAndCampsLeadToTheirCells) {
         EXPECT_TRUE(reach(36, 32));  // back from the group's first dungeon
         EXPECT_TRUE(reach(2, 33));
         EXPECT_TRUE(reach(40, 5));
-        s.DeleteStage();
+        s.DeleteBoard({});
     }
 }
 }  // namespace

@@ -28,7 +28,7 @@ std::string Fixed(float v) {
     return buf;
 }
 
-std::string Describe(const StageManager& s) {
+std::string Describe(const Board& s) {
     std::ostringstream out;
     out << "Type " << s.Type << " Boss " << s.Boss << " GrilleNb " << s.GrilleNb << "\n";
     out << "Start " << s.StartPos.x << " " << s.StartPos.y << " End " << s.EndPos.x << " " << s.EndPos.y
@@ -60,10 +60,10 @@ std::string GeneratedRoot() {
 void CheckGolden(int stageNumber, uint64_t seed, const std::string& fixture) {
     StageFixture f(seed);
     Resources::SetRoots({GeneratedRoot()});
-    StageManager::SeedShuffle(seed);
+    Board::SeedShuffle(seed);
     f.Build(stageNumber);
-    const std::string got = Describe(*f.stage);
-    const std::string path = std::string(STONECRAWL_SOURCE_DIR) + "/tests/world/fixtures/" + fixture;
+    const std::string got = Describe(*f.stage->board);
+    const std::string path = std::string(STONECRAWL_SOURCE_DIR) + "/tests/game/fixtures/" + fixture;
     if (std::getenv("STONECRAWL_UPDATE_GOLDEN")) {
         std::ofstream(path, std::ios::binary) << got;
         GTEST_SKIP() << "wrote " << path;

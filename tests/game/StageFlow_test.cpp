@@ -19,7 +19,7 @@
 #include "support/TestPlatform.h"
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
-#include "world/StageManager.h"
+#include "game/StageManager.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         GlobalVars::Reset();
         StageManager::HasDebugStart = false;
-        StageManager::SeedShuffle(17);
+        Board::SeedShuffle(17);
     }
     void TearDown() override { GlobalVars::Reset(); }
 
@@ -37,13 +37,16 @@ protected:
     StageManager& StartGame(TestPlatform& p) {
         p->StartScene("Game");
         p.RunFrames(1);
-        EXPECT_NE(GlobalVars::Stage, nullptr);
-        return *GlobalVars::Stage;
+        // The director sits on the board's owner, the scene object the scene file names.
+        EXPECT_NE(GlobalVars::Board, nullptr);
+        auto* stage = GlobalVars::Board->Owner->GetComponent<StageManager>();
+        EXPECT_NE(stage, nullptr);
+        return *stage;
     }
 
     // Where the board stands when the hero is on cell (i, j).
     static void ExpectHeroOn(const StageManager& s, float i, float j) {
-        Vec3 cell = s.GetBoardHolder()->TransformPoint(StageGrid::CellPoint(i, j));
+        Vec3 cell = s.board->GetBoardHolder()->TransformPoint(StageGrid::CellPoint(i, j));
         EXPECT_NEAR(cell.x, 0, 1e-3f) << "hero not on (" << i << ", " << j << ")";
         EXPECT_NEAR(cell.y, 0, 1e-3f) << "hero not on (" << i << ", " << j << ")";
     }
@@ -60,8 +63,8 @@ TEST_F(StageFlow, NewGameBuildsTheDesertCampAndSavesIt) {
     StageManager& s = StartGame(p);
     EXPECT_EQ(GlobalVars::CurrentStage, 0);
     EXPECT_EQ(GlobalVars::MaxStage, 0);
-    EXPECT_EQ(s.Type, 4);
-    EXPECT_EQ(s.SizeI, 44);
+    EXPECT_EQ(s.board->Type, 4);
+    EXPECT_EQ(s.board->SizeI, 44);
     ExpectHeroOn(s, 3, 3);
     EXPECT_TRUE(Files::Exists("0_Stage_0.dat"));
     EXPECT_EQ(Settings::GetString(SaveKeys::Classe(0)), "Necro");
@@ -77,7 +80,7 @@ TEST_F(StageFlow, ContinuedGameNeverResumesOnABossStage) {
     EXPECT_EQ(GlobalVars::CurrentStage, 8);
     EXPECT_EQ(GlobalVars::MaxStage, 9);
     EXPECT_EQ(GlobalVars::Classe, "Wizard");
-    ExpectHeroOn(s, s.EndPos.x, s.EndPos.y + 2);
+    ExpectHeroOn(s, s.board->EndPos.x, s.board->EndPos.y + 2);
 }
 
 TEST_F(StageFlow, ContinuedGamePlaysAStoredClassThatIsNoClassAsNecro) {
@@ -96,14 +99,14 @@ TEST_F(StageFlow, GoingBackLandsBeforeTheExitOfThePreviousStage) {
     s.StartStage(6);
     s.StartPrevious();  // back in the Meadow camp, in front of its exit building
     EXPECT_EQ(GlobalVars::CurrentStage, 5);
-    EXPECT_EQ(s.Type, 5);
-    ExpectHeroOn(s, s.EndPos.x - 2, s.EndPos.y);
+    EXPECT_EQ(s.board->Type, 5);
+    ExpectHeroOn(s, s.board->EndPos.x - 2, s.board->EndPos.y);
     s.StartStage(6);
     s.Save();
     s.StartStage(7);
     s.StartPrevious();  // a dungeon: two cells up from its exit
     EXPECT_EQ(GlobalVars::CurrentStage, 6);
-    ExpectHeroOn(s, s.EndPos.x, s.EndPos.y + 2);
+    ExpectHeroOn(s, s.board->EndPos.x, s.board->EndPos.y + 2);
     EXPECT_TRUE(Files::Exists("0_Stage_7.dat"));  // going back saved the stage left
 }
 
@@ -111,21 +114,21 @@ TEST_F(StageFlow, TownPortalLeadsToTheGroupsCampAndBackToTheSamePlace) {
     TestPlatform p(5);
     StageManager& s = StartGame(p);
     s.StartStage(13);
-    const auto map13 = s.Map;
-    s.GetBoardHolder()->localPosition = {-3.2f, 1.44f, 0};  // the hero walked a little
+    const auto map13 = s.board->Map;
+    s.board->GetBoardHolder()->localPosition = {-3.2f, 1.44f, 0};  // the hero walked a little
     ASSERT_TRUE(s.TownPortalAllowed());
     s.EnterTown();
     EXPECT_EQ(GlobalVars::CurrentStage, 10);
-    EXPECT_EQ(s.Type, 6);
-    ASSERT_TRUE(s.Portal);
-    Vec3 at = StageGrid::CellPoint(s.StartPos.x - 0.5f, s.StartPos.y + 3.5f);
-    EXPECT_FLOAT_EQ(s.Portal->localPosition.x, at.x);
-    EXPECT_FLOAT_EQ(s.Portal->localPosition.y, at.y);
+    EXPECT_EQ(s.board->Type, 6);
+    ASSERT_TRUE(s.board->Portal);
+    Vec3 at = StageGrid::CellPoint(s.board->StartPos.x - 0.5f, s.board->StartPos.y + 3.5f);
+    EXPECT_FLOAT_EQ(s.board->Portal->localPosition.x, at.x);
+    EXPECT_FLOAT_EQ(s.board->Portal->localPosition.y, at.y);
     s.LeaveTown();
     EXPECT_EQ(GlobalVars::CurrentStage, 13);
-    EXPECT_FALSE(s.Portal);
-    EXPECT_EQ(s.GetBoardHolder()->localPosition, Vec3(-3.2f, 1.44f, 0));
-    EXPECT_EQ(s.Map, map13);  // restored from its file, not built anew
+    EXPECT_FALSE(s.board->Portal);
+    EXPECT_EQ(s.board->GetBoardHolder()->localPosition, Vec3(-3.2f, 1.44f, 0));
+    EXPECT_EQ(s.board->Map, map13);  // restored from its file, not built anew
 }
 
 TEST_F(StageFlow, TownPortalRefusedOnBossStagesAndWhileOneStandsOnStageZero) {
@@ -133,7 +136,7 @@ TEST_F(StageFlow, TownPortalRefusedOnBossStagesAndWhileOneStandsOnStageZero) {
     StageManager& s = StartGame(p);
     EXPECT_TRUE(s.TownPortalAllowed());  // stage 0, no portal yet
     s.EnterTown();                       // from the camp itself
-    EXPECT_TRUE(s.Portal);
+    EXPECT_TRUE(s.board->Portal);
     EXPECT_FALSE(s.TownPortalAllowed());
     for (int boss : {4, 9, 19}) {
         s.StartStage(boss);
@@ -150,11 +153,11 @@ TEST_F(StageFlow, StageFileRestoresTheStageAsItWasLeft) {
     // One marked cell revealed, another left hidden.
     int cells[2][2] = {{-1, -1}, {-1, -1}};
     int found = 0;
-    for (int i = 0; i < s.SizeI && found < 2; ++i)
-        for (int j = 0; j < s.SizeJ && found < 2; ++j)
-            if (s.MMAlpha(i, j) == 1) cells[found][0] = i, cells[found][1] = j, ++found;
+    for (int i = 0; i < s.board->SizeI && found < 2; ++i)
+        for (int j = 0; j < s.board->SizeJ && found < 2; ++j)
+            if (s.board->MMAlpha(i, j) == 1) cells[found][0] = i, cells[found][1] = j, ++found;
     ASSERT_EQ(found, 2);
-    s.MMAlpha(cells[0][0], cells[0][1]) += 10;
+    s.board->MMAlpha(cells[0][0], cells[0][1]) += 10;
     const StageDatas before = s.BuildStageDatas();
     s.Save();
     s.StartStage(11);
@@ -169,10 +172,10 @@ TEST_F(StageFlow, StageFileRestoresTheStageAsItWasLeft) {
     EXPECT_EQ(after.EndPosY, before.EndPosY);
     EXPECT_EQ(after.GrilleNb, before.GrilleNb);
     // The revealed cell is drawn revealed, a hidden one hidden.
-    Color revealed = s.MiniMap->GetPixel(3 * cells[0][1], 3 * cells[0][0]);
+    Color revealed = s.board->MiniMap->GetPixel(3 * cells[0][1], 3 * cells[0][0]);
     EXPECT_NEAR(revealed.r, 0.7f, 1 / 255.f);
     EXPECT_EQ(revealed.a, 1.f);
-    EXPECT_EQ(s.MiniMap->GetPixel(3 * cells[1][1] + 2, 3 * cells[1][0] + 2).a, 0.f);
+    EXPECT_EQ(s.board->MiniMap->GetPixel(3 * cells[1][1] + 2, 3 * cells[1][0] + 2).a, 0.f);
 }
 
 TEST_F(StageFlow, UnreadableStageFileIsBuiltAnewAndLogged) {
@@ -187,9 +190,9 @@ TEST_F(StageFlow, UnreadableStageFileIsBuiltAnewAndLogged) {
     ASSERT_TRUE(Files::WriteAtomic("0_Stage_13.dat", {'n', 'o', 'p', 'e'}));
     for (int stage : {12, 13}) {
         s.StartStage(stage);
-        EXPECT_EQ(s.SizeI, 36) << stage;
-        EXPECT_FALSE(s.Elements.empty()) << stage;
-        ExpectHeroOn(s, s.StartPos.x, s.StartPos.y);
+        EXPECT_EQ(s.board->SizeI, 36) << stage;
+        EXPECT_FALSE(s.board->Elements.empty()) << stage;
+        ExpectHeroOn(s, s.board->StartPos.x, s.board->StartPos.y);
     }
     EXPECT_NE(Log(p).find("0_Stage_12.dat unreadable, building the stage anew"), std::string::npos);
     EXPECT_NE(Log(p).find("0_Stage_13.dat unreadable, building the stage anew"), std::string::npos);
@@ -198,19 +201,19 @@ TEST_F(StageFlow, UnreadableStageFileIsBuiltAnewAndLogged) {
 TEST_F(StageFlow, OpenPanelFreezesBannerAndColumnDepths) {
     TestPlatform p(5);
     StageManager& s = StartGame(p);
-    ASSERT_FALSE(s.ColumnList.empty());  // the Desert camp has columns
-    for (auto& c : s.ColumnList) c->GetComponent<SpriteRenderer>()->sortingOrder = 99;
+    ASSERT_FALSE(s.board->ColumnList.empty());  // the Desert camp has columns
+    for (auto& c : s.board->ColumnList) c->GetComponent<SpriteRenderer>()->sortingOrder = 99;
     s.DisplayAchievement(3);
     ASSERT_EQ(s.AchievTimer, 1);
     GlobalVars::Pause = GlobalVars::PanelOpen;
     p.RunFrames(3);
     EXPECT_EQ(s.AchievTimer, 1);
-    EXPECT_EQ(s.ColumnList.front()->GetComponent<SpriteRenderer>()->sortingOrder, 99);
+    EXPECT_EQ(s.board->ColumnList.front()->GetComponent<SpriteRenderer>()->sortingOrder, 99);
     GlobalVars::ClosePanel();
     p.RunFrames(1);
     EXPECT_EQ(GlobalVars::Pause, 8);
     EXPECT_EQ(s.AchievTimer, 2);
-    for (auto& c : s.ColumnList) {
+    for (auto& c : s.board->ColumnList) {
         int order = c->GetComponent<SpriteRenderer>()->sortingOrder;
         EXPECT_TRUE(order >= 1 && order <= 30) << order;
     }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "SaveDirFixture.h"
+#include "core/SaveDirFixture.h"
 #include "core/GlobalVars.h"
 #include "world/OldSaves.h"
 #include "core/SaveFiles.h"
@@ -155,7 +155,7 @@ TEST_F(OldSavesTest, ASlotOfEightOldStagesBecomesStagesFiveToTwelve) {
     EXPECT_FALSE(Settings::HasKey(OldSaves::ProgressKey));
 
     const auto before = Snapshot();
-    GlobalVars::ConvertOldVersion();
+    OldSaves::ConvertOldVersion();
     EXPECT_EQ(Snapshot(), before);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SaveDirFixture.h"
+#include "core/SaveDirFixture.h"
 #include "core/GlobalVars.h"
 #include "world/OldSaves.h"
 #include "core/SaveCleanUp.h"
