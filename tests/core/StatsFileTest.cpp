@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <string>
 
 #include "SaveDirFixture.h"
@@ -10,7 +9,6 @@
 #include "core/StatsFile.h"
 #include "platform/Files.h"
 #include "platform/FilesTesting.h"
-#include "world/QuestDatas.h"
 
 namespace {
 
@@ -82,7 +80,10 @@ TEST_F(StatsFileTest, WithoutAFileNothingChanges) {
 
 TEST_F(StatsFileTest, AnUnreadableFileLeavesTheStatisticsAndIsKeptAside) {
     const Files::Bytes good = Distinct().Write();
-    QuestDatas quest;
+    // A well-formed stream of another record class: a quest file written by the reference serializer.
+    std::filesystem::copy_file(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/0Quest.dat", dir_ / "quest.dat");
+    const Files::Bytes quest = Files::Read("quest.dat").value_or(Files::Bytes{});
+    ASSERT_FALSE(quest.empty());
     const struct {
         const char* what;
         Files::Bytes bytes;
@@ -91,7 +92,7 @@ TEST_F(StatsFileTest, AnUnreadableFileLeavesTheStatisticsAndIsKeptAside) {
         {"truncated", Files::Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"one byte short", Files::Bytes(good.begin(), good.end() - 1)},
         {"garbage", Files::Bytes(200, 0x5A)},
-        {"another record", quest.Write()},
+        {"another record", quest},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
