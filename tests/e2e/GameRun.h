@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/backend/SystemEvents.h"
 #include "support/TestPlatform.h"
 #include "ui/Fading.h"
 #include "world/StageManager.h"
@@ -51,6 +52,13 @@ public:
             ->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
                             std::to_string(static_cast<int>(s.x)) + " " +
                             std::to_string(static_cast<int>(s.y)));
+    }
+    // A quick click at a world point: press and release on the system's event queue, both before the
+    // next frame polls it.
+    void ClickWorld(Vec3 world) {
+        const Vec2 s = Camera::Main().WorldToScreen(world);
+        SystemEvents::PointerDown(s);
+        SystemEvents::PointerUp(s);
     }
     IsoGrid::Cell HeroCell() const { return IsoGrid::HeroCell(Stage().boardHolder->Position()); }
     // World point of a cell's centre.
