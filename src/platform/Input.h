@@ -20,9 +20,11 @@ const std::vector<Key>& KeysPressed();
 Key KeyFromName(std::string_view name);  // "Escape", "I", "1" …; None when unknown
 const char* KeyName(Key k);
 
-// The backend's side: the state of the frame about to run.
+// The backend's side: the state of the frame about to run. `held` also covers a press let go within
+// the frame; `down` is whether the pointer is still down at its end.
 struct State {
     bool held = false, pressed = false, released = false;
+    bool down = false;
     Vec2 position;
     std::vector<Key> keys;
 };

@@ -24,11 +24,14 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/backend/AppEventFilter.h"
 #include "platform/backend/Display.h"
 #include "platform/backend/InputScript.h"
 #include "platform/backend/MixerAudio.h"
+#include "platform/backend/SystemEvents.h"
 
 struct Platform::Impl {
+    Platform* self = nullptr;
     PlatformOptions opt;
     std::unique_ptr<World> world;
     std::unique_ptr<Display> display;
@@ -36,9 +39,10 @@ struct Platform::Impl {
     InputScript script;
     bool scripted = false;
     std::unique_ptr<InputRecorder> recorder;
-    Input::State raw;
-    bool wasHeld = false;
+    InputFrame live;
+    std::unique_ptr<AppEventFilter> filter;
     bool background = false;
+    bool quitDelivered = false;
     int framesRun = 0;
     std::shared_ptr<Image> lastCapture;
     uint64_t frameStartTicks = 0;
@@ -53,14 +57,31 @@ struct Platform::Impl {
         for (Behaviour* b : list)
             if (b->IsAlive()) b->OnApplicationPause(paused);
     }
+    // Reached from the event filter as soon as the system sends the event, or from the loop's poll
+    // when the filter could not wait for the frame to end.
+    void EnterBackground() {
+        if (background) return;
+        background = true;
+        BroadcastPause(true);
+    }
+    void DeliverQuit() {
+        if (quitDelivered) return;
+        quitDelivered = true;
+        Broadcast(&Behaviour::OnApplicationQuit);
+        if (self->onQuit) self->onQuit();
+    }
     void Draw(bool capture);
     void SwitchScene(const std::string& name);
 };
 
 Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl>()) {
     Impl& p = *impl_;
+    p.self = this;
     p.opt = options;
-    Uint32 flags = options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // A headless run reads the event queue too (scripts and tests put system events on it), but
+    // keeps the default reaction to Ctrl-C rather than turning it into a quit request.
+    if (options.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Uint32 flags = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
 
@@ -97,11 +118,16 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
         p.recorder = std::make_unique<InputRecorder>(options.recordPath);
         if (!p.recorder->Ok()) Log::Write("Input: cannot write the recording to " + options.recordPath);
     }
+    p.filter = std::make_unique<AppEventFilter>(AppEventFilter::Handlers{
+        [&p] { p.EnterBackground(); },
+        [&p] { p.DeliverQuit(); },
+    });
     p.frameStartTicks = SDL_GetPerformanceCounter();
 }
 
 Platform::~Platform() {
     Impl& p = *impl_;
+    p.filter.reset();
     p.world->Clear();
     p.world->EndFrame();
     p.world.reset();
@@ -165,32 +191,24 @@ void Platform::Impl::Draw(bool capture) {
 bool Platform::Frame() {
     Impl& p = *impl_;
     DisplayEvents ev;
-    p.raw.keys.clear();
-    p.display->Poll(p.raw, ev);
-    Input::State state;
+    p.display->Poll(p.live, ev);
+    // From here to the end of the frame the lifecycle filter waits rather than act mid-frame.
+    std::unique_lock frameLock(p.filter->FrameLock());
+    Input::State state = p.live.Take();
     if (p.scripted) {
+        std::vector<Key> keys = std::move(state.keys);
         state = p.script.StateFor(Time::FrameCount());
-        state.keys.insert(state.keys.end(), p.raw.keys.begin(), p.raw.keys.end());
-    } else {
-        state = p.raw;
-        state.pressed = state.held && !p.wasHeld;
-        state.released = !state.held && p.wasHeld;
-        p.wasHeld = state.held;
+        state.keys.insert(state.keys.end(), keys.begin(), keys.end());
+        if (p.script.TakeBackground()) SystemEvents::EnterBackground();
     }
-    Input::SetFrameState(state);
-    if (p.recorder) p.recorder->Frame(Time::FrameCount(), state);
 
-    if (ev.enteredBackground) {
-        p.background = true;
-        p.BroadcastPause(true);
-    }
-    if (ev.enteredForeground) {
+    if (ev.enteredBackground) p.EnterBackground();
+    if (ev.enteredForeground && p.background) {
         p.background = false;
         p.BroadcastPause(false);
     }
-    if (ev.quit || App::QuitRequested()) {
-        p.Broadcast(&Behaviour::OnApplicationQuit);
-        if (onQuit) onQuit();
+    if (ev.quit || App::QuitRequested() || p.quitDelivered) {
+        p.DeliverQuit();
         return false;
     }
 
@@ -203,10 +221,16 @@ bool Platform::Frame() {
         p.frameStartTicks = now;
     }
     if (p.background && !App::RunInBackground()) {
+        frameLock.unlock();
+        // Nothing brings a headless run back to the foreground: it idles at full speed and its idle
+        // frames count against the frame budget, so a run with a budget still ends.
+        if (headless) return !(p.opt.frames > 0 && ++p.framesRun >= p.opt.frames);
         SDL_Delay(100);
         return true;
     }
 
+    Input::SetFrameState(state);
+    if (p.recorder) p.recorder->Frame(Time::FrameCount(), state);
     p.world->RunLogic(dt);
     const bool last = p.opt.frames > 0 && p.framesRun + 1 >= p.opt.frames;
     if (!p.background) p.Draw(last);
@@ -215,6 +239,7 @@ bool Platform::Frame() {
     if (Scenes::TakePending(next)) p.SwitchScene(next);
     Time::Advance(dt);
     ++p.framesRun;
+    frameLock.unlock();
 
     if (!headless) {
         // Fixed frame rate without vertical synchronisation: sleep out the rest of the frame.

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/backend/SystemEvents.h"
 #include "support/TestPlatform.h"
 #include "ui/Fading.h"
 #include "actors/StageActors.h"
@@ -56,6 +57,13 @@ public:
             ->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
                             std::to_string(static_cast<int>(s.x)) + " " +
                             std::to_string(static_cast<int>(s.y)));
+    }
+    // A quick click at a world point: press and release on the system's event queue, both before the
+    // next frame polls it.
+    void ClickWorld(Vec3 world) {
+        const Vec2 s = Camera::Main().WorldToScreen(world);
+        SystemEvents::PointerDown(s);
+        SystemEvents::PointerUp(s);
     }
     StageGrid::Cell HeroCell() const { return StageGrid::HeroCell(Stage().boardHolder->Position()); }
     // World point of a cell's centre.

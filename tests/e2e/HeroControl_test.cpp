@@ -20,6 +20,19 @@ TEST(HeroControl, TapOnOpenGroundWalksThere) {
     EXPECT_TRUE(g.Hero().Played.rfind("Stop", 0) == 0) << g.Hero().Played;
 }
 
+TEST(HeroControl, AQuickClickBetweenTwoFramesWalksThere) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    StageGrid::Cell target;
+    ASSERT_TRUE(g.FindOpenCell(3, target) || g.FindOpenCell(2, target));
+    g.ClickWorld(g.CellWorld(target.i, target.j));
+    g.Frames(1);
+    EXPECT_NE(g.Hero().Destination, Vec3{});
+    g.Frames(90);
+    EXPECT_EQ(g.HeroCell(), target);
+    EXPECT_EQ(g.Hero().Destination, Vec3{});
+}
+
 TEST(HeroControl, TapOnAWallCellLeavesHimStanding) {
     GameRun g("Warrior", 1);
     g.ClearEnemies();

@@ -5,6 +5,7 @@
 
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/backend/InputFrame.h"
 #include "platform/backend/SdlDraw.h"
 
 struct DisplayEvents {
@@ -16,8 +17,8 @@ struct DisplayEvents {
 class Display {
 public:
     virtual ~Display() = default;
-    // Reads pending system events into the raw pointer/key state.
-    virtual void Poll(Input::State& raw, DisplayEvents& ev) = 0;
+    // Reads pending system events into the frame's pointer and keys.
+    virtual void Poll(InputFrame& input, DisplayEvents& ev) = 0;
     virtual SdlDraw& Draw() = 0;
     virtual void Present() = 0;
     virtual std::shared_ptr<Image> Capture() = 0;

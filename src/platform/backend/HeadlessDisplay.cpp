@@ -2,6 +2,7 @@
 
 #include "platform/Screen.h"
 #include "platform/backend/Display.h"
+#include "platform/backend/SdlEvents.h"
 
 namespace {
 // No window: SDL's software renderer draws into a surface, so screenshots show exactly what a
@@ -22,7 +23,12 @@ public:
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
-    void Poll(Input::State&, DisplayEvents&) override {}
+    // No system sends events to a run without a window, but scripts and tests put them on the same
+    // queue a window reads, so they take the window's path.
+    void Poll(InputFrame& input, DisplayEvents& ev) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) ReadEvent(e, input, ev);
+    }
     SdlDraw& Draw() override { return *draw_; }
     void Present() override { SDL_RenderPresent(renderer_); }
     bool Headless() const override { return true; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* error) {
     std::string line = raw.substr(0, raw.find('#'));
@@ -26,6 +27,8 @@ bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* e
         if (!(in >> a.x >> a.y)) return fail(verb + " needs X Y");
     } else if (verb == "release") {
         a.kind = Action::Release;
+    } else if (verb == "background") {
+        a.kind = Action::Background;
     } else if (verb == "key") {
         std::string name;
         if (!(in >> name)) return fail("key needs a name");
@@ -53,38 +56,37 @@ bool InputScript::LoadFile(const std::string& path, std::string* error) {
 }
 
 Input::State InputScript::StateFor(int frame) {
-    Input::State s;
-    bool wasHeld = held_;
-    if (releaseNext_) {
-        held_ = false;
-        releaseNext_ = false;
-    }
-    auto [lo, hi] = actions_.equal_range(frame);
-    for (auto it = lo; it != hi; ++it) {
-        const Action& a = it->second;
-        switch (a.kind) {
-            case Action::Tap:
-                held_ = true;
-                releaseNext_ = true;
-                pos_ = {a.x, a.y};
-                break;
-            case Action::Hold:
-                held_ = true;
-                pos_ = {a.x, a.y};
-                break;
-            case Action::Release:
-                held_ = false;
-                break;
-            case Action::KeyDown:
-                s.keys.push_back(a.key);
-                break;
+    if (frame != lastFrame_) {
+        lastFrame_ = frame;
+        auto [lo, hi] = actions_.equal_range(frame);
+        for (auto it = lo; it != hi; ++it) {
+            const Action& a = it->second;
+            const Vec2 at{a.x, a.y};
+            switch (a.kind) {
+                case Action::Tap:
+                    input_.Down(at);
+                    input_.Up();
+                    break;
+                case Action::Hold:
+                    input_.Down(at);  // already down: a move
+                    break;
+                case Action::Release:
+                    input_.Up();
+                    break;
+                case Action::KeyDown:
+                    input_.KeyDown(a.key);
+                    break;
+                case Action::Background:
+                    background_ = true;
+                    break;
+            }
         }
     }
-    s.held = held_;
-    s.position = pos_;
-    s.pressed = held_ && !wasHeld;
-    s.released = !held_ && wasHeld;
-    return s;
+    return input_.Take();
+}
+
+bool InputScript::TakeBackground() {
+    return std::exchange(background_, false);
 }
 
 InputRecorder::InputRecorder(const std::string& path) : f_(std::fopen(path.c_str(), "w")) {
@@ -95,17 +97,22 @@ InputRecorder::~InputRecorder() {
     if (f_) std::fclose(f_);
 }
 
+void InputRecorder::Line(int frame, const char* verb, Vec2 at) {
+    std::fprintf(f_, "%d %s %d %d\n", frame, verb, static_cast<int>(std::lround(at.x)),
+                 static_cast<int>(std::lround(at.y)));
+    last_ = at;
+}
+
+// The lines that make InputScript gather the same frame again. Within one frame a pointer can go up,
+// be pressed and go up again; the frame's flags say which of those happened.
 void InputRecorder::Frame(int frame, const Input::State& s) {
     if (!f_) return;
-    if (s.held &&
-        (!held_ || std::fabs(s.position.x - last_.x) >= 1 || std::fabs(s.position.y - last_.y) >= 1)) {
-        std::fprintf(f_, "%d hold %d %d\n", frame, static_cast<int>(std::lround(s.position.x)),
-                     static_cast<int>(std::lround(s.position.y)));
-        last_ = s.position;
-    } else if (!s.held && held_) {
-        std::fprintf(f_, "%d release\n", frame);
-    }
-    held_ = s.held;
+    if (down_ && s.released) std::fprintf(f_, "%d release\n", frame);
+    // A press already let go: from up, any press with a release; from down, one that ends up.
+    if (s.pressed && s.released && (!down_ || !s.down)) Line(frame, "tap", s.position);
+    const bool moved = std::fabs(s.position.x - last_.x) >= 1 || std::fabs(s.position.y - last_.y) >= 1;
+    if (s.down && (!down_ || s.pressed || moved)) Line(frame, "hold", s.position);
+    down_ = s.down;
     for (Key k : s.keys) std::fprintf(f_, "%d key %s\n", frame, Input::KeyName(k));
     std::fflush(f_);
 }

@@ -4,43 +4,10 @@
 
 #include "platform/Screen.h"
 #include "platform/backend/Display.h"
+#include "platform/backend/SdlEvents.h"
 
 namespace {
 constexpr int kLogicalHeight = 720;
-
-Key MapKey(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::Escape;  // the Android back key
-        case SDLK_i:
-            return Key::I;
-        case SDLK_c:
-            return Key::C;
-        case SDLK_h:
-            return Key::H;
-        case SDLK_m:
-            return Key::M;
-        case SDLK_1:
-            return Key::Num1;
-        case SDLK_2:
-            return Key::Num2;
-        case SDLK_3:
-            return Key::Num3;
-        case SDLK_4:
-            return Key::Num4;
-        case SDLK_5:
-            return Key::Num5;
-        case SDLK_6:
-            return Key::Num6;
-        case SDLK_7:
-            return Key::Num7;
-        case SDLK_8:
-            return Key::Num8;
-        default:
-            return Key::None;
-    }
-}
 
 // A real window (or the phone's screen). The logical screen is 720 pixels high and as wide as the
 // window's aspect ratio (kept between 4:3 and 21:9), scaled without distortion.
@@ -71,44 +38,11 @@ public:
         Screen::SetLogicalSize(lw, kLogicalHeight);
         draw_->SetSize(lw, kLogicalHeight);
     }
-    void Poll(Input::State& raw, DisplayEvents& ev) override {
+    void Poll(InputFrame& input, DisplayEvents& ev) override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                case SDL_APP_TERMINATING:
-                    ev.quit = true;
-                    break;
-                case SDL_APP_WILLENTERBACKGROUND:
-                    ev.enteredBackground = true;
-                    break;
-                case SDL_APP_DIDENTERFOREGROUND:
-                    ev.enteredForeground = true;
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        raw.held = true;
-                        raw.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-                    }
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) raw.held = false;
-                    break;
-                case SDL_MOUSEMOTION:
-                    raw.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-                    break;
-                case SDL_KEYDOWN:
-                    if (!e.key.repeat) {
-                        Key k = MapKey(e.key.keysym.sym);
-                        if (k != Key::None) raw.keys.push_back(k);
-                    }
-                    break;
-                default:
-                    break;
-            }
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
+            ReadEvent(e, input, ev);
         }
     }
     SdlDraw& Draw() override { return *draw_; }

@@ -1,0 +1,37 @@
+#include "platform/backend/InputFrame.h"
+
+void InputFrame::Down(Vec2 at) {
+    pos_ = at;
+    if (down_) return;
+    down_ = true;
+    pressed_ = true;
+    pressPos_ = at;
+}
+
+void InputFrame::Up() {
+    if (!down_) return;
+    down_ = false;
+    released_ = true;
+}
+
+void InputFrame::Move(Vec2 to) {
+    pos_ = to;
+}
+
+void InputFrame::KeyDown(Key k) {
+    keys_.push_back(k);
+}
+
+Input::State InputFrame::Take() {
+    Input::State s;
+    s.down = down_;
+    s.held = down_ || pressed_;
+    s.pressed = pressed_;
+    s.released = released_;
+    // A tap already over: the game acts where it touched, not where the mouse went afterwards.
+    s.position = !down_ && pressed_ ? pressPos_ : pos_;
+    s.keys = std::move(keys_);
+    keys_.clear();
+    pressed_ = released_ = false;
+    return s;
+}

@@ -1,0 +1,80 @@
+// The system sending the game to the background, or closing it, on a stage without a pause screen:
+// the game saves, through the same SDL events a phone or a window sends.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "GameRun.h"
+#include "support/TestPlatform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const kFiles[] = {"0_Stage_1.dat", "0Player.dat"};
+
+// A new game saves as it starts: those files go, so that only a later save brings them back.
+void RemoveSaves(const fs::path& dir) {
+    for (const char* f : kFiles) ASSERT_TRUE(fs::remove(dir / f)) << f;
+}
+bool Saved(const fs::path& dir) {
+    for (const char* f : kFiles)
+        if (!fs::exists(dir / f)) return false;
+    return true;
+}
+// The saves a run made, from its log.
+int SavesLogged(const fs::path& dir) {
+    std::ifstream f(dir / "debug.log");
+    const std::string log((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    int n = 0;
+    for (size_t at = log.find("Save Stage:"); at != std::string::npos; at = log.find("Save Stage:", at + 1))
+        ++n;
+    return n;
+}
+
+TEST(Lifecycle, GoingToTheBackgroundSavesAtOnceAndTheLoopSleeps) {
+    GameRun g("Warrior", 1);
+    const fs::path dir = g.Platform().DataDir();
+    g.Frames(5);
+    RemoveSaves(dir);
+    // Android sends it from its own thread and may stop the process right after: it is handled as it
+    // arrives, not at the next poll.
+    SystemEvents::EnterBackground();
+    EXPECT_TRUE(Saved(dir));
+    const int frame = Time::FrameCount();
+    g.Frames(5);
+    EXPECT_EQ(Time::FrameCount(), frame);
+}
+
+TEST(Lifecycle, AQuitRequestSavesAndEndsTheLoop) {
+    GameRun g("Warrior", 1);
+    const fs::path dir = g.Platform().DataDir();
+    g.Frames(5);
+    RemoveSaves(dir);
+    SystemEvents::Quit();
+    EXPECT_FALSE(g.Platform()->Frame());
+    EXPECT_TRUE(Saved(dir));
+}
+
+// A real headless run of the game binary, sent to the background by its input script: one save more
+// than the same run left alone, and the files on disk.
+TEST(Lifecycle, AScriptedBackgroundInAHeadlessRunSaves) {
+    TestPlatform scratch;  // only for its fresh folder
+    for (bool background : {false, true}) {
+        const fs::path dir = scratch.DataDir() / (background ? "background" : "plain");
+        const fs::path script = scratch.DataDir() / (background ? "background.txt" : "plain.txt");
+        std::ofstream(script) << (background ? "30 background\n" : "30 key H\n");
+        const std::string cmd =
+            std::string(STONECRAWL_BIN_DIR) +
+            "/stonecrawl --headless --no-audio --new-game --class Warrior --stage 1 --seed 3 "
+            "--frames 60 --data-dir " +
+            dir.string() + " --script " + script.string();
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        EXPECT_EQ(SavesLogged(dir), background ? 2 : 1) << cmd;
+        EXPECT_TRUE(Saved(dir)) << cmd;
+    }
+}
+}  // namespace
