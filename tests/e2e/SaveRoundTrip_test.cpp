@@ -4,8 +4,9 @@
 // at all (which would come back equally wrong) shows up as a member left at its default.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRun.h"
