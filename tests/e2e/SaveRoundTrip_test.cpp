@@ -35,7 +35,7 @@ struct SavedFiles {
 };
 
 SavedFiles SaveAndRead(GameRun& g) {
-    g.Stage().Save();
+    g.Director().Save();
     SavedFiles f;
     for (auto [name, bytes] :
          {std::pair{&kPlayerFile, &f.player}, {&kInventoryFile, &f.inventory}, {&kStageFile, &f.stage}}) {
@@ -223,10 +223,10 @@ void DropOnFloor(GameRun& g) {
     GameObject* gold = Resources::Instantiate("Game/Gold", nullptr, at);
     gold->SetParent(g.Stage().boardHolder, true);
     gold->GetComponent<Dropped>()->Init(1, 0, 1, "Gold");
-    g.Stage().AddDroppedObj(gold->GetComponent<Dropped>());
+    g.Cast().AddDroppedObj(gold->GetComponent<Dropped>());
     Arme* sword = NewItem<Arme>(g.Stage().boardHolder, "Sword", 16);
     sword->SetLayer("Floors", 10);
-    g.Stage().AddDroppedObj(sword);
+    g.Cast().AddDroppedObj(sword);
 }
 
 template <class R>
@@ -244,11 +244,12 @@ protected:
         // The stage: two enemies dead (one of them with every stored field changed), the rest
         // alive; chests open and closed; things lying on the floor, which are not kept; part of the
         // map seen.
-        StageManager& s = g.Stage();
-        ASSERT_GE(s.EnemyList.size(), 3u);
+        Board& s = g.Stage();
+        StageActors& cast = g.Cast();
+        ASSERT_GE(cast.EnemyList.size(), 3u);
         ASSERT_GE(s.ChestList.size(), 2u);
-        EnemyManager* changed = s.EnemyList[0].get();
-        EnemyManager* plain = s.EnemyList[1].get();
+        EnemyManager* changed = cast.EnemyList[0].get();
+        EnemyManager* plain = cast.EnemyList[1].get();
         ChestManager* chest = s.ChestList[0].get();
         ASSERT_TRUE(changed && plain && chest);
         SetAndKill(*changed);
@@ -256,7 +257,7 @@ protected:
         ASSERT_TRUE(changed->IsDead() && plain->IsDead());
         chest->OpenChest();
         DropOnFloor(g);
-        ASSERT_GE(s.DroppedList.size(), 2u);
+        ASSERT_GE(cast.DroppedList.size(), 2u);
         const int row = s.SizeI / 2;
         for (int j = 0; j < s.SizeJ; ++j)
             if (s.MMAlpha(row, j) > 0 && s.MMAlpha(row, j) < 10) s.MMAlpha(row, j) += 10;
@@ -337,9 +338,10 @@ TEST_F(SaveRoundTrip, StageFile) {
     EXPECT_EQ(DefaultMembers(stage.Chests[0]), Names{});
     for (size_t k = 1; k < stage.Chests.size(); ++k) EXPECT_FALSE(stage.Chests[k].IsOpen) << "chest " << k;
 
-    const StageManager& t = g.Stage();
+    const Board& t = g.Stage();
+    const StageActors& tc = g.Cast();
     std::vector<bool> dead, open;
-    for (const auto& e : t.EnemyList) dead.push_back(e && e->IsDead());
+    for (const auto& e : tc.EnemyList) dead.push_back(e && e->IsDead());
     for (const auto& c : t.ChestList) open.push_back(c && c->IsOpen());
     ASSERT_EQ(dead.size(), stage.Enemies.size());
     EXPECT_TRUE(dead[0] && dead[1]);
@@ -347,7 +349,7 @@ TEST_F(SaveRoundTrip, StageFile) {
     ASSERT_EQ(open.size(), stage.Chests.size());
     EXPECT_TRUE(open[0]);
     EXPECT_FALSE(open[1]);
-    EXPECT_TRUE(t.DroppedList.empty());
+    EXPECT_TRUE(tc.DroppedList.empty());
     EXPECT_TRUE(second.stage == first.stage)
         << testing::PrintToString(DifferentMembers(Decode<StageDatas>(second.stage), stage));
 }
