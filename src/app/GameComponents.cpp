@@ -3,7 +3,6 @@
 #include "actors/AnimManager.h"
 #include "actors/Arrow.h"
 #include "actors/EnemyManager.h"
-#include "actors/InputManager.h"
 #include "actors/Lightning.h"
 #include "actors/MagicBall.h"
 #include "actors/PlayerManager.h"
@@ -17,8 +16,16 @@
 #include "items/Necklace.h"
 #include "items/Shield.h"
 #include "platform/Registry.h"
+#include "ui/Bar.h"
+#include "ui/Button.h"
 #include "ui/Fading.h"
+#include "ui/IconCell.h"
 #include "ui/MenuMusic.h"
+#include "ui/Panel.h"
+#include "ui/PanelManager.h"
+#include "ui/TextBox.h"
+#include "ui/Toggle.h"
+#include "ui/UiImage.h"
 #include "world/BuildingManager.h"
 #include "world/ChestManager.h"
 #include "world/SellerManager.h"
@@ -28,6 +35,17 @@
 void RegisterGameComponents() {
     Registry::Register<Fading>("Fading");
     Registry::Register<MenuMusic>("MenuMusic");
+    // The panel frame, its input routing and the widgets screens are made of. Scenes written before
+    // the panels existed name the router "InputManager".
+    Registry::Register<PanelManager>("PanelManager");
+    Registry::Register<PanelManager>("InputManager");
+    Registry::Register<Panel>("Panel");
+    Registry::Register<UiImage>("UiImage");
+    Registry::Register<TextBox>("TextBox");
+    Registry::Register<Button>("Button");
+    Registry::Register<Toggle>("Toggle");
+    Registry::Register<Bar>("Bar");
+    Registry::Register<IconCell>("IconCell");
     Registry::Register<StageManager>("StageManager");
     Registry::Register<BuildingManager>("BuildingManager");
     // Actors, projectiles and items.
@@ -35,7 +53,6 @@ void RegisterGameComponents() {
     Registry::Register<EnemyManager>("EnemyManager");
     Registry::Register<SkeletManager>("SkeletManager");
     Registry::Register<AnimManager>("AnimManager");
-    Registry::Register<InputManager>("InputManager");
     Registry::Register<Arrow>("Arrow");
     Registry::Register<MagicBall>("MagicBall");
     Registry::Register<Lightning>("Lightning");
