@@ -86,7 +86,8 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     p.world = std::make_unique<World>();
     p.display = options.headless ? MakeHeadlessDisplay(options.width, options.height)
                                  : MakeWindowDisplay(options.width, options.height);
-    TextMetrics::SetMeasurer([d = &p.display->Draw()](std::string_view s, float h) { return d->MeasureText(s, h); });
+    TextMetrics::SetMeasurer(
+        [d = &p.display->Draw()](std::string_view s, float h) { return d->MeasureText(s, h); });
     if (options.audio && !options.headless) p.audio = MakeMixerAudio();
     Audio::SetDevice(p.audio.get());
 

@@ -8,6 +8,7 @@
 Bar::Bar() {
     frame = Load(UiArt::BarFrame);
     fill = Load(UiArt::BarFill);
+    fillUp = Load(UiArt::BarFillUp);
     border = UiArt::BarBorder;
     box.size = {300, 36};
 }
@@ -16,6 +17,7 @@ void Bar::Describe(Fields& f) {
     Widget::Describe(f);
     f.Field("frame", frame);
     f.Field("fill", fill);
+    f.Field("fillUp", fillUp);
     f.Field("border", border);
     f.Field("fillColor", fillColor);
     f.Field("vertical", vertical);
@@ -59,16 +61,16 @@ void Bar::Start() {
 
 void Bar::Sync() {
     if (!frame_) {
-        fill_ = AddImage(0);
-        frame_ = AddImage(1);  // the frame's rim drawn over the fill's ends
+        frame_ = AddImage(0);  // the trough, with the fill laid inside its rim
+        fill_ = AddImage(1);
     }
     frame_->sprite = frame;
     frame_->border = border;
     frame_->rect = Area();
     frame_->sortingLayer = fill_->sortingLayer = layer;
-    fill_->sortingOrder = order;
-    frame_->sortingOrder = order + 1;
-    fill_->sprite = fill;
+    frame_->sortingOrder = order;
+    fill_->sortingOrder = order + 1;
+    fill_->sprite = vertical && fillUp ? fillUp : fill;
     fill_->color = fillColor;
     fill_->rect = FillArea();
     fill_->enabled = ratio_ > 0;

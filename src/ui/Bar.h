@@ -10,6 +10,7 @@ public:
     COMPONENT(Bar)
     std::shared_ptr<SpriteAsset> frame;
     std::shared_ptr<SpriteAsset> fill;
+    std::shared_ptr<SpriteAsset> fillUp;  // the fill of a vertical bar
     int border = 0;
     Color fillColor{0.78f, 0.12f, 0.10f, 1};
     bool vertical = false;

@@ -53,7 +53,8 @@ Rect IconCell::IconArea() const {
     const Rect in{r.x + padding, r.y + padding, std::max(0.f, r.width - 2 * padding),
                   std::max(0.f, r.height - 2 * padding)};
     if (!icon || icon->width <= 0 || icon->height <= 0) return in;
-    const float k = std::min(in.width / static_cast<float>(icon->width), in.height / static_cast<float>(icon->height));
+    const float k =
+        std::min(in.width / static_cast<float>(icon->width), in.height / static_cast<float>(icon->height));
     const float w = static_cast<float>(icon->width) * k, h = static_cast<float>(icon->height) * k;
     return {in.x + (in.width - w) / 2, in.y + (in.height - h) / 2, w, h};
 }

@@ -61,7 +61,9 @@ void TextBox::Draw(DrawTarget& target, const Camera&) {
     Layout();
     const Rect r = Area();
     const float blockH = target.MeasureText(joined_, pixelHeight).y;
-    const float x = align == TextAlign::Left ? r.x : align == TextAlign::Right ? r.x + r.width : r.x + r.width / 2;
+    const float x = align == TextAlign::Left    ? r.x
+                    : align == TextAlign::Right ? r.x + r.width
+                                                : r.x + r.width / 2;
     const float y = valign == VAnchor::Top      ? r.y + blockH / 2
                     : valign == VAnchor::Bottom ? r.y + r.height - blockH / 2
                                                 : r.y + r.height / 2;

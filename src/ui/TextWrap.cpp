@@ -48,7 +48,8 @@ void CutWord(std::string_view word, float maxWidth, const Measure& width, std::v
     }
 }
 
-void WrapParagraph(std::string_view para, float maxWidth, const Measure& width, std::vector<std::string>& out) {
+void WrapParagraph(std::string_view para, float maxWidth, const Measure& width,
+                   std::vector<std::string>& out) {
     std::string line;
     size_t i = 0;
     bool any = false;

@@ -11,6 +11,7 @@ inline constexpr const char* ToggleOff = "Art/UI/ToggleOff";
 inline constexpr const char* BarFrame = "Art/UI/BarFrame";
 inline constexpr int BarBorder = 10;
 inline constexpr const char* BarFill = "Art/UI/BarFill";
+inline constexpr const char* BarFillUp = "Art/UI/BarFillUp";
 inline constexpr const char* Cell = "Art/UI/Cell";
 inline constexpr const char* CellHighlight = "Art/UI/CellHighlight";
 inline constexpr int CellBorder = 14;

@@ -8,7 +8,8 @@ void DrawSpriteOver(DrawTarget& target, const SpriteAsset& s, const Rect& r, Col
     if (s.width <= 0 || s.height <= 0 || r.width <= 0 || r.height <= 0) return;
     const float sx = r.width / static_cast<float>(s.width), sy = r.height / static_cast<float>(s.height);
     // The backend places the sprite by its pivot, counted from the lower-left corner of the piece.
-    target.Sprite(s, r.x + s.pivotX * sx, r.y + (static_cast<float>(s.height) - s.pivotY) * sy, sx, sy, 0, tint);
+    target.Sprite(s, r.x + s.pivotX * sx, r.y + (static_cast<float>(s.height) - s.pivotY) * sy, sx, sy, 0,
+                  tint);
 }
 
 void UiImage::Describe(Fields& f) {
