@@ -63,6 +63,7 @@ struct Slab {
     bool pressed = false;
     float alpha = 1;
     uint32_t seed = 1;
+    bool raised = false;  // a button's face (lit when up, shaded when pushed) rather than a hollow
 };
 
 // A framed slab: outline, a bronze rim with its own bevel, then a stone face whose edge bevel is lit
@@ -108,9 +109,14 @@ Canvas DrawSlab(const Slab& s) {
                     // The hollow's inner shadow, deepest under the upper edge.
                     const float top = y - (s.rim + s.bevel);
                     stone = stone.Scaled(0.7f + 0.3f * Smooth(0, 14, top));
+                } else if (s.raised) {
+                    // A raised face catches more light toward its top.
+                    const float top = (y - (s.rim + s.bevel)) / std::max(1.f, s.h - 2 * (s.rim + s.bevel));
+                    stone = stone.Scaled(1.25f - 0.3f * Clamp(top));
                 }
                 p = stone;
             }
+            if (s.pressed && s.raised) p = p.Scaled(0.72f);  // a pushed button falls into shadow
             p.a = s.alpha * cover;
             c.Set(x, y, p);
         }
@@ -168,8 +174,8 @@ ART_PAINTER("Art/UI") {
     Canvas panel = DrawSlab({192, 192, 18, 14, 8, false, 0.95f, 11});
     Lozenges(panel, 9);
     out.Png("Art/UI/Panel", panel);
-    out.Png("Art/UI/ButtonNormal", DrawSlab({192, 96, 14, 9, 7, false, 1, 21}));
-    out.Png("Art/UI/ButtonPressed", DrawSlab({192, 96, 14, 9, 7, true, 1, 21}));
+    out.Png("Art/UI/ButtonNormal", DrawSlab({192, 96, 14, 9, 7, false, 1, 21, true}));
+    out.Png("Art/UI/ButtonPressed", DrawSlab({192, 96, 14, 9, 7, true, 1, 21, true}));
     out.Png("Art/UI/ToggleOn", DrawToggle(true));
     out.Png("Art/UI/ToggleOff", DrawToggle(false));
     out.Png("Art/UI/BarFrame", DrawSlab({160, 36, 8, 5, 2, true, 1, 31}));
