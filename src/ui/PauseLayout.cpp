@@ -54,7 +54,7 @@ TextBox* Text(GameObject* parent, const std::string& name, Vec2 offset, Vec2 siz
 }
 
 UiImage* Picture(GameObject* parent, const std::string& name, const char* sprite, Vec2 offset, Vec2 size,
-               int border, int order) {
+                 int border, int order) {
     auto* i = Child(parent, name)->AddComponent<UiImage>();
     i->sprite = Resources::LoadSprite(sprite);
     i->border = border;
@@ -79,8 +79,10 @@ Toggle* MakeSwitch(GameObject* parent, const std::string& name, const std::strin
     t->border = UiArt::ButtonBorder;
     t->box = Centred(offset, {200, 96});
     t->order = kWidget;
-    lamp = Picture(t->gameObject, "Lamp", PauseArt::LampOn, {offset.x - 70, offset.y}, {44, 44}, 0, kWidget + 2);
-    label = Text(t->gameObject, labelName, {offset.x + 22, offset.y}, {140, 90}, 26, TextAlign::Center, kGold);
+    lamp =
+        Picture(t->gameObject, "Lamp", PauseArt::LampOn, {offset.x - 72, offset.y}, {40, 40}, 0, kWidget + 2);
+    label =
+        Text(t->gameObject, labelName, {offset.x + 20, offset.y}, {152, 90}, 24, TextAlign::Center, kGold);
     label->sortingOrder = kWidget + 2;
     return t;
 }
@@ -89,7 +91,8 @@ Toggle* MakeSwitch(GameObject* parent, const std::string& name, const std::strin
 float Plate(GameObject* group, float top, int lines, const std::string& title) {
     const float h = 36 + lines * kLineH + 16;
     Picture(group, "Plate", UiArt::Cell, {-kColumn, top + h / 2}, {kColumnW, h}, UiArt::CellBorder, kPlate);
-    Text(group, "Titre", {-kColumn, top + 26}, {kColumnW - 40, 34}, 28, TextAlign::Center, kGold)->text = title;
+    Text(group, "Titre", {-kColumn, top + 26}, {kColumnW - 40, 34}, 28, TextAlign::Center, kGold)->text =
+        title;
     return top + 44;
 }
 }  // namespace
@@ -107,8 +110,8 @@ void PauseMenu::Build() {
 
     // Statistics: this slot, then all slots. Their labels are the fixed English ones.
     const char* gameNames[] = {"Killed", "Boss", "Dead", "Objects", "Chests", "Experience"};
-    const char* totalNames[] = {"TotalKilled",  "TotalBoss", "TotalDead",  "TotalObjects",
-                                "TotalChests",  "TotalGold", "LevelMax",   "ExpMax"};
+    const char* totalNames[] = {"TotalKilled", "TotalBoss", "TotalDead", "TotalObjects",
+                                "TotalChests", "TotalGold", "LevelMax",  "ExpMax"};
     GameObject* game = Child(root, "GameStatistics");
     float y = Plate(game, -252, 6, "Slot " + std::to_string(GlobalVars::Slot + 1));
     for (size_t i = 0; i < GameStats.size(); ++i)
@@ -144,6 +147,7 @@ void PauseMenu::Build() {
         const std::string code = Languages[i];
         b->onClick = [this, code] { ChooseLanguage(code); };
         LanguageBtns[i] = b;
-        LanguageRings[i] = Picture(b->gameObject, "Ring", UiArt::CellHighlight, at, {144, 108}, UiArt::CellBorder, kWidget + 2);
+        LanguageRings[i] = Picture(b->gameObject, "Ring", UiArt::CellHighlight, at, {144, 108},
+                                   UiArt::CellBorder, kWidget + 2);
     }
 }

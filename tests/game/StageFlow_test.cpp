@@ -10,6 +10,7 @@
 
 #include "core/GlobalVars.h"
 #include "core/SaveKeys.h"
+#include "game/StageManager.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -17,9 +18,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "support/TestPlatform.h"
+#include "ui/PauseMenu.h"
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
-#include "game/StageManager.h"
 
 namespace fs = std::filesystem;
 
@@ -243,6 +244,9 @@ TEST_F(StageFlow, QuittingWithoutAPauseScreenSaves) {
     TestPlatform p(5);
     StageManager& s = StartGame(p);
     s.StartStage(3);
+    // The game scene has one; without it the quit cannot stop on it and saves at once.
+    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+    World::Current().DestroyImmediate(GlobalVars::PauseMenu->gameObject);
     ASSERT_FALSE(Files::Exists("0_Stage_3.dat"));
     s.OnApplicationQuit();
     EXPECT_TRUE(Files::Exists("0_Stage_3.dat"));

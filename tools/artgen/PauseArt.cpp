@@ -117,7 +117,8 @@ Canvas Flag(const Cloth& cloth, bool pressed, uint32_t seed) {
                 const float across = (depth - 2) / (rim - 2);
                 const float round = std::sin(across * 3.14159f);
                 const float nx = px / hx, ny = py / hy;
-                const float lit = Clamp(0.5f + 0.5f * (-nx * 0.6f - ny * 0.8f) / std::max(0.2f, std::hypot(nx, ny)));
+                const float lit =
+                    Clamp(0.5f + 0.5f * (-nx * 0.6f - ny * 0.8f) / std::max(0.2f, std::hypot(nx, ny)));
                 p = Rgba::Mix(kBronzeDark, kBronze, 0.3f + 0.7f * round);
                 p = Rgba::Mix(p, kGold, Clamp((lit - 0.55f) / 0.45f) * round * 0.8f);
             } else if (depth < rim + 1.5f) {
