@@ -80,6 +80,11 @@ bool PauseMenu::ManageKey(Key key) {
     return true;
 }
 
+bool PauseMenu::ManageClick(Vec2 screenPoint) {
+    if (leaving_) return true;
+    return Panel::ManageClick(screenPoint);
+}
+
 void PauseMenu::OnOpen() {
     UpdateStatistics();
 }

@@ -50,6 +50,8 @@ public:
     void UpdateTexts() override;
     // Escape (the back key) while open: back to the title screen.
     bool ManageKey(Key key) override;
+    // The buttons; on the way back to the title every press is held and does nothing.
+    bool ManageClick(Vec2 screenPoint) override;
 
     void Resume();
     // The game's whole save sequence, then the screen closes.

@@ -74,7 +74,11 @@ TEST(PauseMenu, EscapeOpensItAndASecondEscapeSavesAndGoesBackToTheTitle) {
     PressKey(g, "Escape");
     EXPECT_TRUE(Pause().Leaving());
     EXPECT_FALSE(Saved(dir));  // the save waits for the fade
-    g.Frames(30);
+    // On the way, the buttons no longer answer.
+    g.Frames(10);
+    Tap(g, Pause().ResumeBtn);
+    EXPECT_TRUE(Pause().IsOpen());
+    g.Frames(20);
     EXPECT_TRUE(Saved(dir));
     EXPECT_EQ(Scenes::ActiveName(), "Main");
     EXPECT_EQ(GlobalVars::PauseMenu, nullptr);
