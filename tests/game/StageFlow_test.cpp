@@ -20,6 +20,7 @@
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
 #include "game/StageManager.h"
+#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +54,7 @@ protected:
 
     static std::string Log(const TestPlatform& p) {
         std::ifstream in(p.DataDir() / "debug.log");
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return ReadAll(in);
     }
 };
 
