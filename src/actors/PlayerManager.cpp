@@ -249,8 +249,7 @@ void PlayerManager::ActOnTarget() {
         ActionNb = 0;
         Actif = true;
         GameSounds* sounds = GlobalVars::Sounds;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
-            sounds->Magic->Play();
+        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic) sounds->Magic->Play();
         const char* d = Direction == 1 ? "NW" : "SE";
         Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
         return;
@@ -306,8 +305,7 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
     if (!CurrentSpell.empty()) {
         ActionNb = 0;
         Actif = true;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
-            sounds->Magic->Play();
+        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic) sounds->Magic->Play();
         Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
         return;
     }
