@@ -75,7 +75,7 @@ void Inventory::CreateStartingWeapon() {
             type = ItemKind::Sword;
             break;
     }
-    if (Right) World::Current().DestroyImmediate(Right->gameObject);
+    if (Arme* old = Right.get()) World::Current().DestroyImmediate(old->gameObject);
     Arme* w = MakeItem<Arme>(RightPos);
     w->Init(1, 0, 1, type);
     w->InitDropped("Menus", 15);
@@ -302,7 +302,7 @@ void Inventory::Save() const {
 
 void Inventory::ClearAll() {
     auto drop = [](auto& slot) {
-        if (slot) World::Current().DestroyImmediate(slot->gameObject);
+        if (auto* item = slot.get()) World::Current().DestroyImmediate(item->gameObject);
         slot = nullptr;
     };
     drop(Right);
