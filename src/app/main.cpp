@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "game/GameComponents.h"
 #include "app/StageViewer.h"
+#include "game/GameComponents.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {

@@ -7,13 +7,13 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
 #include "ui/SceneFade.h"
-#include "game/StageManager.h"
 
 void StageManager::CreateHero() {
     // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.

@@ -72,7 +72,8 @@ void StageManager::Awake() {
 
 void StageManager::Start() {
     board->LoadImages();
-    if (!board->boardHolder || !board->boardHolder->IsAlive()) board->boardHolder = World::Current().Create("Board");
+    if (!board->boardHolder || !board->boardHolder->IsAlive())
+        board->boardHolder = World::Current().Create("Board");
 
     if (!GlobalVars::Load) {
         int first = HasDebugStart ? DebugStartStage : 0;

@@ -10,17 +10,17 @@
 
 #include "core/GlobalVars.h"
 #include "core/SaveKeys.h"
+#include "game/StageManager.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "support/ReadAll.h"
 #include "support/TestPlatform.h"
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
-#include "game/StageManager.h"
-#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
