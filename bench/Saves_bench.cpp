@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "support/ReadAll.h"
 #include "world/StageDatas.h"
 
 namespace {
@@ -13,7 +13,8 @@ namespace {
 Nrbf::Bytes BigStage() {
     std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/2_Stage_12_big.dat",
                      std::ios::binary);
-    return Nrbf::Bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string text = ReadAll(in);
+    return Nrbf::Bytes(text.begin(), text.end());
 }
 
 void BM_ReadBigStage(benchmark::State& state) {

@@ -4,11 +4,11 @@
 #include "actors/ActorParts.h"
 #include "actors/HudLink.h"
 #include "actors/PlayerManager.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
-#include "core/GameSounds.h"
 #include "world/StageDirector.h"
 
 void PlayerManager::Init() {
@@ -60,15 +60,20 @@ void PlayerManager::LevelUp() {
     Strength += 1;
     Intelligence += 1;
     Dexterity += 1;
-    if (Classe == "Wizard") {
-        Intelligence += 5;
-    } else if (Classe == "Warrior") {
-        Strength += 5;
-    } else if (Classe == "Archer") {
-        Dexterity += 5;
-    } else if (Classe == "Necro") {
-        Strength += 2;
-        Intelligence += 3;
+    switch (Classe) {
+        case HeroClass::Wizard:
+            Intelligence += 5;
+            break;
+        case HeroClass::Warrior:
+            Strength += 5;
+            break;
+        case HeroClass::Archer:
+            Dexterity += 5;
+            break;
+        case HeroClass::Necro:
+            Strength += 2;
+            Intelligence += 3;
+            break;
     }
     Inventory* inv = GlobalVars::Inventory;
     MaxLife = static_cast<float>((Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);

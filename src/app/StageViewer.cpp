@@ -4,13 +4,13 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Platform.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
-#include "game/StageManager.h"
 #include "world/Board.h"
 #include "world/StageDirector.h"
 
@@ -58,7 +58,7 @@ void PrepareStageViewer(GameOptions& o) {
     if (!o.newGame) return;
     GlobalVars::Load = false;
     GlobalVars::Slot = o.slot;
-    if (!o.classe.empty()) GlobalVars::Classe = o.classe;
+    if (o.classe) GlobalVars::Classe = *o.classe;
     GlobalVars::ResetSlotCounters();
     if (o.scene == "Main") o.scene = "Game";
     if (o.level) PlayerManager::DebugStartLevel = *o.level;

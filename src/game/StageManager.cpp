@@ -59,9 +59,9 @@ void StageManager::Awake() {
         // store) is played as the class the slot screen shows for it.
         const std::string stored = Settings::GetString(SaveKeys::Classe(GlobalVars::Slot));
         GlobalVars::Classe = SlotSettings::ReadClasse();
-        if (stored != GlobalVars::Classe)
+        if (!ParseHeroClass(stored))
             Log::Write("Stage: the slot's class \"" + stored + "\" is no class; playing " +
-                       GlobalVars::Classe);
+                       std::string(HeroClassName(GlobalVars::Classe)));
     } else {
         SlotSettings::WriteClasse();
     }
@@ -72,7 +72,8 @@ void StageManager::Awake() {
 
 void StageManager::Start() {
     board->LoadImages();
-    if (!board->boardHolder || !board->boardHolder->IsAlive()) board->boardHolder = World::Current().Create("Board");
+    if (!board->boardHolder || !board->boardHolder->IsAlive())
+        board->boardHolder = World::Current().Create("Board");
 
     if (!GlobalVars::Load) {
         int first = HasDebugStart ? DebugStartStage : 0;

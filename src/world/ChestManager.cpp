@@ -1,5 +1,6 @@
 #include "world/ChestManager.h"
 
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -7,7 +8,6 @@
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "world/ChestDatas.h"
-#include "core/GameSounds.h"
 
 void ChestManager::Init(int ChestType, int Direction) {
     Dir = Direction;
@@ -49,7 +49,7 @@ ChestDatas ChestManager::Save() const {
 }
 
 void ChestManager::Load(const ChestDatas& c) {
-    Type = "Chest";
+    SetKind(SpriteKind::Chest);
     gameObject->name = c.Path.value_or("");
     Dir = c.Dir == 0 ? 1 : c.Dir;
     gameObject->localScale = {static_cast<float>(Dir), 1, 1};

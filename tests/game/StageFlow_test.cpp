@@ -17,6 +17,7 @@
 #include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "support/ReadAll.h"
 #include "support/TestPlatform.h"
 #include "ui/PauseMenu.h"
 #include "world/StageDatas.h"
@@ -54,13 +55,13 @@ protected:
 
     static std::string Log(const TestPlatform& p) {
         std::ifstream in(p.DataDir() / "debug.log");
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return ReadAll(in);
     }
 };
 
 TEST_F(StageFlow, NewGameBuildsTheDesertCampAndSavesIt) {
     TestPlatform p(5);
-    GlobalVars::Classe = "Necro";
+    GlobalVars::Classe = HeroClass::Necro;
     StageManager& s = StartGame(p);
     EXPECT_EQ(GlobalVars::CurrentStage, 0);
     EXPECT_EQ(GlobalVars::MaxStage, 0);
@@ -80,7 +81,7 @@ TEST_F(StageFlow, ContinuedGameNeverResumesOnABossStage) {
     StageManager& s = StartGame(p);
     EXPECT_EQ(GlobalVars::CurrentStage, 8);
     EXPECT_EQ(GlobalVars::MaxStage, 9);
-    EXPECT_EQ(GlobalVars::Classe, "Wizard");
+    EXPECT_EQ(GlobalVars::Classe, HeroClass::Wizard);
     ExpectHeroOn(s, s.board->EndPos.x, s.board->EndPos.y + 2);
 }
 
@@ -89,7 +90,7 @@ TEST_F(StageFlow, ContinuedGamePlaysAStoredClassThatIsNoClassAsNecro) {
     Settings::SetString(SaveKeys::Classe(0), "../../Enemies/Grotte/Dragon");
     GlobalVars::Load = true;
     StartGame(p);
-    EXPECT_EQ(GlobalVars::Classe, "Necro");
+    EXPECT_EQ(GlobalVars::Classe, HeroClass::Necro);
 }
 
 TEST_F(StageFlow, GoingBackLandsBeforeTheExitOfThePreviousStage) {

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 
-#include "core/SaveDirFixture.h"
 #include "core/GlobalVars.h"
-#include "world/OldSaves.h"
+#include "core/SaveDirFixture.h"
 #include "core/SaveFiles.h"
 #include "platform/Files.h"
 #include "platform/FilesTesting.h"
 #include "platform/Settings.h"
+#include "support/ReadAll.h"
+#include "world/OldSaves.h"
 #include "world/StageDatas.h"
 
 namespace {
 
 Files::Bytes Golden(const std::string& name) {
     std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + name, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::string text = ReadAll(in);
     return Files::Bytes(text.begin(), text.end());
 }
 
