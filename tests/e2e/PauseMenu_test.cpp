@@ -202,7 +202,7 @@ TEST(PauseMenu, ChoosingRussianReTextsEveryPanelAndTheFloorAtOnce) {
     GameObject* o = Resources::Instantiate("Game/PotionLife", nullptr, {0, 0, 0});
     o->SetParent(g.Stage().boardHolder, true);
     auto* potion = o->GetComponent<Dropped>();
-    potion->Init(1, 0, 1, "PotionLife");
+    potion->Init(1, 0, 1, ItemKind::PotionLife);
     g.Cast().AddDroppedObj(potion);
     const std::string englishPotion = potion->GetTitre();
 
