@@ -170,9 +170,10 @@ TEST(PauseMenu, TheQuitButtonSavesBeforeQuitting) {
     EXPECT_FALSE(Pause().IsOpen());
 }
 
-// The system ending the game or sending it to the background: with the pause screen open the game
-// saves; with it closed, it stops on the pause screen instead.
-TEST(PauseMenu, TheSystemsQuitOrBackgroundSavesWhenOpenAndOpensItWhenClosed) {
+// The system ending the game: with the pause screen open the game saves; with it closed, it stops on
+// the pause screen instead. Going to the background always saves (the app may be killed there) and
+// comes back on the pause screen.
+TEST(PauseMenu, TheSystemsQuitSavesWhenOpenAndOpensItWhenClosedTheBackgroundAlwaysSaves) {
     struct Case {
         bool quit;  // else the background
         bool open;
@@ -189,7 +190,7 @@ TEST(PauseMenu, TheSystemsQuitOrBackgroundSavesWhenOpenAndOpensItWhenClosed) {
         } else {
             SystemEvents::EnterBackground();
         }
-        EXPECT_EQ(Saved(dir), c.open);
+        EXPECT_EQ(Saved(dir), c.open || !c.quit);
         EXPECT_TRUE(Pause().IsOpen());
         EXPECT_EQ(GlobalVars::Pause, 10);
     }
