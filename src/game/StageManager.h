@@ -60,7 +60,7 @@ public:
     void LeaveTown() override;
     void RestartStage() override;
     bool TownPortalAllowed() const override;
-    void DeleteStage();
+    void DeleteStage() override;
     void SetPlayerPos(Vec2 Pos);
 
     // --- A new stage (StageBuild.cpp) ---

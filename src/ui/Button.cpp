@@ -57,14 +57,14 @@ void Button::Sync() {
     image_->sortingLayer = layer;
     image_->sortingOrder = order;
     const float dim = interactable ? 1.f : 0.45f;
-    image_->color = {dim, dim, dim, 1};
+    image_->color = {dim, dim, dim, alpha};
     text_->text = label;
     text_->pixelHeight = labelHeight;
     // The label sinks with the pressed picture, as the face of a pushed stone would.
     text_->rect = {r.x + 8, r.y + (IsPressed() ? 3.f : 0.f), r.width - 16, r.height};
     text_->sortingLayer = layer;
     text_->sortingOrder = order + 1;
-    text_->color = {labelColor.r * dim, labelColor.g * dim, labelColor.b * dim, labelColor.a};
+    text_->color = {labelColor.r * dim, labelColor.g * dim, labelColor.b * dim, labelColor.a * alpha};
 }
 
 Rect Button::HitArea() const {

@@ -4,9 +4,12 @@
 #include "platform/Registry.h"
 #include "ui/Bar.h"
 #include "ui/Button.h"
+#include "ui/Bubble.h"
 #include "ui/Fading.h"
+#include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/MenuMusic.h"
+#include "ui/MiniMapView.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 #include "ui/TextBox.h"
@@ -25,4 +28,7 @@ void RegisterUiComponents() {
     Registry::Register<Toggle>("Toggle");
     Registry::Register<Bar>("Bar");
     Registry::Register<IconCell>("IconCell");
+    Registry::Register<Bubble>("Bubble");
+    Registry::Register<MiniMapView>("MiniMapView");
+    Registry::Register<GameUI>("GameUI");
 }
