@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "items/ItemOwner.h"
-#include "world/Sprite.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "world/Sprite.h"
 
 class Animator;
 class EnemyManager;

@@ -7,6 +7,7 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -14,7 +15,6 @@
 #include "ui/Fading.h"
 #include "ui/GameUI.h"
 #include "ui/SceneFade.h"
-#include "game/StageManager.h"
 
 void StageManager::CreateHero() {
     // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.

@@ -15,7 +15,7 @@ Bubble::Bubble() {
     frame_ = Load(HudArt::Bubble);
     tailDown_ = Load(HudArt::BubbleTailDown);
     tailUp_ = Load(HudArt::BubbleTailUp);
-    order = 6;
+    order = 5;
 }
 
 void Bubble::Start() {

@@ -64,7 +64,7 @@ void Button::Sync() {
     text_->rect = {r.x + 8, r.y + (IsPressed() ? 3.f : 0.f), r.width - 16, r.height};
     text_->sortingLayer = layer;
     text_->sortingOrder = order + 1;
-    text_->color = {labelColor.r * dim, labelColor.g * dim, labelColor.b * dim, labelColor.a * alpha};
+    text_->color = {labelColor.r * dim, labelColor.g * dim, labelColor.b * dim, labelColor.a};
 }
 
 Rect Button::HitArea() const {

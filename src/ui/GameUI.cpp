@@ -129,8 +129,8 @@ void GameUI::Build() {
         cell->padding = 6;
         Capacities[static_cast<size_t>(i)] = cell;
     }
-    SelectAttack = Picture(Aptitudes, "SelectAttack", HudArt::MarkAttack, 5);
-    SelectAura = Picture(Aptitudes, "SelectAura", HudArt::MarkAura, 5);
+    SelectAttack = Picture(Aptitudes, "SelectAttack", HudArt::MarkAttack, 4);
+    SelectAura = Picture(Aptitudes, "SelectAura", HudArt::MarkAura, 4);
     markers_ = {SelectAttack, SelectAura};
     Disable(0);
 
@@ -194,7 +194,7 @@ void GameUI::Build() {
     for (Button* b : {DesertBtn, MeadowBtn, TundraBtn, HellBtn}) {
         b->labelHeight = 26;
         biomeMarks_[static_cast<size_t>(k)] =
-            Picture(b->gameObject, "Emblem", HudArt::BiomePrefix + std::to_string(k), 10);
+            Picture(b->gameObject, "Emblem", HudArt::BiomePrefix + std::to_string(k), 9);
         ++k;
     }
     CloseBtn = IconButton(ChooseLevel, "CloseBtn", HudArt::CloseBtn);
@@ -242,7 +242,11 @@ bool GameUI::TutoShown(int Index) const {
 }
 
 void GameUI::SetTutoState(const std::vector<bool>& state) {
-    for (size_t i = 0; i < TutoState.size(); ++i) TutoState[i] = i < state.size() && state[i];
+    for (size_t i = 0; i < TutoState.size(); ++i) {
+        TutoState[i] = i < state.size() && state[i];
+        // A bubble showing for a tutorial this stage's player had already done goes away.
+        if (TutoState[i]) Tutorials[i]->gameObject->SetActive(false);
+    }
 }
 
 // --- Skill markers ---

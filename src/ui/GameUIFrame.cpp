@@ -55,7 +55,8 @@ void GameUI::UpdateBars() {
     Mana->SetValue(hero.Mana, hero.MaxMana);
     Experience->SetValue(static_cast<float>(hero.Experience - hero.StartLevel),
                          static_cast<float>(hero.NextLevel - hero.StartLevel));
-    lifeValue_->text = std::to_string(static_cast<int>(hero.Life)) + " / " + std::to_string(static_cast<int>(hero.MaxLife));
+    lifeValue_->text =
+        std::to_string(static_cast<int>(hero.Life)) + " / " + std::to_string(static_cast<int>(hero.MaxLife));
     LifeTxt->text = ":" + std::to_string(hero.PotionLife);
     ManaTxt->text = ":" + std::to_string(hero.PotionMana);
     LvlTxt->text = "Level " + std::to_string(hero.Level);

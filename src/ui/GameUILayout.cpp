@@ -117,8 +117,8 @@ void GameUI::Layout() {
     Place(CurrentBtn, {W / 2 - 280, choose.y + 140, 560, kBtn});
     Button* biomes[4] = {DesertBtn, MeadowBtn, TundraBtn, HellBtn};
     for (int k = 0; k < 4; ++k) {
-        const Rect r{W / 2 + (k % 2 == 0 ? -420.f : 10.f), choose.y + 264 + static_cast<float>(k / 2) * 116, 410,
-                     kBtn};
+        const Rect r{W / 2 + (k % 2 == 0 ? -420.f : 10.f), choose.y + 264 + static_cast<float>(k / 2) * 116,
+                     410, kBtn};
         Place(biomes[k], r);
         Place(biomeMarks_[static_cast<size_t>(k)], {r.x + 14, r.y + 22, 52, 52});
     }

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "actors/EnemyManager.h"
-#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -16,13 +17,12 @@
 #include "platform/backend/SystemEvents.h"
 #include "support/TestPlatform.h"
 #include "ui/Fading.h"
-#include "actors/StageActors.h"
-#include "game/StageManager.h"
 #include "world/Board.h"
+#include "world/StageGrid.h"
 
 class GameRun {
 public:
-    GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1) {
+    GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1, int width = 1280) {
         GlobalVars::Reset();
         GlobalVars::Load = false;
         GlobalVars::Classe = classe;
@@ -30,7 +30,7 @@ public:
         StageManager::DebugStartStage = stage;
         Board::SeedShuffle(seed);
         PlayerManager::DebugStartLevel = level;
-        platform_ = std::make_unique<TestPlatform>(seed);
+        platform_ = std::make_unique<TestPlatform>(seed, width);
         (*platform_)->StartScene("Game");
         Frames(2);
         if (auto* f = Stage().Owner->GetComponent<Fading>()) f->alpha = 0;
@@ -58,6 +58,13 @@ public:
                             std::to_string(static_cast<int>(s.x)) + " " +
                             std::to_string(static_cast<int>(s.y)));
     }
+    // A tap on the next frame at a screen point (logical pixels, y downward).
+    void TapScreen(Vec2 s) {
+        (*platform_)
+            ->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
+                            std::to_string(static_cast<int>(s.x)) + " " +
+                            std::to_string(static_cast<int>(s.y)));
+    }
     // A quick click at a world point: press and release on the system's event queue, both before the
     // next frame polls it.
     void ClickWorld(Vec3 world) {
@@ -67,7 +74,9 @@ public:
     }
     StageGrid::Cell HeroCell() const { return StageGrid::HeroCell(Stage().boardHolder->Position()); }
     // World point of a cell's centre.
-    Vec3 CellWorld(int i, int j) const { return Stage().boardHolder->Position() + StageGrid::CellPoint(i, j); }
+    Vec3 CellWorld(int i, int j) const {
+        return Stage().boardHolder->Position() + StageGrid::CellPoint(i, j);
+    }
     bool Walkable(int i, int j) const { return Stage().GetMapValue(i, j) != 0; }
 
     // Removes every enemy, so a test about walking is not disturbed by a fight.

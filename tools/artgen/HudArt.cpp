@@ -92,7 +92,9 @@ void PauseSign(Canvas& c, float cx, float cy, float s) {
 void BagSign(Canvas& c, float cx, float cy, float s) {
     c.FillEllipse(cx, cy + s * 0.18f, s * 0.56f, s * 0.48f, kOutline);
     c.FillEllipse(cx, cy + s * 0.18f, s * 0.5f, s * 0.42f, Hex(0x8a5a30));
-    c.FillPolygon({{cx - s * 0.26f, cy - s * 0.22f}, {cx + s * 0.26f, cy - s * 0.22f}, {cx + s * 0.14f, cy - s * 0.5f},
+    c.FillPolygon({{cx - s * 0.26f, cy - s * 0.22f},
+                   {cx + s * 0.26f, cy - s * 0.22f},
+                   {cx + s * 0.14f, cy - s * 0.5f},
                    {cx - s * 0.14f, cy - s * 0.5f}},
                   Hex(0x8a5a30));
     c.Line(cx - s * 0.3f, cy - s * 0.2f, cx + s * 0.3f, cy - s * 0.2f, s * 0.12f, kGold);
@@ -100,13 +102,21 @@ void BagSign(Canvas& c, float cx, float cy, float s) {
 }
 
 void BookSign(Canvas& c, float cx, float cy, float s) {
-    c.FillPolygon({{cx - s * 0.62f, cy - s * 0.36f}, {cx, cy - s * 0.24f}, {cx + s * 0.62f, cy - s * 0.36f},
-                   {cx + s * 0.62f, cy + s * 0.44f}, {cx, cy + s * 0.56f}, {cx - s * 0.62f, cy + s * 0.44f}},
+    c.FillPolygon({{cx - s * 0.62f, cy - s * 0.36f},
+                   {cx, cy - s * 0.24f},
+                   {cx + s * 0.62f, cy - s * 0.36f},
+                   {cx + s * 0.62f, cy + s * 0.44f},
+                   {cx, cy + s * 0.56f},
+                   {cx - s * 0.62f, cy + s * 0.44f}},
                   kOutline);
-    c.FillPolygon({{cx - s * 0.54f, cy - s * 0.28f}, {cx - s * 0.03f, cy - s * 0.17f}, {cx - s * 0.03f, cy + s * 0.46f},
+    c.FillPolygon({{cx - s * 0.54f, cy - s * 0.28f},
+                   {cx - s * 0.03f, cy - s * 0.17f},
+                   {cx - s * 0.03f, cy + s * 0.46f},
                    {cx - s * 0.54f, cy + s * 0.36f}},
                   Hex(0xeadcb8));
-    c.FillPolygon({{cx + s * 0.03f, cy - s * 0.17f}, {cx + s * 0.54f, cy - s * 0.28f}, {cx + s * 0.54f, cy + s * 0.36f},
+    c.FillPolygon({{cx + s * 0.03f, cy - s * 0.17f},
+                   {cx + s * 0.54f, cy - s * 0.28f},
+                   {cx + s * 0.54f, cy + s * 0.36f},
                    {cx + s * 0.03f, cy + s * 0.46f}},
                   Hex(0xdccca4));
     for (int k = 0; k < 3; ++k) {
@@ -147,8 +157,10 @@ Canvas Frame(int w, int h, float radius, float rim, const Rgba& face, const Rgba
     const float hx = w / 2.f, hy = h / 2.f;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float qx = std::fabs(x + 0.5f - hx) - hx + 1 + radius, qy = std::fabs(y + 0.5f - hy) - hy + 1 + radius;
-            const float d = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
+            const float qx = std::fabs(x + 0.5f - hx) - hx + 1 + radius,
+                        qy = std::fabs(y + 0.5f - hy) - hy + 1 + radius;
+            const float d =
+                std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
             if (d > 0.5f) continue;
             const float depth = -d;
             Rgba p = depth < 1.5f ? kOutline : depth < rim ? rimColour : face;
@@ -188,7 +200,8 @@ Canvas Skull(int size) {
     c.FillRect(s * 0.32f, s * 0.6f, s * 0.36f, s * 0.24f, Hex(0xe8e2d0));
     c.FillEllipse(s * 0.37f, s * 0.44f, s * 0.09f, s * 0.1f, kOutline);
     c.FillEllipse(s * 0.63f, s * 0.44f, s * 0.09f, s * 0.1f, kOutline);
-    for (int k = 0; k < 3; ++k) c.FillRect(s * (0.38f + 0.1f * static_cast<float>(k)), s * 0.7f, 1.5f, s * 0.14f, kOutline);
+    for (int k = 0; k < 3; ++k)
+        c.FillRect(s * (0.38f + 0.1f * static_cast<float>(k)), s * 0.7f, 1.5f, s * 0.14f, kOutline);
     return c;
 }
 
@@ -212,8 +225,8 @@ Canvas BiomeEmblem(int biome) {
         case 2:  // a snowflake
             for (int k = 0; k < 3; ++k) {
                 const float a = kPi * static_cast<float>(k) / 3;
-                c.Line(28 - 16 * std::cos(a), 28 - 16 * std::sin(a), 28 + 16 * std::cos(a), 28 + 16 * std::sin(a), 3.5f,
-                       Hex(0xffffff));
+                c.Line(28 - 16 * std::cos(a), 28 - 16 * std::sin(a), 28 + 16 * std::cos(a),
+                       28 + 16 * std::sin(a), 3.5f, Hex(0xffffff));
             }
             c.FillEllipse(28, 28, 4, 4, Hex(0xe0f0ff));
             break;
@@ -258,14 +271,35 @@ Canvas AuraRing() {
     for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 96; ++x) {
             const float d = std::hypot(x + 0.5f - 48, y + 0.5f - 48);
-            const float ring = std::exp(-std::pow((d - 42) / 2.6f, 2.f)) + 0.35f * std::exp(-std::pow((d - 42) / 6.f, 2.f));
+            const float ring =
+                std::exp(-std::pow((d - 42) / 2.6f, 2.f)) + 0.35f * std::exp(-std::pow((d - 42) / 6.f, 2.f));
             if (ring > 0.01f) c.Set(x, y, Hex(0x7ad0ff, Clamp(ring)));
         }
     return c;
 }
 
 // --- Skill icons: a rounded tile in the skill's element colour with its sign ---
-enum class Sign { Ball, Sword, Charge, Star, Slashes, Jump, Shield, Leech, Arrow, MultiArrow, Pierce, RingArrow, Skull, Golem, Mastery, Wave, Bolt, Ring, Heal };
+enum class Sign {
+    Ball,
+    Sword,
+    Charge,
+    Star,
+    Slashes,
+    Jump,
+    Shield,
+    Leech,
+    Arrow,
+    MultiArrow,
+    Pierce,
+    RingArrow,
+    Skull,
+    Golem,
+    Mastery,
+    Wave,
+    Bolt,
+    Ring,
+    Heal
+};
 struct Skill {
     Sign sign;
     uint32_t colour;
@@ -300,7 +334,9 @@ void SkillSign(Canvas& c, Sign sign, const Rgba& col) {
             c.FillEllipse(58, 20, 8, 8, col.WithAlpha(0.6f));
             break;
         case Sign::Charge:
-            for (int k = 0; k < 3; ++k) c.Line(14, 28 + 12.f * static_cast<float>(k), 40, 28 + 12.f * static_cast<float>(k), 4, light);
+            for (int k = 0; k < 3; ++k)
+                c.Line(14, 28 + 12.f * static_cast<float>(k), 40, 28 + 12.f * static_cast<float>(k), 4,
+                       light);
             c.FillPolygon({{40, 18}, {66, 40}, {40, 62}}, kOutline);
             c.FillPolygon({{43, 24}, {61, 40}, {43, 56}}, col);
             break;
@@ -366,7 +402,8 @@ void SkillSign(Canvas& c, Sign sign, const Rgba& col) {
         case Sign::RingArrow:
             for (int k = 0; k < 8; ++k) {
                 const float a = 2 * kPi * static_cast<float>(k) / 8;
-                ArrowShape(c, 40 + 8 * std::cos(a), 40 + 8 * std::sin(a), 40 + 22 * std::cos(a), 40 + 22 * std::sin(a), col);
+                ArrowShape(c, 40 + 8 * std::cos(a), 40 + 8 * std::sin(a), 40 + 22 * std::cos(a),
+                           40 + 22 * std::sin(a), col);
             }
             break;
         case Sign::Skull: {
@@ -389,8 +426,10 @@ void SkillSign(Canvas& c, Sign sign, const Rgba& col) {
             for (int k = 0; k < 3; ++k) {
                 const float r = 12 + 9.f * static_cast<float>(k);
                 for (int a = 0; a < 12; ++a) {
-                    const float a0 = kPi * (1.1f + 0.8f * static_cast<float>(a) / 12), a1 = kPi * (1.1f + 0.8f * static_cast<float>(a + 1) / 12);
-                    c.Line(40 + r * std::cos(a0), 60 + r * std::sin(a0), 40 + r * std::cos(a1), 60 + r * std::sin(a1), 5, k == 1 ? light : col);
+                    const float a0 = kPi * (1.1f + 0.8f * static_cast<float>(a) / 12),
+                                a1 = kPi * (1.1f + 0.8f * static_cast<float>(a + 1) / 12);
+                    c.Line(40 + r * std::cos(a0), 60 + r * std::sin(a0), 40 + r * std::cos(a1),
+                           60 + r * std::sin(a1), 5, k == 1 ? light : col);
                 }
             }
             break;
@@ -400,8 +439,10 @@ void SkillSign(Canvas& c, Sign sign, const Rgba& col) {
             break;
         case Sign::Ring:
             for (int a = 0; a < 24; ++a) {
-                const float a0 = 2 * kPi * static_cast<float>(a) / 24, a1 = 2 * kPi * static_cast<float>(a + 1) / 24;
-                c.Line(40 + 22 * std::cos(a0), 42 + 12 * std::sin(a0), 40 + 22 * std::cos(a1), 42 + 12 * std::sin(a1), 6, col);
+                const float a0 = 2 * kPi * static_cast<float>(a) / 24,
+                            a1 = 2 * kPi * static_cast<float>(a + 1) / 24;
+                c.Line(40 + 22 * std::cos(a0), 42 + 12 * std::sin(a0), 40 + 22 * std::cos(a1),
+                       42 + 12 * std::sin(a1), 6, col);
             }
             for (int k = 0; k < 6; ++k) {
                 const float a = 2 * kPi * static_cast<float>(k) / 6;
@@ -444,7 +485,8 @@ void WriteEffect(Output& out, const char* name, int frames, float fps,
     play.events = {{frames - 1, "Destroy"}};
     const std::string path = std::string("Art/Effect/") + name;
     sheet.Write(out, path);
-    out.Text(std::string("Animation/Effect/") + name + ".anim.json", ArtKit::Controller(path, "Play", {play}));
+    out.Text(std::string("Animation/Effect/") + name + ".anim.json",
+             ArtKit::Controller(path, "Play", {play}));
 }
 
 // Sparkles rising around the hero in a colour: a potion drunk.
@@ -517,17 +559,41 @@ ART_PAINTER("Skills") {
                    mana = 0x3a6aff, steel = 0xa8b0c0, holy = 0xffd060, necro = 0x70e070, earth = 0xa08050;
     const std::pair<const char*, std::vector<Skill>> classes[] = {
         {"Wizard",
-         {{S::Ball, fire}, {S::Ball, ice}, {S::Star, arcane}, {S::Wave, fire}, {S::Bolt, bolt}, {S::Ring, ice},
-          {S::Heal, necro}, {S::Leech, mana}}},
+         {{S::Ball, fire},
+          {S::Ball, ice},
+          {S::Star, arcane},
+          {S::Wave, fire},
+          {S::Bolt, bolt},
+          {S::Ring, ice},
+          {S::Heal, necro},
+          {S::Leech, mana}}},
         {"Warrior",
-         {{S::Sword, fire}, {S::Charge, steel}, {S::Ball, mana}, {S::Star, holy}, {S::Slashes, life}, {S::Jump, steel},
-          {S::Shield, mana}, {S::Leech, life}}},
+         {{S::Sword, fire},
+          {S::Charge, steel},
+          {S::Ball, mana},
+          {S::Star, holy},
+          {S::Slashes, life},
+          {S::Jump, steel},
+          {S::Shield, mana},
+          {S::Leech, life}}},
         {"Archer",
-         {{S::Arrow, fire}, {S::Arrow, ice}, {S::MultiArrow, steel}, {S::Pierce, arcane}, {S::RingArrow, bolt},
-          {S::Star, holy}, {S::Leech, mana}, {S::Leech, life}}},
+         {{S::Arrow, fire},
+          {S::Arrow, ice},
+          {S::MultiArrow, steel},
+          {S::Pierce, arcane},
+          {S::RingArrow, bolt},
+          {S::Star, holy},
+          {S::Leech, mana},
+          {S::Leech, life}}},
         {"Necro",
-         {{S::Skull, necro}, {S::Ball, ice}, {S::Mastery, arcane}, {S::Sword, fire}, {S::Golem, earth}, {S::Ring, ice},
-          {S::Shield, mana}, {S::Leech, life}}},
+         {{S::Skull, necro},
+          {S::Ball, ice},
+          {S::Mastery, arcane},
+          {S::Sword, fire},
+          {S::Golem, earth},
+          {S::Ring, ice},
+          {S::Shield, mana},
+          {S::Leech, life}}},
     };
     for (const auto& [classe, skills] : classes)
         for (size_t i = 0; i < skills.size(); ++i)
