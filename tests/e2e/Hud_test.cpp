@@ -171,3 +171,24 @@ TEST(Hud, ChangingTheLanguageRetextsTheHudAndTheFloorItemsAtOnce) {
     PanelManager::ChangeLanguage("en");
     EXPECT_EQ(potion->Titre, englishTitle);
 }
+
+TEST(Hud, TheEnemyPanelShowsTheHerosTargetAndItsLife) {
+    GameRun g("Warrior", 1);
+    EnemyManager* e = g.LoneEnemyAt(3);
+    ASSERT_NE(e, nullptr);
+    e->DistDetect = 0;
+    e->EnemySpeed = 0;
+    g.Frames(1);
+    EXPECT_FALSE(Hud().EnemyInfo->activeSelf);
+    g.Hero().Cible = e;
+    g.Frames(1);
+    EXPECT_TRUE(Hud().EnemyInfo->activeSelf);
+    EXPECT_EQ(Hud().ShownEnemy(), e);
+    EXPECT_EQ(Hud().EnemyTxt->text, e->Name() + " (Level " + std::to_string(e->Level) + ")");
+    e->Life = e->MaxLife / 2;
+    g.Frames(1);
+    EXPECT_FLOAT_EQ(Hud().EnemyLife->Ratio(), 0.5f);
+    g.Hero().Cible = nullptr;
+    g.Frames(1);
+    EXPECT_FALSE(Hud().EnemyInfo->activeSelf);
+}
