@@ -105,6 +105,9 @@ bool GameUI::ManageClick(Vec2 p) {
         if (!stage || !stage->TownPortalAllowed()) return false;
         TownBtn->Press(p);
         HideTuto(5);
+        // The portal replaces whatever question the stage was asking.
+        NextLevel->SetActive(false);
+        ChooseLevel->SetActive(false);
         // Carried by the HUD, so it outlives the stage it was opened on.
         Resources::Instantiate(HudArt::TownPortalEffect, gameObject, {});
         if (hero) hero->EnterTown();
