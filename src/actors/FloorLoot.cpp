@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/TextMesh.h"
 #include "platform/World.h"
 #include "world/Board.h"
 
@@ -45,4 +46,15 @@ void StageActors::HideTuto() {
     World::Current().DestroyImmediate(TutoPickUp.get());
     TutoPickUp = nullptr;
     TutoOK = true;
+}
+
+void StageActors::UpdateTexts() {
+    for (auto& item : DroppedList)
+        if (item) item->UpdateTexts();
+    if (!TutoPickUp) return;
+    // The hint's two lines, when the hint is built with them.
+    if (GameObject* t = TutoPickUp->Find("TitreTxt"))
+        if (auto* m = t->GetComponent<TextMesh>()) m->text = GlobalVars::SetText(310);
+    if (GameObject* t = TutoPickUp->Find("InfoTxt"))
+        if (auto* m = t->GetComponent<TextMesh>()) m->text = GlobalVars::SetText(319);
 }

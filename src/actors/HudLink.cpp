@@ -1,21 +1,53 @@
 #include "actors/HudLink.h"
 
+#include <utility>
+
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "platform/Log.h"
 
 namespace HudLink {
+namespace {
+Hooks& Current() {
+    static Hooks hooks;
+    return hooks;
+}
+}  // namespace
 
-void HideTuto(int /*Index*/) {}
+void Install(Hooks hooks) {
+    Current() = std::move(hooks);
+}
 
-void ShowTuto(int /*Index*/) {}
+void Uninstall() {
+    Current() = Hooks{};
+}
+
+bool Installed() {
+    return static_cast<bool>(Current().nextLvlPannel);
+}
+
+void HideTuto(int Index) {
+    if (Current().hideTuto) Current().hideTuto(Index);
+}
+
+void ShowTuto(int Index) {
+    if (Current().showTuto) Current().showTuto(Index);
+}
 
 void NextLvlPannel() {
+    if (Current().nextLvlPannel) {
+        Current().nextLvlPannel();
+        return;
+    }
     Log::Write("NextLvlPannel: no HUD, going on to the next stage");
     if (GlobalVars::Sprite) GlobalVars::Sprite->NextStage();
 }
 
 void ChooseLvlPannel() {
+    if (Current().chooseLvlPannel) {
+        Current().chooseLvlPannel();
+        return;
+    }
     Log::Write("ChooseLvlPannel: no HUD, staying on this stage");
     GlobalVars::ClearPause();
 }

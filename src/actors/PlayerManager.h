@@ -124,6 +124,10 @@ public:
     void DrinkMana();
     void AddLife(float val);
 
+    // --- Skills ---
+    // Skill button k of the HUD (or key k + 1): arms, switches or casts that skill.
+    void Activate(int Capacity);
+
     // --- Progression ---
     void Init();
     void AddExp(int EnemyLvl, bool Double);

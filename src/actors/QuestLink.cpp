@@ -14,4 +14,12 @@ int QuestType() {
     return 1;
 }
 
+std::string GetQuestInfo() {
+    return {};
+}
+
+std::string GetQuestText(int /*livingEnemies*/) {
+    return {};
+}
+
 }  // namespace QuestLink

@@ -76,6 +76,9 @@ public:
     void AddDroppedObj(Dropped* Obj);
     // Dismisses the pick-up hint.
     void HideTuto();
+    // Every item lying on the floor, and the pick-up hint when it shows, written again in the
+    // current language (after a language change).
+    void UpdateTexts();
 
 private:
     // Within one cell of the entry.

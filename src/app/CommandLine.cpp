@@ -26,6 +26,7 @@ const char* CommandLineHelp() {
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
            "  --class C --stage N --level L --gold G --slot S --overview --save-on-exit\n"
+           "  --language L          texts in fr, en or ru for this run\n"
            "  --no-audio            no sound device\n";
 }
 
@@ -97,6 +98,9 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--gold") {
             if (!intValue(n) || n < 0) return fail("--gold needs a non-negative amount");
             o.gold = n;
+        } else if (a == "--language") {
+            if (!value(o.language) || (o.language != "fr" && o.language != "en" && o.language != "ru"))
+                return fail("--language is one of fr, en, ru");
         } else if (a == "--slot") {
             if (!intValue(n) || n < 0 || n > 2) return fail("--slot is 0, 1 or 2");
             o.slot = n;

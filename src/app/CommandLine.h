@@ -17,6 +17,7 @@ struct GameOptions {
     std::optional<int> level;         // --level L
     std::optional<int> gold;          // --gold G
     int slot = 0;                     // --slot S
+    std::string language;             // --language fr|en|ru
     bool overview = false;            // --overview: the whole board scaled to fit
     bool saveOnExit = false;          // --save-on-exit
     bool help = false;

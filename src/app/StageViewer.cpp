@@ -55,6 +55,7 @@ private:
 void PrepareStageViewer(GameOptions& o) {
     // One seed makes the whole run repeat, the entry/exit shuffle included.
     if (o.platform.seed) Board::SeedShuffle(*o.platform.seed);
+    if (!o.language.empty()) GlobalVars::Language = o.language;
     if (!o.newGame) return;
     GlobalVars::Load = false;
     GlobalVars::Slot = o.slot;

@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "ui/Fading.h"
 #include "ui/PauseMenu.h"
+#include "ui/GameUI.h"
 #include "ui/SceneFade.h"
 
 void StageManager::CreateHero() {
@@ -67,13 +68,12 @@ void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
 }
 
 std::vector<bool> StageManager::GuiTutos() const {
-    // GameUI.TutoState.
-    return {};
+    if (!GlobalVars::GameUI) return {};
+    return GlobalVars::GameUI->TutoState;
 }
 
 void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
-    // GameUI.TutoState = tutos.
-    (void)tutos;
+    if (GlobalVars::GameUI) GlobalVars::GameUI->SetTutoState(tutos);
 }
 
 bool StageManager::ShopTutoDone() const {

@@ -61,7 +61,7 @@ public:
     void LeaveTown() override;
     void RestartStage() override;
     bool TownPortalAllowed() const override;
-    void DeleteStage();
+    void DeleteStage() override;
     void SetPlayerPos(Vec2 Pos);
     // Back to the title or on to the end screen (StageLeave.cpp).
     void LeaveForScene(std::string_view scene) override;

@@ -57,7 +57,7 @@ void Button::Sync() {
     image_->sortingLayer = layer;
     image_->sortingOrder = order;
     const float dim = interactable ? 1.f : 0.45f;
-    image_->color = {dim, dim, dim, 1};
+    image_->color = {dim, dim, dim, alpha};
     text_->text = label;
     text_->pixelHeight = labelHeight;
     // The label sinks with the pressed picture, as the face of a pushed stone would.

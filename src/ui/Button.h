@@ -30,6 +30,9 @@ public:
     std::string clickSound;
     // A button that is shown but cannot be used is drawn dimmed and lets presses through.
     bool interactable = true;
+    // The picture's opacity (a button shown faded while its action is not available); the label
+    // keeps its own colour.
+    float alpha = 1;
     // Frames the pressed look stays after a press (the input lock that follows is 9 frames).
     int pressedFrames = 6;
     std::function<void()> onClick;

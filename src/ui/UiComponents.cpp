@@ -3,10 +3,13 @@
 #include "actors/ActorComponents.h"
 #include "platform/Registry.h"
 #include "ui/Bar.h"
+#include "ui/Bubble.h"
 #include "ui/Button.h"
 #include "ui/Fading.h"
+#include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/MenuMusic.h"
+#include "ui/MiniMapView.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
@@ -27,4 +30,7 @@ void RegisterUiComponents() {
     Registry::Register<Bar>("Bar");
     Registry::Register<IconCell>("IconCell");
     Registry::Register<PauseMenu>("PauseMenu");
+    Registry::Register<Bubble>("Bubble");
+    Registry::Register<MiniMapView>("MiniMapView");
+    Registry::Register<GameUI>("GameUI");
 }

@@ -165,7 +165,10 @@ public:
     const Nrbf::IntMatrix& GetMMAlpha() const { return MMAlpha; }
     // Every cell drawn again from MMAlpha alone (after a load).
     void RedrawMiniMap();
-    // Uploads the picture and gives it to the HUD's mini-map frame ("MiniMap/Cadre").
+    // The hero at cell (row, col) sees the cells nearer than 6: those not yet seen are painted in
+    // their colour and marked seen (+ 10). True when any changed (the picture is then marked).
+    bool RevealMiniMap(int row, int col);
+    // Marks the picture changed; the HUD's mini-map draws it (GlobalVars::Board->MiniMap).
     void ShowMiniMap();
 
     // --- Decor pictures (BoardImages.cpp) ---

@@ -1,11 +1,8 @@
 // The mini-map: three by three pixels per cell, each cell's mark kept in MMAlpha, hidden (alpha 0)
 // until the HUD reveals it as the hero walks by.
-#include <algorithm>
+#include <cmath>
 
-#include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
 #include "world/Board.h"
 
 namespace {
@@ -67,15 +64,27 @@ void Board::RedrawMiniMap() {
         }
 }
 
+bool Board::RevealMiniMap(int row, int col) {
+    // Only cells in the square around the hero can be nearer than the radius.
+    constexpr int kRadius = 6;
+    bool changed = false;
+    for (int i = row - kRadius; i <= row + kRadius; ++i)
+        for (int j = col - kRadius; j <= col + kRadius; ++j) {
+            if (!MMAlpha.Contains(i, j)) continue;
+            const int v = MMAlpha(i, j);
+            if (v < 1 || v > 9) continue;
+            const float di = static_cast<float>(row - i), dj = static_cast<float>(col - j);
+            if (std::sqrt(di * di + dj * dj) >= kRadius) continue;
+            if (MiniMap) PaintCell(*MiniMap, i, j, RevealedColor(v));
+            MMAlpha(i, j) = v + 10;
+            changed = true;
+        }
+    if (changed && MiniMap) MiniMap->Apply();
+    return changed;
+}
+
 void Board::ShowMiniMap() {
-    if (!MiniMap) return;
-    MiniMap->Apply();
-    // The HUD's mini-map picture; a scene without a HUD simply shows none.
-    GameObject* frame = World::Current().Find("MiniMap/Cadre");
-    if (!frame || MiniMap->Width() == 0 || MiniMap->Height() == 0) return;
-    auto* r = frame->GetComponent<SpriteRenderer>();
-    if (!r) r = frame->AddComponent<SpriteRenderer>();
-    r->sprite = SpriteAsset::Create(MiniMap, {0, 0}, 100);
-    float k = 80.f / static_cast<float>(std::max(MiniMap->Width(), MiniMap->Height()));
-    frame->localScale = {k, k, 1};
+    // The HUD draws the picture from here on screen, as the hero's surroundings are revealed; the
+    // board's part is to hand it over up to date.
+    if (MiniMap) MiniMap->Apply();
 }

@@ -23,6 +23,8 @@ public:
     // After the hero's death: the hero on the entry, the living enemies back to their start.
     virtual void RestartStage() = 0;
     virtual bool TownPortalAllowed() const = 0;
+    // Removes the running stage's objects at once (before a scene switch).
+    virtual void DeleteStage() = 0;
     // Starts the scene's fade-out and returns the seconds to wait before acting.
     virtual float BeginFadeOut() = 0;
     // Sets an achievement's flag and announces it the first time.

@@ -22,7 +22,7 @@
 
 class GameRun {
 public:
-    GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1) {
+    GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1, int width = 1280) {
         GlobalVars::Reset();
         GlobalVars::Load = false;
         GlobalVars::Classe = ParseHeroClass(classe).value();
@@ -30,7 +30,7 @@ public:
         StageManager::DebugStartStage = stage;
         Board::SeedShuffle(seed);
         PlayerManager::DebugStartLevel = level;
-        platform_ = std::make_unique<TestPlatform>(seed);
+        platform_ = std::make_unique<TestPlatform>(seed, width);
         (*platform_)->StartScene("Game");
         Frames(2);
         if (auto* f = Stage().Owner->GetComponent<Fading>()) f->alpha = 0;
@@ -53,6 +53,13 @@ public:
     // A tap on the next frame at a world point.
     void TapWorld(Vec3 world) {
         const Vec2 s = Camera::Main().WorldToScreen(world);
+        (*platform_)
+            ->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
+                            std::to_string(static_cast<int>(s.x)) + " " +
+                            std::to_string(static_cast<int>(s.y)));
+    }
+    // A tap on the next frame at a screen point (logical pixels, y downward).
+    void TapScreen(Vec2 s) {
         (*platform_)
             ->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
                             std::to_string(static_cast<int>(s.x)) + " " +

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "GameRun.h"
+#include "ui/Button.h"
+#include "ui/GameUI.h"
 
 TEST(HeroControl, TapOnOpenGroundWalksThere) {
     GameRun g("Warrior", 1);
@@ -179,7 +181,7 @@ TEST(HeroControl, ATapOnAnActorLocksInputForNineFrames) {
     EXPECT_EQ(g.Hero().Cible.get(), nullptr);
 }
 
-TEST(HeroControl, SteppingOnTheExitLeadsToTheNextStage) {
+TEST(HeroControl, SteppingOnTheExitAndAnsweringYesLeadsToTheNextStage) {
     GameRun g("Archer", 1);
     g.ClearEnemies();
     const Vec2 end = g.Stage().EndPos;
@@ -197,6 +199,10 @@ TEST(HeroControl, SteppingOnTheExitLeadsToTheNextStage) {
     g.Stage().SetPlayerPos(end);
     g.Frames(1);
     EXPECT_TRUE(g.Hero().InPortal);
+    // The HUD asks first; "Yes" goes on.
+    ASSERT_TRUE(GlobalVars::GameUI->NextLevelOpen());
+    const Rect yes = GlobalVars::GameUI->YesBtn->Area();
+    g.TapScreen({yes.x + yes.width / 2, yes.y + yes.height / 2});
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 2);
     EXPECT_GE(GlobalVars::MaxStage, 2);

@@ -328,9 +328,8 @@ TEST_F(SaveRoundTrip, InventoryFile) {
 TEST_F(SaveRoundTrip, StageFile) {
     const auto stage = Decode<StageDatas>(first.stage);
     // Nothing in the game sets the previous position and stage (they keep the format's layout), and
-    // no screen keeps tutorial flags yet.
-    EXPECT_EQ(DefaultMembers(stage),
-              (Names{"PreviousPosX", "PreviousPosY", "PreviousStage", "GUITutos", "INVTutos"}));
+    // the inventory screen keeps no tutorial flags yet; the HUD's are written.
+    EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage", "INVTutos"}));
     ASSERT_GE(stage.Enemies.size(), 3u);
     EXPECT_EQ(DefaultMembers(stage.Enemies[0]), Names{});
     EXPECT_TRUE(stage.Enemies[1].Dead);

@@ -1,0 +1,181 @@
+// Presses on the HUD, in a fixed order (the first piece that matches acts): the tutorial bubbles,
+// the skill icons, the pause button, the two potions, the inventory, the skills page, the town
+// portal, then the stage-end panels; a press anywhere on the button block is kept from the hero.
+// Also the number keys, and the end of a cycle.
+#include <algorithm>
+#include <string>
+
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Scenes.h"
+#include "ui/Bubble.h"
+#include "ui/Button.h"
+#include "ui/Destinations.h"
+#include "ui/GameUI.h"
+#include "ui/HudArt.h"
+#include "ui/IconCell.h"
+#include "ui/PanelManager.h"
+#include "ui/ScreenBox.h"
+#include "world/StageDirector.h"
+
+namespace {
+constexpr int kCycle = GlobalVars::NbStage * 5;
+
+bool Pressed(Button* b, Vec2 p) {
+    if (!b->Hit(p)) return false;
+    b->Press(p);
+    return true;
+}
+}  // namespace
+
+bool GameUI::NextLevelOpen() const {
+    return NextLevel->activeSelf;
+}
+
+bool GameUI::ChooseLevelOpen() const {
+    return ChooseLevel->activeSelf;
+}
+
+void GameUI::NextLvlPannel() {
+    NextLevel->SetActive(true);
+}
+
+void GameUI::ChooseLvlPannel() {
+    UpdateDestinations();
+    ChooseLevel->SetActive(true);
+}
+
+void GameUI::DrinkEffect(const char* path) {
+    // Where the hero stands, not carried by the board.
+    Resources::Instantiate(path, nullptr, {0, 0.2f, 0});
+}
+
+bool GameUI::ManageClick(Vec2 p) {
+    PlayerManager* hero = GlobalVars::Sprite;
+    StageDirector* stage = GlobalVars::Stage;
+
+    for (int i = 0; i < kTutorials; ++i) {
+        Bubble* b = Tutorials[static_cast<size_t>(i)];
+        if (b->gameObject->activeSelf && b->Frame().Contains(p)) {
+            HideTuto(i);
+            return true;
+        }
+    }
+    for (int a = 0; a < kSkills; ++a) {
+        const IconCell* icon = Capacities[static_cast<size_t>(a)];
+        if (icon->Visible() && Inflated(icon->Area(), Button::MinTouchSize).Contains(p)) {
+            if (hero) hero->Activate(a);
+            return true;
+        }
+    }
+    if (Pressed(PauseBtn, p)) {
+        if (Panel* pause = PanelManager::Find(PanelRole::Pause))
+            pause->Open();
+        else
+            Log::Write("HUD: no pause screen in this scene");
+        return true;
+    }
+    if (Pressed(ManaBtn, p)) {
+        if (hero) hero->DrinkMana();
+        DrinkEffect(HudArt::ManaEffect);
+        return true;
+    }
+    if (Pressed(LifeBtn, p)) {
+        HideTuto(6);
+        if (hero) hero->DrinkLife();
+        DrinkEffect(HudArt::HealingEffect);
+        return true;
+    }
+    if (Pressed(InventoryBtn, p)) {
+        HideTuto(4);
+        // The inventory screen opens here once it exists.
+        Log::Write("HUD: inventory button (no inventory screen yet)");
+        return true;
+    }
+    if (Pressed(SkillsBtn, p)) {
+        HideTuto(3);
+        // The skills page opens here once it exists.
+        Log::Write("HUD: skills button (no skills page yet)");
+        return true;
+    }
+    if (TownBtn->Hit(p)) {
+        if (!stage || !stage->TownPortalAllowed()) return false;
+        TownBtn->Press(p);
+        HideTuto(5);
+        // The portal replaces whatever question the stage was asking.
+        NextLevel->SetActive(false);
+        ChooseLevel->SetActive(false);
+        // Carried by the HUD, so it outlives the stage it was opened on.
+        Resources::Instantiate(HudArt::TownPortalEffect, gameObject, {});
+        if (hero) hero->EnterTown();
+        return true;
+    }
+    if (NextLevelOpen()) {
+        if (Pressed(YesBtn, p)) {
+            if (GlobalVars::CurrentStage % kCycle == kCycle - 1) {
+                GlobalVars::ClearPause();
+                EndMenu();
+            } else if (hero) {
+                hero->NextStage();
+            }
+            NextLevel->SetActive(false);
+            return true;
+        }
+        if (Pressed(NoBtn, p)) {
+            NextLevel->SetActive(false);
+            GlobalVars::ClearPause();
+            return true;
+        }
+    }
+    if (ChooseLevelOpen()) {
+        if (Pressed(CloseBtn, p)) {
+            ChooseLevel->SetActive(false);
+            GlobalVars::ClearPause();
+            return true;
+        }
+        if (ClickDestination(p)) return true;
+    }
+    return GetBtnBounds().Contains(p);
+}
+
+bool GameUI::ClickDestination(Vec2 p) {
+    const std::pair<Button*, Destinations::Choice> choices[] = {{CurrentBtn, Destinations::Current},
+                                                                {DesertBtn, Destinations::Desert},
+                                                                {MeadowBtn, Destinations::Meadow},
+                                                                {TundraBtn, Destinations::Tundra},
+                                                                {HellBtn, Destinations::Hell}};
+    for (auto [b, choice] : choices) {
+        if (!b->Hit(p)) continue;
+        // A camp that is not offered lets the press through.
+        if (!Destinations::IsOn(choice, GlobalVars::MaxStage, GlobalVars::CurrentStage)) continue;
+        b->Press(p);
+        const int target = Destinations::Target(choice, GlobalVars::MaxStage);
+        if (GlobalVars::Sprite) GlobalVars::Sprite->ChangeStage(target);
+        ChooseLevel->SetActive(false);
+        return true;
+    }
+    return false;
+}
+
+bool GameUI::ManageKey(Key key) {
+    const int k = static_cast<int>(key) - static_cast<int>(Key::Num1);
+    if (k < 0 || k >= kSkills) return false;
+    if (GlobalVars::Sprite) GlobalVars::Sprite->Activate(k);
+    return true;
+}
+
+void GameUI::EndMenu() {
+    const float wait = GlobalVars::Stage ? GlobalVars::Stage->BeginFadeOut() : 0.8f;
+    StartSequence().Wait(wait).Then([] {
+        GlobalVars::MaxStage = std::max(GlobalVars::MaxStage, GlobalVars::CurrentStage + 1);
+        if (StageDirector* stage = GlobalVars::Stage) {
+            stage->Save();
+            stage->DeleteStage();
+        }
+        Log::Write("EndMenu: to the end scene");
+        Scenes::Load("End");
+    });
+}

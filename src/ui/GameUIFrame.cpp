@@ -1,0 +1,163 @@
+// The HUD's refresh, every frame the game runs: bars, counts, skill icons and markers, the signs on
+// the buttons, the enemy panel, the destination buttons, the mini-map's fog and the quest line.
+#include <string>
+
+#include "actors/EnemyManager.h"
+#include "actors/PlayerManager.h"
+#include "actors/QuestLink.h"
+#include "actors/StageActors.h"
+#include "core/GlobalVars.h"
+#include "items/ItemKind.h"
+#include "items/Inventory.h"
+#include "items/SkillCost.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "world/SpriteKind.h"
+#include "ui/Bar.h"
+#include "ui/Button.h"
+#include "ui/Destinations.h"
+#include "ui/GameUI.h"
+#include "ui/IconCell.h"
+#include "ui/MiniMapView.h"
+#include "ui/TextBox.h"
+#include "ui/UiImage.h"
+#include "world/Board.h"
+#include "world/StageDirector.h"
+#include "world/StageGrid.h"
+
+void GameUI::Update() {
+    Layout();
+    // The move tutorial shows until the hero has moved.
+    ShowTuto(0);
+    // The destination buttons are looked at while their panel holds the world still.
+    if (ChooseLevelOpen()) UpdateDestinations();
+    if (GlobalVars::IsPaused() || !GlobalVars::Sprite) return;
+
+    TownBtn->alpha = GlobalVars::Stage && GlobalVars::Stage->TownPortalAllowed() ? 1.f : 0.2f;
+    UpdateBars();
+    UpdateSkillIcons();
+    UpdateAptitudeMenu();
+    const bool full = GlobalVars::Inventory && GlobalVars::Inventory->GetEmptyPos() < 0;
+    Full->SetActive(full);
+    if (full) ShowTuto(5);
+    const PlayerManager& hero = *GlobalVars::Sprite;
+    Plus->SetActive(hero.CaracPoints + hero.MagicPoints > 0);
+    UpdateEnemyPanel();
+    UpdateDestinations();
+    UpdateMiniMap();
+    UpdateQuestLine();
+}
+
+void GameUI::UpdateBars() {
+    const PlayerManager& hero = *GlobalVars::Sprite;
+    Life->SetValue(hero.Life, hero.MaxLife);
+    // Below a fifth of his life the hero is told to drink.
+    if (hero.MaxLife > 0 && hero.Life * 5 < hero.MaxLife) ShowTuto(6);
+    Mana->SetValue(hero.Mana, hero.MaxMana);
+    Experience->SetValue(static_cast<float>(hero.Experience - hero.StartLevel),
+                         static_cast<float>(hero.NextLevel - hero.StartLevel));
+    lifeValue_->text =
+        std::to_string(static_cast<int>(hero.Life)) + " / " + std::to_string(static_cast<int>(hero.MaxLife));
+    LifeTxt->text = ":" + std::to_string(hero.PotionLife);
+    ManaTxt->text = ":" + std::to_string(hero.PotionMana);
+    LvlTxt->text = "Level " + std::to_string(hero.Level);
+    int minions = 0;
+    for (const auto& s : hero.SkeletList)
+        if (s) ++minions;
+    SkeletTxt->text = minions > 0 ? std::to_string(minions) : std::string();
+    minionIcon_->enabled = minions > 0;
+}
+
+void GameUI::UpdateSkillIcons() {
+    const PlayerManager& hero = *GlobalVars::Sprite;
+    const auto spells = hero.GetSpells();
+    const HeroClass classe = GlobalVars::Classe;
+    const bool axe = GlobalVars::Inventory && GlobalVars::Inventory->GetArmeType() == ItemKind::Axe;
+    for (int i = 0; i < kSkills; ++i) {
+        IconCell* icon = Capacities[static_cast<size_t>(i)];
+        const int level = spells[static_cast<size_t>(i)];
+        Color c{1, 1, 1, 1};
+        if (level == 0)
+            c = {1, 1, 1, 0.2f};
+        else if ((classe == HeroClass::Warrior && i == 4 && axe) || hero.Mana < GetSkillCost(classe, i + 1, level))
+            c = {1, 0.5f, 0.5f, 1};
+        icon->iconColor = c;
+    }
+}
+
+void GameUI::UpdateAptitudeMenu() {
+    Disable(0);
+    const PlayerManager* hero = GlobalVars::Sprite;
+    if (!hero) return;
+    const int attack = AttackIcon(GlobalVars::Classe, hero->AttackType, hero->FlecheType);
+    if (attack >= 0) Enable(attack, 0);
+    const int aura = AuraIcon(GlobalVars::Classe, hero->AuraType);
+    if (aura >= 0) Enable(aura, 1);
+}
+
+void GameUI::UpdateEnemyPanel() {
+    const PlayerManager& hero = *GlobalVars::Sprite;
+    const Vec3 p = Camera::Main().ScreenToWorld(Input::PointerPosition());
+    EnemyDesc->SetActive(false);
+    EnemyManager* shown = nullptr;
+    if (GlobalVars::Actors)
+        for (const auto& e : GlobalVars::Actors->EnemyList) {
+            if (!e || e->IsDead()) continue;
+            const Bounds b = e->GetBounds();
+            if (p.x >= b.Min().x && p.x <= b.Max().x && p.y >= b.Min().y && p.y <= b.Max().y) {
+                shown = e.get();
+                break;
+            }
+        }
+    if (!shown)
+        if (auto* target = dynamic_cast<EnemyManager*>(hero.Cible.get()); target && target->Kind() == SpriteKind::Enemy)
+            shown = target;
+    shown_ = shown;
+    EnemyInfo->SetActive(shown != nullptr);
+    if (!shown) return;
+    EnemyLife->SetValue(shown->Life, shown->MaxLife);
+    EnemyTxt->text = shown->Name() + " (Level " + std::to_string(shown->Level) + ")";
+    EnemyDescTxt->text = shown->GetDesc();
+    EnemyDesc->SetActive(!EnemyDescTxt->text.empty());
+}
+
+void GameUI::UpdateDestinations() {
+    const int maxStage = GlobalVars::MaxStage, current = GlobalVars::CurrentStage;
+    const std::pair<Button*, Destinations::Choice> buttons[] = {{DesertBtn, Destinations::Desert},
+                                                                {MeadowBtn, Destinations::Meadow},
+                                                                {TundraBtn, Destinations::Tundra},
+                                                                {HellBtn, Destinations::Hell}};
+    int k = 0;
+    for (auto [b, choice] : buttons) {
+        const bool on = Destinations::IsOn(choice, maxStage, current);
+        b->alpha = on ? 1.f : 0.2f;
+        b->labelColor = on ? Color{1, 0.9f, 0.6f, 1} : Color{0.29f, 0.27f, 0.21f, 1};
+        biomeMarks_[static_cast<size_t>(k++)]->color = {1, 1, 1, on ? 1.f : 0.2f};
+    }
+}
+
+void GameUI::UpdateMiniMap() {
+    Board* board = GlobalVars::Board;
+    if (!board) return;
+    MMCadre->picture = board->MiniMap;
+    if (!board->boardHolder) return;
+    const StageGrid::Cell cell = StageGrid::HeroCell(board->boardHolder->Position());
+    MMCadre->row = cell.i;
+    MMCadre->column = cell.j;
+    board->RevealMiniMap(cell.i, cell.j);
+}
+
+void GameUI::UpdateQuestLine() {
+    const Board* board = GlobalVars::Board;
+    const bool questStage = board && board->Type >= 2 * GlobalVars::NbStage;
+    if (!questStage || QuestLink::QuestState() != 1) {
+        QuestTxt->text = QuestLink::GetQuestInfo();
+        return;
+    }
+    int living = 0;
+    if (GlobalVars::Actors)
+        for (const auto& e : GlobalVars::Actors->EnemyList)
+            if (e && !e->IsDead()) ++living;
+    QuestTxt->text = QuestLink::GetQuestText(living);
+}

@@ -1,0 +1,210 @@
+// The HUD in the running game: its bars follow the hero, its potion buttons drink, its tutorial
+// bubbles come and go with their triggers and their flags travel with the stage files, and its
+// texts follow a language change at once.
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+#include "core/GlobalVars.h"
+#include "items/Dropped.h"
+#include "items/ItemKind.h"
+#include "platform/Resources.h"
+#include "ui/Bar.h"
+#include "ui/Bubble.h"
+#include "ui/Button.h"
+#include "ui/GameUI.h"
+#include "ui/PanelManager.h"
+#include "ui/PauseMenu.h"
+#include "ui/TextBox.h"
+
+namespace {
+GameUI& Hud() {
+    return *GlobalVars::GameUI;
+}
+
+Vec2 Centre(const Button* b) {
+    const Rect r = b->Area();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// A tap on a HUD button, then the frames of the input lock.
+void Press(GameRun& g, const Button* b) {
+    g.TapScreen(Centre(b));
+    g.Frames(10);
+}
+}  // namespace
+
+TEST(Hud, TheLifeBarShrinksWhenTheHeroIsHit) {
+    GameRun g("Warrior", 1);
+    EnemyManager* e = g.NearestEnemy();
+    ASSERT_NE(e, nullptr);
+    g.ClearEnemies();
+    g.Frames(1);
+    const float full = Hud().Life->FillArea().width;
+    EXPECT_FLOAT_EQ(Hud().Life->Ratio(), 1.f);
+    // A blow can be dodged: strike until one lands.
+    for (int k = 0; k < 20 && g.Hero().Life == g.Hero().MaxLife; ++k) g.Hero().Touched(60, nullptr, "");
+    ASSERT_LT(g.Hero().Life, g.Hero().MaxLife);
+    g.Frames(1);
+    EXPECT_FLOAT_EQ(Hud().Life->Ratio(), g.Hero().Life / g.Hero().MaxLife);
+    EXPECT_LT(Hud().Life->FillArea().width, full);
+}
+
+TEST(Hud, ThePotionBubbleShowsBelowAFifthOfLifeAndNotAtIt) {
+    struct Case {
+        float fraction;
+        bool shown;
+    };
+    for (const Case c : {Case{0.19f, true}, Case{0.2f, false}, Case{0.5f, false}}) {
+        GameRun g("Warrior", 1);
+        g.ClearEnemies();
+        g.Frames(1);
+        g.Hero().Life = g.Hero().MaxLife * c.fraction;
+        g.Frames(3);
+        EXPECT_EQ(Hud().TutoShown(6), c.shown) << c.fraction;
+    }
+}
+
+TEST(Hud, TheLifePotionButtonDrinksAndDismissesThePotionBubble) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    g.Frames(1);
+    g.Hero().Life = g.Hero().MaxLife * 0.1f;
+    g.Frames(2);
+    ASSERT_TRUE(Hud().TutoShown(6));
+    // The bubble stays while the hero does nothing about it.
+    g.Frames(20);
+    ASSERT_TRUE(Hud().TutoShown(6));
+    const int potions = g.Hero().PotionLife;
+    const float life = g.Hero().Life;
+    Press(g, Hud().LifeBtn);
+    EXPECT_EQ(g.Hero().PotionLife, potions - 1);
+    EXPECT_GT(g.Hero().Life, life);
+    EXPECT_FALSE(Hud().TutoShown(6));
+    EXPECT_TRUE(Hud().TutoState[6]);
+    EXPECT_EQ(Hud().LifeTxt->text, ":" + std::to_string(potions - 1));
+}
+
+TEST(Hud, TheManaPotionButtonDrinks) {
+    GameRun g("Wizard", 1);
+    g.ClearEnemies();
+    g.Frames(1);
+    g.Hero().Mana = 1;
+    const int potions = g.Hero().PotionMana;
+    Press(g, Hud().ManaBtn);
+    EXPECT_EQ(g.Hero().PotionMana, potions - 1);
+    EXPECT_GT(g.Hero().Mana, 1.f);
+    // The hero stays where he stood: the press was the HUD's.
+    EXPECT_EQ(g.Hero().Destination.Length(), 0.f);
+}
+
+TEST(Hud, ATapOnTheMoveBubbleHidesItAndTheFlagSurvivesLeavingAndReenteringTheStage) {
+    GameRun g("Archer", 1);
+    g.ClearEnemies();
+    g.Frames(1);
+    ASSERT_TRUE(Hud().TutoShown(0));
+    const Rect r = Hud().Tutorials[0]->Frame();
+    g.TapScreen({r.x + r.width / 2, r.y + r.height / 2});
+    g.Frames(10);
+    EXPECT_FALSE(Hud().TutoShown(0));
+    ASSERT_TRUE(Hud().TutoState[0]);
+
+    // Off to stage 2 (stage 1 is saved with its flags); there the flags are forgotten, so only the
+    // stage file can bring them back.
+    g.Hero().ChangeStage(2);
+    g.Frames(40);
+    ASSERT_EQ(GlobalVars::CurrentStage, 2);
+    Hud().SetTutoState({});
+    g.Frames(2);
+    EXPECT_TRUE(Hud().TutoShown(0));
+    g.Hero().ChangeStage(1);
+    g.Frames(40);
+    ASSERT_EQ(GlobalVars::CurrentStage, 1);
+    EXPECT_TRUE(Hud().TutoState[0]);
+    EXPECT_FALSE(Hud().TutoShown(0));
+}
+
+TEST(Hud, TheSkillsBubbleFollowsTheExperienceBubble) {
+    GameRun g("Warrior", 1);
+    g.Frames(1);
+    GlobalVars::Killed = 3;
+    Hud().ShowTuto(1);
+    EXPECT_TRUE(Hud().TutoShown(1));
+    Hud().HideTuto(1);
+    EXPECT_TRUE(Hud().TutoState[1]);
+    EXPECT_TRUE(Hud().TutoShown(2));
+    // Once done, a bubble does not come back.
+    Hud().ShowTuto(1);
+    EXPECT_FALSE(Hud().TutoShown(1));
+}
+
+TEST(Hud, KillingEnemiesShowsAndThenHidesTheExperienceBubble) {
+    GameRun g("Warrior", 1, 30);
+    g.Frames(1);
+    std::vector<EnemyManager*> enemies;
+    for (auto& e : g.Cast().EnemyList)
+        if (e && !e->IsDead()) enemies.push_back(e.get());
+    ASSERT_GE(enemies.size(), 6u);
+    for (int k = 0; k < 3; ++k) enemies[static_cast<size_t>(k)]->Touched(1e7f, "", 0, 0, 0, 0);
+    EXPECT_TRUE(Hud().TutoShown(1));
+    for (int k = 3; k < 6; ++k) enemies[static_cast<size_t>(k)]->Touched(1e7f, "", 0, 0, 0, 0);
+    EXPECT_FALSE(Hud().TutoShown(1));
+    EXPECT_TRUE(Hud().TutoShown(2));
+}
+
+TEST(Hud, ChangingTheLanguageRetextsTheHudAndTheFloorItemsAtOnce) {
+    GameRun g("Warrior", 1);
+    g.Frames(1);
+    GameObject* o = Resources::Instantiate("Game/PotionLife", g.Stage().boardHolder, {});
+    auto* potion = o->GetComponent<Dropped>();
+    potion->Init(1, 0, 1, ItemKind::PotionLife);
+    g.Cast().AddDroppedObj(potion);
+    const std::string englishTitle = potion->Titre;
+    EXPECT_EQ(Hud().YesBtn->label, "Yes");
+    for (const char* code : {"fr", "ru", "en"}) {
+        PanelManager::ChangeLanguage(code);
+        EXPECT_EQ(Hud().YesBtn->label, GlobalVars::SetText(361)) << code;
+        EXPECT_EQ(Hud().NextLevelTxt->text, GlobalVars::SetText(360)) << code;
+        EXPECT_EQ(Hud().HellBtn->label, GlobalVars::SetText(369)) << code;
+        EXPECT_EQ(Hud().Tutorials[6]->body, GlobalVars::SetText(318)) << code;
+    }
+    PanelManager::ChangeLanguage("fr");
+    EXPECT_EQ(Hud().YesBtn->label, "Oui");
+    EXPECT_NE(potion->Titre, englishTitle);
+    PanelManager::ChangeLanguage("en");
+    EXPECT_EQ(potion->Titre, englishTitle);
+}
+
+TEST(Hud, TheEnemyPanelShowsTheHerosTargetAndItsLife) {
+    GameRun g("Warrior", 1);
+    EnemyManager* e = g.LoneEnemyAt(3);
+    ASSERT_NE(e, nullptr);
+    e->DistDetect = 0;
+    e->EnemySpeed = 0;
+    g.Frames(1);
+    EXPECT_FALSE(Hud().EnemyInfo->activeSelf);
+    g.Hero().Cible = e;
+    g.Frames(1);
+    EXPECT_TRUE(Hud().EnemyInfo->activeSelf);
+    EXPECT_EQ(Hud().ShownEnemy(), e);
+    EXPECT_EQ(Hud().EnemyTxt->text, e->Name() + " (Level " + std::to_string(e->Level) + ")");
+    e->Life = e->MaxLife / 2;
+    g.Frames(1);
+    EXPECT_FLOAT_EQ(Hud().EnemyLife->Ratio(), 0.5f);
+    g.Hero().Cible = nullptr;
+    g.Frames(1);
+    EXPECT_FALSE(Hud().EnemyInfo->activeSelf);
+}
+
+// The HUD's pause button and the pause screen meet only through the "pause" role of the panel frame.
+TEST(Hud, ThePauseButtonOpensThePauseScreenAndItsResumeGivesTheGameBack) {
+    GameRun g("Warrior", 1);
+    g.Frames(1);
+    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+    Press(g, Hud().PauseBtn);
+    EXPECT_TRUE(GlobalVars::PauseMenu->IsOpen());
+    EXPECT_EQ(GlobalVars::Pause, GlobalVars::PanelOpen);
+    Press(g, GlobalVars::PauseMenu->ResumeBtn);
+    EXPECT_FALSE(GlobalVars::PauseMenu->IsOpen());
+    g.Frames(10);
+    EXPECT_EQ(GlobalVars::Pause, 0);
+}

@@ -1,0 +1,160 @@
+// The HUD's stage-end panels in the running game: the question at the exit, the end of a cycle, the
+// town portal and the destination panel of the camp's red portal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameRun.h"
+#include "actors/HudLink.h"
+#include "core/GlobalVars.h"
+#include "core/SaveKeys.h"
+#include "platform/Scenes.h"
+#include "platform/Settings.h"
+#include "ui/Button.h"
+#include "ui/GameUI.h"
+
+namespace {
+GameUI& Hud() {
+    return *GlobalVars::GameUI;
+}
+
+void Press(GameRun& g, const Button* b) {
+    const Rect r = b->Area();
+    g.TapScreen({r.x + r.width / 2, r.y + r.height / 2});
+    g.Frames(1);
+}
+
+// Puts the hero beside the exit, then onto it: the portal fires once he steps on.
+void StepOnTheExit(GameRun& g) {
+    const Vec2 end = g.Stage().EndPos;
+    ASSERT_FALSE(end.x == 0 && end.y == 0);
+    bool placed = false;
+    for (auto [di, dj] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}})
+        if (!placed && g.Walkable(static_cast<int>(end.x) + di, static_cast<int>(end.y) + dj)) {
+            g.Stage().SetPlayerPos({end.x + static_cast<float>(di), end.y + static_cast<float>(dj)});
+            placed = true;
+        }
+    ASSERT_TRUE(placed);
+    g.Frames(2);
+    g.Stage().SetPlayerPos(end);
+    g.Frames(1);
+}
+}  // namespace
+
+TEST(StageEndPanels, TheExitAsksAndNoLeavesTheHeroOnTheStage) {
+    GameRun g("Archer", 1);
+    g.ClearEnemies();
+    StepOnTheExit(g);
+    EXPECT_TRUE(Hud().NextLevelOpen());
+    EXPECT_EQ(GlobalVars::Pause, 10);
+    // The question waits for an answer.
+    g.Frames(40);
+    EXPECT_EQ(GlobalVars::CurrentStage, 1);
+    EXPECT_TRUE(Hud().NextLevelOpen());
+    Press(g, Hud().NoBtn);
+    EXPECT_FALSE(Hud().NextLevelOpen());
+    EXPECT_EQ(GlobalVars::Pause, 0);
+    g.Frames(40);
+    EXPECT_EQ(GlobalVars::CurrentStage, 1);
+    // Standing on the exit after refusing does not ask again.
+    EXPECT_FALSE(Hud().NextLevelOpen());
+    EXPECT_EQ(g.HeroCell(),
+              (StageGrid::Cell{static_cast<int>(g.Stage().EndPos.x), static_cast<int>(g.Stage().EndPos.y)}));
+}
+
+TEST(StageEndPanels, YesAtTheLastStageOfACycleRunsTheEndSequence) {
+    GameRun g("Warrior", 39);
+    g.ClearEnemies();
+    g.Frames(1);
+    ASSERT_EQ(GlobalVars::MaxStage, 39);
+    // As the hero does at the exit.
+    GlobalVars::Pause = 10;
+    HudLink::NextLvlPannel();
+    ASSERT_TRUE(Hud().NextLevelOpen());
+    const auto dir = g.Platform().DataDir();
+    std::filesystem::remove(dir / "0_Stage_39.dat");
+    Press(g, Hud().YesBtn);
+    EXPECT_EQ(GlobalVars::Pause, 0);
+    g.Frames(40);
+    // Not stage 40: the end scene, with the highest stage raised and saved.
+    EXPECT_EQ(GlobalVars::CurrentStage, 39);
+    EXPECT_EQ(GlobalVars::MaxStage, 40);
+    EXPECT_EQ(Settings::GetInt(SaveKeys::MaxStage(0)), 40);
+    EXPECT_TRUE(std::filesystem::exists(dir / "0_Stage_39.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "0_Stage_40.dat"));
+    EXPECT_EQ(Scenes::ActiveName(), "End");
+}
+
+TEST(StageEndPanels, YesElsewhereGoesToTheNextStage) {
+    GameRun g("Warrior", 18);
+    g.ClearEnemies();
+    g.Frames(1);
+    GlobalVars::Pause = 10;
+    HudLink::NextLvlPannel();
+    Press(g, Hud().YesBtn);
+    g.Frames(40);
+    EXPECT_EQ(GlobalVars::CurrentStage, 19);
+    EXPECT_EQ(GlobalVars::MaxStage, 19);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+}
+
+TEST(StageEndPanels, TheTownButtonLeadsToTheCampWhoseDestinationsFollowTheHighestStage) {
+    GameRun g("Warrior", 27);
+    g.ClearEnemies();
+    g.Frames(1);
+    ASSERT_EQ(GlobalVars::MaxStage, 27);
+    ASSERT_EQ(Hud().TownBtn->alpha, 1.f);
+    Press(g, Hud().TownBtn);
+    g.Frames(40);
+    ASSERT_EQ(GlobalVars::CurrentStage, 25);
+    EXPECT_EQ(g.Stage().Portal != nullptr, true);
+
+    GlobalVars::Pause = 10;
+    HudLink::ChooseLvlPannel();
+    ASSERT_TRUE(Hud().ChooseLevelOpen());
+    g.Frames(1);
+    // M = 27 mod 20 = 7: the desert and meadow camps of this cycle, not the tundra or the volcano.
+    EXPECT_EQ(Hud().DesertBtn->alpha, 1.f);
+    EXPECT_EQ(Hud().MeadowBtn->alpha, 1.f);
+    EXPECT_EQ(Hud().TundraBtn->alpha, 0.2f);
+    EXPECT_EQ(Hud().HellBtn->alpha, 0.2f);
+    // A press on a closed camp does nothing.
+    Press(g, Hud().TundraBtn);
+    g.Frames(40);
+    EXPECT_TRUE(Hud().ChooseLevelOpen());
+    EXPECT_EQ(GlobalVars::CurrentStage, 25);
+    Press(g, Hud().DesertBtn);
+    EXPECT_FALSE(Hud().ChooseLevelOpen());
+    g.Frames(40);
+    EXPECT_EQ(GlobalVars::CurrentStage, 20);
+    EXPECT_EQ(GlobalVars::Pause, 0);
+}
+
+TEST(StageEndPanels, BackToTheDungeonLeadsToTheHighestStageAndCloseStaysInTheCamp) {
+    GameRun g("Warrior", 27);
+    g.ClearEnemies();
+    g.Frames(1);
+    Press(g, Hud().TownBtn);
+    g.Frames(40);
+    ASSERT_EQ(GlobalVars::CurrentStage, 25);
+    GlobalVars::Pause = 10;
+    HudLink::ChooseLvlPannel();
+    Press(g, Hud().CloseBtn);
+    EXPECT_FALSE(Hud().ChooseLevelOpen());
+    EXPECT_EQ(GlobalVars::Pause, 0);
+    g.Frames(10);
+    GlobalVars::Pause = 10;
+    HudLink::ChooseLvlPannel();
+    Press(g, Hud().CurrentBtn);
+    g.Frames(40);
+    EXPECT_EQ(GlobalVars::CurrentStage, 27);
+}
+
+TEST(StageEndPanels, TheTownButtonIsFadedAndDeadOnABossStage) {
+    GameRun g("Warrior", 4);
+    g.Frames(1);
+    EXPECT_FLOAT_EQ(Hud().TownBtn->alpha, 0.2f);
+    Press(g, Hud().TownBtn);
+    g.Frames(40);
+    EXPECT_EQ(GlobalVars::CurrentStage, 4);
+}
