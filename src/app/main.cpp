@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "game/GameComponents.h"
+#include "app/DebugStarts.h"
 #include "app/StageViewer.h"
+#include "game/GameComponents.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         RegisterGameComponents();
         PrepareStageViewer(*options);
         Platform platform(options->platform);
+        RunDebugStart(*options);
         platform.StartScene(options->scene);
         AttachStageViewer(platform, *options);
         int status = platform.Run();

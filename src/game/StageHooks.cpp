@@ -7,13 +7,13 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
 #include "ui/SceneFade.h"
-#include "game/StageManager.h"
 
 void StageManager::CreateHero() {
     // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.
@@ -56,13 +56,11 @@ void StageManager::InventorySave() {
 }
 
 std::vector<bool> StageManager::InventoryTutos() const {
-    // Inventory.TutoState.
-    return {};
+    return GlobalVars::Inventory ? GlobalVars::Inventory->TutoState : std::vector<bool>{};
 }
 
 void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
-    // Inventory.TutoState = tutos.
-    (void)tutos;
+    if (GlobalVars::Inventory) GlobalVars::Inventory->TutoState = tutos;
 }
 
 std::vector<bool> StageManager::GuiTutos() const {
@@ -76,13 +74,11 @@ void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
 }
 
 bool StageManager::ShopTutoDone() const {
-    // The shop's tutorial flag.
-    return false;
+    return TutoShopDone;
 }
 
 void StageManager::SetShopTutoDone(bool done) {
-    // The shop's tutorial flag = done.
-    (void)done;
+    TutoShopDone = done;
 }
 
 void StageManager::QuestInit() {

@@ -16,6 +16,7 @@
 #include "items/InvDatas.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "platform/Settings.h"
 #include "world/ChestManager.h"
 #include "world/StageDatas.h"
 
@@ -262,6 +263,10 @@ protected:
         for (int j = 0; j < s.SizeJ; ++j)
             if (s.MMAlpha(row, j) > 0 && s.MMAlpha(row, j) < 10) s.MMAlpha(row, j) += 10;
         FillInventory(g);
+        // Tutorials already shown: the inventory's bubbles (kept in the stage file) and the shop's
+        // (a slot key).
+        GlobalVars::Inventory->TutoState = {true, false, true};
+        g.Director().TutoShopDone = true;
         // The hero last: the kills above gave him experience.
         SetHero(g.Hero());
 
@@ -327,9 +332,12 @@ TEST_F(SaveRoundTrip, InventoryFile) {
 TEST_F(SaveRoundTrip, StageFile) {
     const auto stage = Decode<StageDatas>(first.stage);
     // Nothing in the game sets the previous position and stage (they keep the format's layout), and
-    // no screen keeps tutorial flags yet.
-    EXPECT_EQ(DefaultMembers(stage),
-              (Names{"PreviousPosX", "PreviousPosY", "PreviousStage", "GUITutos", "INVTutos"}));
+    // the HUD keeps no tutorial flags yet.
+    EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage", "GUITutos"}));
+    EXPECT_EQ(stage.INVTutos, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(GlobalVars::Inventory->TutoState, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(g.Director().TutoShopDone);
+    EXPECT_EQ(Settings::GetInt("0_TutoShop", -1), 1);
     ASSERT_GE(stage.Enemies.size(), 3u);
     EXPECT_EQ(DefaultMembers(stage.Enemies[0]), Names{});
     EXPECT_TRUE(stage.Enemies[1].Dead);
