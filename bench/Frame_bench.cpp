@@ -52,7 +52,7 @@ void TopUpProjectiles(Board& stage, std::vector<Ref<Arrow>>& flying, Rng& rng) {
 void BM_BusyStageFrame(benchmark::State& state) {
     GlobalVars::Reset();
     GlobalVars::Load = false;
-    GlobalVars::Classe = "Warrior";
+    GlobalVars::Classe = HeroClass::Warrior;
     StageManager::HasDebugStart = true;
     StageManager::DebugStartStage = 6;
     PlayerManager::DebugStartLevel = 8;

@@ -3,17 +3,18 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "world/StageDatas.h"
+#include "support/ReadAll.h"
 
 namespace {
 
 Nrbf::Bytes BigStage() {
     std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/2_Stage_12_big.dat",
                      std::ios::binary);
-    return Nrbf::Bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string text = ReadAll(in);
+    return Nrbf::Bytes(text.begin(), text.end());
 }
 
 void BM_ReadBigStage(benchmark::State& state) {

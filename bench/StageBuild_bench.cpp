@@ -9,7 +9,7 @@
 
 namespace {
 void BuildLoop(benchmark::State& state, int stageNumber) {
-    stagetest::StageFixture f(3);
+    stagetest::DirectorFixture f(3);
     Board::SeedShuffle(3);
     size_t pieces = 0;
     uint64_t seed = 1;
@@ -33,7 +33,7 @@ void BM_InitStageCamp(benchmark::State& state) {
 
 // Removing a built stage, which every transition does in the same frame as the next build.
 void BM_DeleteStageDungeon(benchmark::State& state) {
-    stagetest::StageFixture f(3);
+    stagetest::DirectorFixture f(3);
     for (auto _ : state) {
         state.PauseTiming();
         f.Build(12);

@@ -3,7 +3,6 @@
 #include "actors/AnimManager.h"
 #include "actors/Arrow.h"
 #include "actors/EnemyManager.h"
-#include "actors/InputManager.h"
 #include "actors/Lightning.h"
 #include "actors/MagicBall.h"
 #include "actors/PlayerManager.h"
@@ -17,7 +16,6 @@ void RegisterActorComponents() {
     Registry::Register<EnemyManager>("EnemyManager");
     Registry::Register<SkeletManager>("SkeletManager");
     Registry::Register<AnimManager>("AnimManager");
-    Registry::Register<InputManager>("InputManager");
     Registry::Register<Arrow>("Arrow");
     Registry::Register<MagicBall>("MagicBall");
     Registry::Register<Lightning>("Lightning");

@@ -50,7 +50,6 @@ const BossInfo* FindBoss(const std::string& name) {
 }  // namespace
 
 void EnemyManager::Describe(Fields& f) {
-    Sprite::Describe(f);
     f.Field("MagicType", MagicType);
     f.Field("DistDetect", DistDetect);
     f.Field("DistAttack", DistAttack);
@@ -59,6 +58,7 @@ void EnemyManager::Describe(Fields& f) {
     f.Field("DmgMin", DmgMin);
     f.Field("DmgMax", DmgMax);
     f.Field("Cadence", Cadence);
+    Sprite::Describe(f);
 }
 
 void EnemyManager::CreateAura() {
@@ -68,7 +68,7 @@ void EnemyManager::CreateAura() {
 }
 
 void EnemyManager::Init(bool special) {
-    Type = "Enemy";
+    SetKind(SpriteKind::Enemy);
     StripClone(gameObject->name);
     Board* board = GlobalVars::Board;
     const bool quest = board && board->Type >= 2 * GlobalVars::NbStage;
@@ -343,7 +343,7 @@ EnemyDatas EnemyManager::Save() const {
 }
 
 void EnemyManager::Load(const EnemyDatas& e) {
-    Type = "Enemy";
+    SetKind(SpriteKind::Enemy);
     Path = e.Path.value_or("");
     Level = e.Level;
     AuraType = e.AuraType;

@@ -25,8 +25,9 @@ void StageActors::DropObject(Vec3 Position, int rare) {
     // first such drop arrive with the item rolls; until then only potions and gold fall.
     if (rare != 0 || d != 0) return;
     const int g = Random::Range(0, 9);
-    const char* name = g == 7 ? "PotionLife" : g == 8 ? "PotionMana" : "Gold";
-    const std::string path = std::string("Game/") + name;
+    const ItemKind kind = g == 7 ? ItemKind::PotionLife : g == 8 ? ItemKind::PotionMana : ItemKind::Gold;
+    // Each floor kind has a ready-made template of its name.
+    const std::string path = "Game/" + std::string(ItemKindName(kind));
     GameObject* obj = Resources::Instantiate(path, nullptr, Position);
     Dropped* item = obj ? obj->GetComponent<Dropped>() : nullptr;
     if (!item) {
@@ -35,7 +36,7 @@ void StageActors::DropObject(Vec3 Position, int rare) {
         return;
     }
     if (board.boardHolder) obj->SetParent(board.boardHolder, true);
-    item->Init(level, 0, 1, name);
+    item->Init(level, 0, 1, kind);
     AddDroppedObj(item);
 }
 

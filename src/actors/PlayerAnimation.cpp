@@ -1,5 +1,8 @@
 // The hero's five layered body parts: each plays the hero's state followed by the look number of
 // the piece it shows, and takes the animation controller that matches the worn equipment.
+#include <optional>
+#include <string>
+
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
@@ -10,13 +13,13 @@ namespace {
 int Look(const char* part) {
     return GlobalVars::Inventory ? GlobalVars::Inventory->GetAnimNum(part) : 0;
 }
-std::string WeaponType() {
-    return GlobalVars::Inventory ? GlobalVars::Inventory->GetArmeType() : "";
+std::optional<ItemKind> WeaponType() {
+    return GlobalVars::Inventory ? GlobalVars::Inventory->GetArmeType() : std::nullopt;
 }
 // The number after the state for a part: the look + 1 (1 = nothing worn), except that axes count
 // their looks from 1 directly.
 int PartNumber(const char* part) {
-    if (std::string(part) == "Right" && WeaponType() == "Axe") return Look("Right");
+    if (std::string(part) == "Right" && WeaponType() == ItemKind::Axe) return Look("Right");
     return Look(part) + 1;
 }
 }  // namespace
@@ -30,10 +33,10 @@ void PlayerManager::Play(std::string State) {
         speed = 1.5f;
     }
     if (State.find("Attack") != std::string::npos) {
-        const std::string w = WeaponType();
-        if (w == "Sword")
+        const auto w = WeaponType();
+        if (w == ItemKind::Sword)
             State += std::to_string(AttNum);
-        else if (w == "Axe")
+        else if (w == ItemKind::Axe)
             State += "0";
     }
     const std::pair<Animator*, const char*> parts[] = {
@@ -54,7 +57,7 @@ void PlayerManager::RePlay() {
 }
 
 void PlayerManager::UpdateAnimators() {
-    const std::string& classe = GlobalVars::Classe;
+    const std::string classe(HeroClassName(GlobalVars::Classe));
     const std::pair<Animator*, const char*> parts[] = {
         {Chest, "Chest"}, {Foots, "Foots"}, {Head, "Head"}, {Left, "Left"}};
     for (auto [anim, name] : parts) {
@@ -64,7 +67,10 @@ void PlayerManager::UpdateAnimators() {
             anim->SetController(Resources::LoadController("Animation/" + classe + "/" + want));
     }
     if (Right) {
-        const std::string want = "Right" + WeaponType() + std::to_string(PartNumber("Right"));
+        // Empty hands have controllers of their own, "Right" + number.
+        const auto w = WeaponType();
+        const std::string want =
+            "Right" + std::string(w ? ItemKindName(*w) : "") + std::to_string(PartNumber("Right"));
         if (!Right->controller || Right->controller->name != want)
             Right->SetController(Resources::LoadController("Animation/" + classe + "/" + want));
     }

@@ -54,13 +54,13 @@ float PlayerManager::GetDegatsMax() const {
 void PlayerManager::Strike(int special, EnemyManager* cible) {
     if (GlobalVars::IsPaused() || Dead) return;
     if (!cible) cible = dynamic_cast<EnemyManager*>(Cible.get());
-    if (!cible || cible->Type != "Enemy") return;
+    if (!cible || cible->Kind() != SpriteKind::Enemy) return;
     GameSounds* sounds = GlobalVars::Sounds;
     Inventory* inv = Inv();
     if (sounds) {
-        if (Classe == "Warrior" || Classe == "Necro")
+        if (Classe == HeroClass::Warrior || Classe == HeroClass::Necro)
             PlaySound(sounds->Sword[static_cast<size_t>(Random::Range(0, 3))]);
-        else if (Classe == "Wizard")
+        else if (Classe == HeroClass::Wizard)
             PlaySound(sounds->Punch[static_cast<size_t>(Random::Range(0, 3))]);
     }
     const auto s = GetSpells();
@@ -81,13 +81,13 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
     // Damage aura.
     float p = 0;
     if (AuraType == 4) {
-        if (Classe == "Warrior")
+        if (Classe == HeroClass::Warrior)
             p = static_cast<float>(5 * s[3] + 20);
-        else if (Classe == "Archer")
+        else if (Classe == HeroClass::Archer)
             p = static_cast<float>(5 * s[5] + 20);
     }
     // Attack mode.
-    if (AttackType == 3 && Classe == "Warrior") {
+    if (AttackType == 3 && Classe == HeroClass::Warrior) {
         const float cost = std::max(5 - 0.2f * static_cast<float>(s[0]), 1.f);
         if (cost <= Mana) {
             Mana -= cost;
@@ -142,7 +142,7 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
 void PlayerManager::Shoot() {
     if (GlobalVars::IsPaused() || Dead) return;
     auto* target = dynamic_cast<EnemyManager*>(Cible.get());
-    if (!target || target->Type != "Enemy") return;
+    if (!target || target->Kind() != SpriteKind::Enemy) return;
     Board* board = GlobalVars::Board;
     GameSounds* sounds = GlobalVars::Sounds;
     if (!board || !board->boardHolder) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
@@ -23,15 +24,22 @@
 #include "world/StageDirector.h"
 
 void PlayerManager::Describe(Fields& f) {
-    Sprite::Describe(f);
     f.Field("SpriteSpeed", SpriteSpeed);
-    f.Field("Classe", Classe);
+    std::string classe;
+    f.Field("Classe", classe);
+    if (!classe.empty()) {
+        const auto c = ParseHeroClass(classe);
+        if (!c) throw std::invalid_argument("\"" + classe + "\" is no hero class");
+        Classe = *c;
+        classeFromTemplate_ = true;
+    }
+    Sprite::Describe(f);
 }
 
 void PlayerManager::Awake() {
     GlobalVars::Sprite = this;
     if (GlobalVars::Inventory) GlobalVars::Inventory->Owner = this;
-    if (Classe.empty()) Classe = GlobalVars::Classe;
+    if (!classeFromTemplate_) Classe = GlobalVars::Classe;
     auto part = [&](const char* name) -> Animator* {
         GameObject* o = gameObject->Find(name);
         return o ? o->GetComponent<Animator>() : nullptr;
@@ -92,7 +100,7 @@ std::array<int, 8> PlayerManager::GetSpells() const {
     std::array<int, 8> bonus{};
     if (GlobalVars::Inventory) bonus = GlobalVars::Inventory->GetBonusSkill();
     for (size_t k = 0; k < 8; ++k) s[k] = (k < Spells.size() ? Spells[k] : 0) + bonus[k];
-    if (Classe == "Necro") s[2] = std::min(s[2], 5);
+    if (Classe == HeroClass::Necro) s[2] = std::min(s[2], 5);
     return s;
 }
 
@@ -259,12 +267,12 @@ void PlayerManager::ActOnTarget() {
     Destination = target->Position();
     const float d = Destination.Length();
     auto* enemy = dynamic_cast<EnemyManager*>(target);
-    if (enemy && enemy->Type == "Enemy" &&
-        (d < 0.5f || Classe == "Archer" || (AttackType > 4 && m <= Mana))) {
+    if (enemy && enemy->Kind() == SpriteKind::Enemy &&
+        (d < 0.5f || Classe == HeroClass::Archer || (AttackType > 4 && m <= Mana))) {
         AttackFromHere(enemy, m);
         return;
     }
-    if (d >= 0.3f || target->Type.empty()) {
+    if (d >= 0.3f || target->Kind() == SpriteKind::None) {
         Move();
         return;
     }
@@ -344,47 +352,77 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
 void PlayerManager::PickUpOrTalk(Sprite* target) {
     StageActors* cast = GlobalVars::Actors;
     StageDirector* stage = GlobalVars::Stage;
-    const std::string& t = target->Type;
-    auto takeFromFloor = [&] {
-        if (auto* item = dynamic_cast<Dropped*>(target)) {
-            item->SetFloor(false);
-            if (cast) cast->RemoveDropped(item);
-        }
-        ActorParts::RemoveNow(target->gameObject);
+    auto talk = [&] {
+        Play(Direction == 1 ? "StopNW" : "StopSE");
+        target->Action();
     };
-    if (t == "PotionLife") {
-        AddPotionLife();
-        takeFromFloor();
-    } else if (t == "PotionMana") {
-        AddPotionMana();
-        takeFromFloor();
-    } else if (t == "PotionCarac") {
-        ++CaracPoints;
-        takeFromFloor();
-    } else if (t == "PotionMagic") {
-        ++MagicPoints;
-        takeFromFloor();
-    } else if (t == "Gold") {
-        AddGold(Random::Range(1, 10) + 10 * StageLevel());
-        takeFromFloor();
-    } else if (t == "Blacksmith" || t == "Healer" || t == "Soldat") {
-        Play(Direction == 1 ? "StopNW" : "StopSE");
-        target->Action();
-    } else if (t == "Chest") {
-        GlobalVars::CountChestOpened();
-        Play(Direction == 1 ? "StopNW" : "StopSE");
-        target->Action();
-    } else if (auto* item = dynamic_cast<Dropped*>(target)) {
-        if (cast) cast->HideTuto();
-        HudLink::ShowTuto(4);
-        if (GlobalVars::Inventory) GlobalVars::Inventory->PickUp(item);
-        // Taken into the bag unless the bag is full; then it stays on the floor and in the list.
-        if (cast && !item->IsFloor()) cast->RemoveDropped(item);
-        GlobalVars::CountPickUp();
-        if (GlobalVars::TotalObjects > 99 && stage) stage->UnlockAchievement("Collector");
+    switch (target->Kind()) {
+        case SpriteKind::Blacksmith:
+        case SpriteKind::Healer:
+        case SpriteKind::Soldat:
+            talk();
+            break;
+        case SpriteKind::Chest:
+            GlobalVars::CountChestOpened();
+            talk();
+            break;
+        case SpriteKind::Item:
+            if (auto* item = dynamic_cast<Dropped*>(target)) {
+                if (!Consume(*item)) PickUp(*item, cast, stage);
+            }
+            break;
+        case SpriteKind::Enemy:
+        case SpriteKind::None:
+            break;
     }
     Cible = nullptr;
     Destination = {};
+}
+
+bool PlayerManager::Consume(Dropped& item) {
+    switch (item.GetItemKind()) {
+        case ItemKind::PotionLife:
+            AddPotionLife();
+            break;
+        case ItemKind::PotionMana:
+            AddPotionMana();
+            break;
+        case ItemKind::PotionCarac:
+            ++CaracPoints;
+            break;
+        case ItemKind::PotionMagic:
+            ++MagicPoints;
+            break;
+        case ItemKind::Gold:
+            AddGold(Random::Range(1, 10) + 10 * StageLevel());
+            break;
+        // Equipment, and the reset potion (only ever sold, never dropped), go to the bag.
+        case ItemKind::PotionReset:
+        case ItemKind::Armor:
+        case ItemKind::Boots:
+        case ItemKind::Helmet:
+        case ItemKind::Necklace:
+        case ItemKind::Sword:
+        case ItemKind::Bow:
+        case ItemKind::Staff:
+        case ItemKind::Shield:
+        case ItemKind::Axe:
+            return false;
+    }
+    item.SetFloor(false);
+    if (StageActors* cast = GlobalVars::Actors) cast->RemoveDropped(&item);
+    ActorParts::RemoveNow(item.gameObject);
+    return true;
+}
+
+void PlayerManager::PickUp(Dropped& item, StageActors* cast, StageDirector* stage) {
+    if (cast) cast->HideTuto();
+    HudLink::ShowTuto(4);
+    if (GlobalVars::Inventory) GlobalVars::Inventory->PickUp(&item);
+    // Taken into the bag unless the bag is full; then it stays on the floor and in the list.
+    if (cast && !item.IsFloor()) cast->RemoveDropped(&item);
+    GlobalVars::CountPickUp();
+    if (GlobalVars::TotalObjects > 99 && stage) stage->UnlockAchievement("Collector");
 }
 
 void PlayerManager::Restart() {

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "core/HeroClass.h"
 #include "items/ItemOwner.h"
 #include "world/Sprite.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
 class Animator;
+class Dropped;
+class StageActors;
+class StageDirector;
 class EnemyManager;
 class SkeletManager;
 class GameObject;
@@ -31,7 +35,8 @@ public:
     float SpriteSpeed = 5;
     float MaxLife = 270;
     float MaxMana = 70;
-    std::string Classe;
+    // The template's class, or the game's when the template names none.
+    HeroClass Classe = HeroClass::Archer;
     Ref<GameObject> Shadow;
     Ref<GameObject> Aura;
     Ref<GameObject> Effect1, Effect2;
@@ -180,6 +185,9 @@ private:
     void ActOnTarget();
     void AttackFromHere(EnemyManager* enemy, float m);
     void PickUpOrTalk(Sprite* target);
+    // Potions and gold are used up on the spot (true); anything else is not (false).
+    bool Consume(Dropped& item);
+    void PickUp(Dropped& item, StageActors* cast, StageDirector* stage);
     void Die();
     void FaceTarget(float& sx);
     void PlaceEffect(const char* path);
@@ -189,4 +197,5 @@ private:
     // Fade out, wait the fade's time, then act.
     void Sequence(std::function<void()> act);
     bool started_ = false;
+    bool classeFromTemplate_ = false;
 };

@@ -60,15 +60,20 @@ void PlayerManager::LevelUp() {
     Strength += 1;
     Intelligence += 1;
     Dexterity += 1;
-    if (Classe == "Wizard") {
-        Intelligence += 5;
-    } else if (Classe == "Warrior") {
-        Strength += 5;
-    } else if (Classe == "Archer") {
-        Dexterity += 5;
-    } else if (Classe == "Necro") {
-        Strength += 2;
-        Intelligence += 3;
+    switch (Classe) {
+        case HeroClass::Wizard:
+            Intelligence += 5;
+            break;
+        case HeroClass::Warrior:
+            Strength += 5;
+            break;
+        case HeroClass::Archer:
+            Dexterity += 5;
+            break;
+        case HeroClass::Necro:
+            Strength += 2;
+            Intelligence += 3;
+            break;
     }
     Inventory* inv = GlobalVars::Inventory;
     MaxLife = static_cast<float>((Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);

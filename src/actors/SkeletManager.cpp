@@ -12,7 +12,6 @@
 #include "platform/Random.h"
 
 void SkeletManager::Describe(Fields& f) {
-    Sprite::Describe(f);
     f.Field("DistDetect", DistDetect);
     f.Field("DistAttack", DistAttack);
     f.Field("EnemySpeed", EnemySpeed);
@@ -20,6 +19,7 @@ void SkeletManager::Describe(Fields& f) {
     f.Field("DmgMin", DmgMin);
     f.Field("DmgMax", DmgMax);
     f.Field("Cadence", Cadence);
+    Sprite::Describe(f);
 }
 
 void SkeletManager::OnDestroy() {

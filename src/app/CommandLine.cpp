@@ -89,9 +89,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.platform.width = w;
             o.platform.height = h;
         } else if (a == "--class") {
-            if (!value(o.classe) || (o.classe != "Archer" && o.classe != "Warrior" && o.classe != "Wizard" &&
-                                     o.classe != "Necro"))
-                return fail("--class is one of Archer, Warrior, Wizard, Necro");
+            o.classe = value(v) ? ParseHeroClass(v) : std::nullopt;
+            if (!o.classe) return fail("--class is one of Archer, Warrior, Wizard, Necro");
         } else if (a == "--stage") {
             if (!intValue(n) || n < -2) return fail("--stage needs a stage number (-2 or more)");
             o.stage = n;

@@ -5,20 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "core/HeroClass.h"
 #include "platform/Platform.h"
 
 struct GameOptions {
     PlatformOptions platform;
     std::string scene = "Main";
     bool newGame = false;
-    bool continueGame = false;  // --continue: the slot as "Load Game" continues it
-    std::string classe;         // --class Archer|Warrior|Wizard|Necro
-    std::optional<int> stage;   // --stage N
-    std::optional<int> level;   // --level L
-    std::optional<int> gold;    // --gold G
-    int slot = 0;               // --slot S
-    bool overview = false;      // --overview: the whole board scaled to fit
-    bool saveOnExit = false;    // --save-on-exit
+    bool continueGame = false;        // --continue: the slot as "Load Game" continues it
+    std::optional<HeroClass> classe;  // --class Archer|Warrior|Wizard|Necro
+    std::optional<int> stage;         // --stage N
+    std::optional<int> level;         // --level L
+    std::optional<int> gold;          // --gold G
+    int slot = 0;                     // --slot S
+    bool overview = false;            // --overview: the whole board scaled to fit
+    bool saveOnExit = false;          // --save-on-exit
     bool help = false;
 };
 

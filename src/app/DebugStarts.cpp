@@ -14,7 +14,7 @@ void RunDebugStart(GameOptions& o) {
     } else if (!StartSequence::SlotInUse(o.slot)) {
         // Nothing to continue: the title screen would not offer it; a new game is the useful start.
         Log::Write("Continue: slot " + std::to_string(o.slot) + " is empty; a new game begins there");
-        if (!o.classe.empty()) GlobalVars::Classe = o.classe;
+        if (o.classe) GlobalVars::Classe = *o.classe;
         StartSequence::PrepareNewGame(o.slot);
     } else {
         StartSequence::PrepareContinue(o.slot);

@@ -58,7 +58,7 @@ void PrepareStageViewer(GameOptions& o) {
     if (!o.newGame) return;
     GlobalVars::Load = false;
     GlobalVars::Slot = o.slot;
-    if (!o.classe.empty()) GlobalVars::Classe = o.classe;
+    if (o.classe) GlobalVars::Classe = *o.classe;
     GlobalVars::ResetSlotCounters();
     if (o.scene == "Main") o.scene = "Game";
     if (o.level) PlayerManager::DebugStartLevel = *o.level;

@@ -22,7 +22,7 @@ void GlobalVars::Reset() {
     Pause = 0;
     CurrentStage = 0;
     MaxStage = 0;
-    Classe = "Archer";
+    Classe = HeroClass::Archer;
     Load = false;
     Slot = 0;
     Effects = true;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/HeroClass.h"
+
 class PlayerManager;
 class StageDirector;
 class Board;
@@ -49,7 +51,7 @@ public:
     static inline int CurrentStage = 0;
     // Highest stage reached in the current slot; a continued game starts there.
     static inline int MaxStage = 0;
-    static inline std::string Classe = "Archer";
+    static inline HeroClass Classe = HeroClass::Archer;
     // true: the game scene continues the saved slot; false: it starts a new game in it.
     static inline bool Load = false;
     static inline int Slot = 0;

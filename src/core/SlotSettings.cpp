@@ -1,8 +1,7 @@
 #include "core/SlotSettings.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "core/GlobalVars.h"
 #include "core/SaveKeys.h"
@@ -23,7 +22,7 @@ void SlotSettings::WriteOptions() {
 
 void SlotSettings::WriteSlotKeys(const SlotTutos& tutos) {
     const int s = GlobalVars::Slot;
-    Settings::SetString(SaveKeys::Classe(s), GlobalVars::Classe);
+    Settings::SetString(SaveKeys::Classe(s), std::string(HeroClassName(GlobalVars::Classe)));
     Settings::SetInt(SaveKeys::MaxStage(s), GlobalVars::MaxStage);
     Settings::SetInt(SaveKeys::Killed(s), GlobalVars::Killed);
     Settings::SetInt(SaveKeys::Boss(s), GlobalVars::Boss);
@@ -36,7 +35,7 @@ void SlotSettings::WriteSlotKeys(const SlotTutos& tutos) {
 }
 
 void SlotSettings::WriteClasse() {
-    Settings::SetString(SaveKeys::Classe(GlobalVars::Slot), GlobalVars::Classe);
+    Settings::SetString(SaveKeys::Classe(GlobalVars::Slot), std::string(HeroClassName(GlobalVars::Classe)));
 }
 
 bool SlotSettings::Flush() {
@@ -63,9 +62,7 @@ SlotTutos SlotSettings::ReadSlotKeys() {
     return tutos;
 }
 
-std::string SlotSettings::ReadClasse() {
-    static constexpr std::array<std::string_view, 4> classes = {"Archer", "Warrior", "Wizard", "Necro"};
-    std::string stored = Settings::GetString(SaveKeys::Classe(GlobalVars::Slot), "");
-    if (std::find(classes.begin(), classes.end(), stored) == classes.end()) return "Necro";
-    return stored;
+HeroClass SlotSettings::ReadClasse() {
+    return ParseHeroClass(Settings::GetString(SaveKeys::Classe(GlobalVars::Slot), ""))
+        .value_or(HeroClass::Necro);
 }

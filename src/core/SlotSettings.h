@@ -1,7 +1,7 @@
 #pragma once
 // The settings-store side of saving and continuing a slot: the sound options, the hero class, the
 // highest stage, the six statistics counters and the two tutorial flags of GlobalVars::Slot.
-#include <string>
+#include "core/HeroClass.h"
 
 struct SlotTutos {
     bool TutoShop = false;    // the shop's tutorial was shown
@@ -29,5 +29,5 @@ public:
     static SlotTutos ReadSlotKeys();
     // Continuing: the stored class. A value that is no class (missing, or from a damaged store) is read
     // as "Necro", the class the slot screen shows for it.
-    static std::string ReadClasse();
+    static HeroClass ReadClasse();
 };

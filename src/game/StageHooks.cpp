@@ -17,7 +17,7 @@
 
 void StageManager::CreateHero() {
     // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.
-    Resources::Instantiate("Sprites/" + GlobalVars::Classe, nullptr, {});
+    Resources::Instantiate("Sprites/" + std::string(HeroClassName(GlobalVars::Classe)), nullptr, {});
 }
 
 void StageManager::HeroInit() {

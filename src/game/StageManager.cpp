@@ -59,9 +59,9 @@ void StageManager::Awake() {
         // store) is played as the class the slot screen shows for it.
         const std::string stored = Settings::GetString(SaveKeys::Classe(GlobalVars::Slot));
         GlobalVars::Classe = SlotSettings::ReadClasse();
-        if (stored != GlobalVars::Classe)
+        if (!ParseHeroClass(stored))
             Log::Write("Stage: the slot's class \"" + stored + "\" is no class; playing " +
-                       GlobalVars::Classe);
+                       std::string(HeroClassName(GlobalVars::Classe)));
     } else {
         SlotSettings::WriteClasse();
     }

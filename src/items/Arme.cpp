@@ -25,9 +25,9 @@ int HeroLevel() {
 }
 }  // namespace
 
-void Arme::Init(int level, int rare, int aspect, const std::string& type) {
+void Arme::Init(int level, int rare, int aspect, ItemKind kind) {
     Rare = rare;
-    Type = type;
+    SetItemKind(kind);
     Aspect = aspect;
     level = std::max(level, 1);
     const int T = level / 10;
@@ -101,7 +101,8 @@ void Arme::Init(int level, int rare, int aspect, const std::string& type) {
 
 void Arme::SetDamage(int level) {
     int d = 3, x = 4;
-    if (Type == "Axe") {
+    const ItemKind kind = GetItemKind();
+    if (kind == ItemKind::Axe) {
         d = 6, x = 7;
         if (Aspect == 1 || Aspect == 2)
             d = 4, x = 5;
@@ -114,7 +115,7 @@ void Arme::SetDamage(int level) {
     }
     DegatMin = d * level;
     DegatMax = x * level;
-    Cadence = Type == "Axe" ? 25 : Type == "Staff" ? 20 : 15;
+    Cadence = kind == ItemKind::Axe ? 25 : kind == ItemKind::Staff ? 20 : 15;
 }
 
 void Arme::SetFixedValues(int L) {
@@ -198,14 +199,14 @@ void Arme::Load(const ItemsDatas& d) {
     BonusSkill.fill(0);
     for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill.size(); ++i) BonusSkill[i] = d.BonusSkill[i];
     // Axes once shared the hero's and dark looks of swords; their pictures are now the plain ones.
-    if (Type == "Axe" && Aspect > 6) Aspect -= 6;
+    if (GetItemKind() == ItemKind::Axe && Aspect > 6) Aspect -= 6;
 }
 
 void Arme::UpdateTexts() {
     static const int kTitles[] = {343, 342, 341, 340, 344};
     Special.clear();
     Titre =
-        Capitalised(GlobalVars::SetText(kTitles[std::clamp(Rare, 0, 4)], GlobalVars::SetObjectType(Type)));
+        Capitalised(GlobalVars::SetText(kTitles[std::clamp(Rare, 0, 4)], GlobalVars::SetObjectType(Type())));
     if (Rare <= 2) {
         auto add = [&](int id, int v) {
             if (v > 0) Special += Line(id, v);

@@ -7,6 +7,9 @@
 class Arme : public Dropped {
 public:
     COMPONENT(Arme)
+    Arme() : Dropped(ItemKind::Sword) {}
+    static constexpr ItemClass kClass = ItemClass::Arme;
+    ItemClass Class() const override { return kClass; }
     int DegatMax = 0;
     int DegatMin = 0;
     int Cadence = 0;
@@ -18,7 +21,7 @@ public:
     int VolLife = 0;
     std::array<int, 8> BonusSkill{};
 
-    void Init(int level, int rare, int aspect, const std::string& type) override;
+    void Init(int level, int rare, int aspect, ItemKind kind) override;
     void Copy(const Dropped& source) override;
     void Save(ItemsDatas& data) const override;
     void UpdateTexts() override;

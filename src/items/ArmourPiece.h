@@ -16,6 +16,8 @@ public:
     int BonusEsq = 0;
     std::array<int, 8> BonusSkill{};
 
+    explicit ArmourPiece(ItemKind kind) : Dropped(kind) {}
+
     void Copy(const Dropped& source) override;
     void Save(ItemsDatas& data) const override;
     void Load(const ItemsDatas& data) override;

@@ -5,6 +5,9 @@
 class Boots : public ArmourPiece {
 public:
     COMPONENT(Boots)
+    Boots() : ArmourPiece(ItemKind::Boots) {}
+    static constexpr ItemClass kClass = ItemClass::Boots;
+    ItemClass Class() const override { return kClass; }
 
 protected:
     bool SameClass(const Dropped& o) const override { return dynamic_cast<const Boots*>(&o) != nullptr; }

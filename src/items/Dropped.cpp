@@ -2,36 +2,60 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "core/GlobalVars.h"
 #include "items/ItemsDatas.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 
 namespace {
 struct PotionText {
-    const char* type;
+    ItemKind kind;
     int price, titre, main;
 };
 constexpr PotionText kPotions[] = {
-    {"PotionLife", 2, 330, 331},     {"PotionMana", 2, 332, 333},    {"PotionCarac", 200, 334, 335},
-    {"PotionMagic", 1000, 336, 337}, {"PotionReset", 500, 338, 339},
+    {ItemKind::PotionLife, 2, 330, 331},    {ItemKind::PotionMana, 2, 332, 333},
+    {ItemKind::PotionCarac, 200, 334, 335}, {ItemKind::PotionMagic, 1000, 336, 337},
+    {ItemKind::PotionReset, 500, 338, 339},
 };
-const PotionText* FindPotion(const std::string& type) {
+const PotionText* FindPotion(ItemKind kind) {
     for (const auto& p : kPotions)
-        if (type == p.type) return &p;
+        if (kind == p.kind) return &p;
     return nullptr;
 }
 }  // namespace
 
+Dropped::Dropped(ItemKind initial) : kind_(initial) {
+    SetItemType(ItemKindName(initial));
+}
+
+bool Dropped::SetItemKind(ItemKind kind) {
+    if (ClassOf(kind) != Class()) {
+        Log::Write("Item: a " + std::string(TypeName()) + " cannot be a " + std::string(ItemKindName(kind)) +
+                   "; it stays a " + Type());
+        return false;
+    }
+    kind_ = kind;
+    SetItemType(ItemKindName(kind));
+    return true;
+}
+
+// The item's own kind replaces the actor kinds of Sprite::Describe: a template names an item type.
 void Dropped::Describe(Fields& f) {
-    Sprite::Describe(f);
     f.Field("Price", Price);
     f.Field("Rare", Rare);
     f.Field("Aspect", Aspect);
     f.Field("Floor", Floor);
+    std::string type;
+    f.Field("Type", type);
+    if (type.empty()) return;
+    const auto kind = ParseItemKind(type);
+    if (!kind) throw std::invalid_argument("\"" + type + "\" is no item type");
+    if (!SetItemKind(*kind)) throw std::invalid_argument("\"" + type + "\" is not an item of this class");
 }
 
 void Dropped::OnDestroy() {
@@ -39,11 +63,11 @@ void Dropped::OnDestroy() {
     Circle = nullptr;
 }
 
-void Dropped::Init(int /*level*/, int /*rare*/, int aspect, const std::string& type) {
+void Dropped::Init(int /*level*/, int /*rare*/, int aspect, ItemKind kind) {
     Rare = 0;
-    Type = type;
+    SetItemKind(kind);
     Aspect = aspect;
-    if (const PotionText* p = FindPotion(type)) {
+    if (const PotionText* p = FindPotion(kind_)) {
         Price = p->price;
         Titre = GlobalVars::SetText(p->titre);
         Main = GlobalVars::SetText(p->main);
@@ -51,7 +75,7 @@ void Dropped::Init(int /*level*/, int /*rare*/, int aspect, const std::string& t
 }
 
 void Dropped::Copy(const Dropped& o) {
-    Type = o.Type;
+    SetItemKind(o.kind_);
     Titre = o.Titre;
     Special = o.Special;
     Main = o.Main;
@@ -71,7 +95,7 @@ void Dropped::CopyCommon(const Dropped& o) {
 }
 
 void Dropped::SaveCommon(ItemsDatas& d) const {
-    d.Type = Type;
+    d.Type = Type();
     d.Titre = Titre;
     d.Special = Special;
     d.Main = Main;
@@ -87,7 +111,14 @@ void Dropped::SaveCommon(ItemsDatas& d) const {
 }
 
 void Dropped::LoadCommon(const ItemsDatas& d) {
-    Type = d.Type.value_or("");
+    // The caller chose this item's class from the record's type already (Inventory::Load): an unknown
+    // or foreign type here is a caller's mistake, logged, and the item keeps its kind.
+    const std::string type = d.Type.value_or("");
+    if (const auto kind = ParseItemKind(type))
+        SetItemKind(*kind);
+    else
+        Log::Write("Load item: \"" + type + "\" is no item type; the " + std::string(TypeName()) +
+                   " stays a " + Type());
     Titre = d.Titre.value_or("");
     Special = d.Special.value_or("");
     Main = d.Main.value_or("");
@@ -112,7 +143,7 @@ void Dropped::Load(const ItemsDatas& data) {
 }
 
 void Dropped::UpdateTexts() {
-    if (const PotionText* p = FindPotion(Type)) {
+    if (const PotionText* p = FindPotion(kind_)) {
         Titre = GlobalVars::SetText(p->titre);
         Main = GlobalVars::SetText(p->main);
     }
@@ -124,38 +155,65 @@ std::string Dropped::Line(int Id, int value) {
 
 std::string Dropped::SkillLine(int skill, int value) {
     int base = 0;
-    if (GlobalVars::Classe == "Wizard")
-        base = 85;
-    else if (GlobalVars::Classe == "Warrior")
-        base = 105;
-    else if (GlobalVars::Classe == "Archer")
-        base = 125;
-    else if (GlobalVars::Classe == "Necro")
-        base = 145;
-    std::string name = base ? GlobalVars::SetText(base + 2 * skill) : "";
+    switch (GlobalVars::Classe) {
+        case HeroClass::Wizard:
+            base = 85;
+            break;
+        case HeroClass::Warrior:
+            base = 105;
+            break;
+        case HeroClass::Archer:
+            base = 125;
+            break;
+        case HeroClass::Necro:
+            base = 145;
+            break;
+    }
+    const std::string name = GlobalVars::SetText(base + 2 * skill);
     return GlobalVars::SetText(218, std::to_string(value), name) + "\n";
 }
 
-int Dropped::SheetOffset(const std::string& type) {
-    static const std::pair<const char*, int> kOffsets[] = {
-        {"Armor", 0}, {"Boots", 7},  {"Helmet", 14}, {"Necklace", 21}, {"Sword", 28},
-        {"Bow", 35},  {"Staff", 42}, {"Shield", 49}, {"Axe", 56},
-    };
-    for (auto& [name, offset] : kOffsets)
-        if (type == name) return offset;
+int Dropped::SheetOffset(ItemKind kind) {
+    switch (kind) {
+        case ItemKind::Armor:
+            return 0;
+        case ItemKind::Boots:
+            return 7;
+        case ItemKind::Helmet:
+            return 14;
+        case ItemKind::Necklace:
+            return 21;
+        case ItemKind::Sword:
+            return 28;
+        case ItemKind::Bow:
+            return 35;
+        case ItemKind::Staff:
+            return 42;
+        case ItemKind::Shield:
+            return 49;
+        case ItemKind::Axe:
+            return 56;
+        case ItemKind::PotionLife:
+        case ItemKind::PotionMana:
+        case ItemKind::PotionCarac:
+        case ItemKind::PotionMagic:
+        case ItemKind::PotionReset:
+        case ItemKind::Gold:
+            return -1;
+    }
     return -1;
 }
 
 void Dropped::InitDropped(const std::string& layer, int order) {
     auto looks = Resources::LoadAllSprites("Equipments/Equipments");
-    int offset = SheetOffset(Type);
+    int offset = SheetOffset(kind_);
     size_t index = offset < 0 ? 0 : static_cast<size_t>(Aspect + offset);
     auto* r = gameObject->GetComponent<SpriteRenderer>();
     if (!r) r = gameObject->AddComponent<SpriteRenderer>();
     if (index < looks.size()) r->sprite = looks[index];
     r->sortingLayer = layer;
     r->sortingOrder = order;
-    gameObject->name = Type;
+    gameObject->name = Type();
 
     auto circles = Resources::LoadAllSprites("Equipments/Circles");
     GameObject* c = World::Current().Create("Circle");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "items/ItemKind.h"
 #include "world/Sprite.h"
 #include "platform/Object.h"
 
@@ -15,6 +16,8 @@ struct ItemsDatas;
 class Dropped : public Sprite {
 public:
     COMPONENT(Dropped)
+    // A plain item is gold until told otherwise: no texts, no price.
+    Dropped() : Dropped(ItemKind::Gold) {}
     Ref<GameObject> Circle;
     std::string Titre;
     std::string Special;
@@ -34,8 +37,8 @@ public:
     void Describe(Fields& f) override;
     void OnDestroy() override;
 
-    // Potions and gold: type, look and fixed texts; equipment subclasses roll their values.
-    virtual void Init(int level, int rare, int aspect, const std::string& type);
+    // Potions and gold: kind, look and fixed texts; equipment subclasses roll their values.
+    virtual void Init(int level, int rare, int aspect, ItemKind kind);
     virtual void Copy(const Dropped& source);
     virtual void Save(ItemsDatas& data) const;
     virtual void UpdateTexts();
@@ -47,7 +50,14 @@ public:
     // Tap area: the sprite's world bounds widened to at least 0.5 x 0.5 about the same centre.
     Rect GetBounds() const;
 
-    const std::string& GetTypeStr() const { return Type; }
+    ItemKind GetItemKind() const { return kind_; }
+    // The class that carries this item; it decides which kinds the item may take.
+    static constexpr ItemClass kClass = ItemClass::Dropped;
+    virtual ItemClass Class() const { return kClass; }
+    // Gives the item another kind of its class; a kind of another class is refused with a log line
+    // (false), so a weapon never becomes a shield or a potion.
+    bool SetItemKind(ItemKind kind);
+    const std::string& GetTypeStr() const { return Type(); }
     const std::string& GetTitre() const { return Titre; }
     const std::string& GetSpecial() const { return Special; }
     const std::string& GetMain() const { return Main; }
@@ -64,10 +74,11 @@ public:
     void SetFloor(bool isFloor) { Floor = isFloor; }
     void SetFavorite() { Favorite = !Favorite; }
 
-    // Offset of a type's looks in the equipment pictures; -1 for potions, gold and unknown types.
-    static int SheetOffset(const std::string& type);
+    // Offset of a kind's looks in the equipment pictures; -1 for potions and gold.
+    static int SheetOffset(ItemKind kind);
 
 protected:
+    explicit Dropped(ItemKind initial);
     // The fields every item shares, for the subclasses' Copy, Save and Load.
     void CopyCommon(const Dropped& o);
     void SaveCommon(ItemsDatas& d) const;
@@ -77,4 +88,7 @@ protected:
     static std::string SkillLine(int skill, int value);
     // The title with its first letter upper-cased (Latin, accented Latin and Cyrillic letters).
     static std::string Capitalised(std::string s);
+
+private:
+    ItemKind kind_;
 };

@@ -41,10 +41,41 @@ T* Inventory::MakeItem(Vec3 localPosition) {
     return item;
 }
 
+Dropped* Inventory::MakeItem(ItemClass c, Vec3 localPosition) {
+    switch (c) {
+        case ItemClass::Dropped:
+            return MakeItem<Dropped>(localPosition);
+        case ItemClass::Arme:
+            return MakeItem<Arme>(localPosition);
+        case ItemClass::Armor:
+            return MakeItem<Armor>(localPosition);
+        case ItemClass::Boots:
+            return MakeItem<Boots>(localPosition);
+        case ItemClass::Helmet:
+            return MakeItem<Helmet>(localPosition);
+        case ItemClass::Necklace:
+            return MakeItem<Necklace>(localPosition);
+        case ItemClass::Shield:
+            return MakeItem<Shield>(localPosition);
+    }
+    return nullptr;
+}
+
 void Inventory::CreateStartingWeapon() {
-    const std::string& c = GlobalVars::Classe;
-    std::string type = c == "Archer" ? "Bow" : c == "Wizard" ? "Staff" : "Sword";
-    if (Right) World::Current().DestroyImmediate(Right->gameObject);
+    ItemKind type = ItemKind::Sword;
+    switch (GlobalVars::Classe) {
+        case HeroClass::Archer:
+            type = ItemKind::Bow;
+            break;
+        case HeroClass::Wizard:
+            type = ItemKind::Staff;
+            break;
+        case HeroClass::Warrior:
+        case HeroClass::Necro:
+            type = ItemKind::Sword;
+            break;
+    }
+    if (Arme* old = Right.get()) World::Current().DestroyImmediate(old->gameObject);
     Arme* w = MakeItem<Arme>(RightPos);
     w->Init(1, 0, 1, type);
     w->InitDropped("Menus", 15);
@@ -157,38 +188,57 @@ float Inventory::Degats() const {
     return Right ? Right->Degats() : 0.f;
 }
 
-std::string Inventory::GetArmeType() const {
-    return Right ? Right->Type : "";
+std::optional<ItemKind> Inventory::GetArmeType() const {
+    if (!Right) return std::nullopt;
+    return Right->GetItemKind();
 }
 
 int Inventory::GetAnimNum(const std::string& Part) const {
     if (Part == "Right") return Val(Right, &Dropped::GetAspect);
     if (Part == "Head") return Val(Head, &Dropped::GetAspect);
-    if (Part == "Left") return Left && Left->Type == "Shield" ? Left->Aspect : 0;
+    if (Part == "Left") return Val(Left, &Dropped::GetAspect);
     if (Part == "Foots") return Val(Foots, &Dropped::GetAspect);
     if (Part == "Neck") return Val(Neck, &Dropped::GetAspect);
     if (Part == "Chest") return Val(Chest, &Dropped::GetAspect);
     return 0;
 }
 
-bool Inventory::HasObjectOfRarity(const std::string& Type, int rare) const {
-    bool found = false;
-    if (Right && (Type == "Staff" || Type == "Sword" || Type == "Bow")) {
-        found = Right->Rare == rare && Right->Type == Type;
-    } else if (Type == "Helmet" && Head) {
-        found = Head->Rare == rare;
-    } else if (Type == "Armor" && Chest) {
-        found = Chest->Rare == rare;
-    } else if (Type == "Boots" && Foots) {
-        found = Foots->Rare == rare;
-    } else if (Type == "Necklace" && Neck) {
-        found = Neck->Rare == rare;
-    } else if (Left && Type == "Shield") {
-        found = Left->Rare == rare && Left->Type == Type;
+bool Inventory::HasObjectOfRarity(ItemKind kind, int rare) const {
+    const Dropped* worn = nullptr;
+    switch (kind) {
+        case ItemKind::Staff:
+        case ItemKind::Sword:
+        case ItemKind::Bow:
+            worn = Right.get();
+            break;
+        case ItemKind::Helmet:
+            worn = Head.get();
+            break;
+        case ItemKind::Armor:
+            worn = Chest.get();
+            break;
+        case ItemKind::Boots:
+            worn = Foots.get();
+            break;
+        case ItemKind::Necklace:
+            worn = Neck.get();
+            break;
+        case ItemKind::Shield:
+            worn = Left.get();
+            break;
+        // No hero's or dark axe is sold, so a worn axe is not looked at; potions and gold are never worn.
+        case ItemKind::Axe:
+        case ItemKind::PotionLife:
+        case ItemKind::PotionMana:
+        case ItemKind::PotionCarac:
+        case ItemKind::PotionMagic:
+        case ItemKind::PotionReset:
+        case ItemKind::Gold:
+            break;
     }
-    if (found) return true;
+    if (worn && worn->Rare == rare && worn->GetItemKind() == kind) return true;
     for (const auto& item : Package)
-        if (item && item->Rare == rare && item->Type == Type) return true;
+        if (item && item->Rare == rare && item->GetItemKind() == kind) return true;
     return false;
 }
 
@@ -197,8 +247,7 @@ void Inventory::UpdateHerosObject() {
     if (Right && Right->Rare > 2) Right->UpdateHerosObject();
     for (const auto& item : Package)
         if (item && item->Rare >= 3)
-            if (auto* w = dynamic_cast<Arme*>(item.get());
-                w && (w->Type == "Sword" || w->Type == "Staff" || w->Type == "Bow"))
+            if (auto* w = dynamic_cast<Arme*>(item.get()); w && w->GetItemKind() != ItemKind::Axe)
                 w->UpdateHerosObject();
 }
 
@@ -253,7 +302,7 @@ void Inventory::Save() const {
 
 void Inventory::ClearAll() {
     auto drop = [](auto& slot) {
-        if (slot) World::Current().DestroyImmediate(slot->gameObject);
+        if (auto* item = slot.get()) World::Current().DestroyImmediate(item->gameObject);
         slot = nullptr;
     };
     drop(Right);
@@ -274,39 +323,44 @@ void Inventory::Load() {
     auto d = InvDatas::Read(*bytes, &error);
     if (!d) throw std::runtime_error(FileName() + ": " + error);
     ClearAll();
-    auto fill = [this](auto& slot, const std::optional<ItemsDatas>& rec, Vec3 pos, auto* tag) {
+    // The one place a stored type string becomes a kind: refused when it names none.
+    auto kindOf = [](const ItemsDatas& rec, const char* where) -> std::optional<ItemKind> {
+        const std::string type = rec.Type.value_or("");
+        const auto kind = ParseItemKind(type);
+        if (!kind)
+            Log::Write("Load Inventory: " + std::string(where) + " holds \"" + type +
+                       "\", no item type; left out");
+        return kind;
+    };
+    auto fill = [&](auto& slot, const std::optional<ItemsDatas>& rec, Vec3 pos, auto* tag,
+                    const char* where) {
         if (!rec) return;
         using T = std::remove_pointer_t<decltype(tag)>;
+        const auto kind = kindOf(*rec, where);
+        if (!kind) return;
+        if (ClassOf(*kind) != T::kClass) {
+            Log::Write("Load Inventory: " + std::string(where) + " holds a " +
+                       std::string(ItemKindName(*kind)) + ", which does not go there; left out");
+            return;
+        }
         T* item = MakeItem<T>(pos);
         item->Load(*rec);
         item->InitDropped("Menus", 15);
         slot = item;
     };
-    fill(Head, d->Head, HeadPos, static_cast<Helmet*>(nullptr));
-    fill(Chest, d->Chest, ChestPos, static_cast<Armor*>(nullptr));
-    fill(Foots, d->Foots, FootsPos, static_cast<Boots*>(nullptr));
-    fill(Left, d->Left, LeftPos, static_cast<Shield*>(nullptr));
-    fill(Neck, d->Neck, NeckPos, static_cast<Necklace*>(nullptr));
-    fill(Right, d->Right, RightPos, static_cast<Arme*>(nullptr));
+    fill(Head, d->Head, HeadPos, static_cast<Helmet*>(nullptr), "the head slot");
+    fill(Chest, d->Chest, ChestPos, static_cast<Armor*>(nullptr), "the chest slot");
+    fill(Foots, d->Foots, FootsPos, static_cast<Boots*>(nullptr), "the feet slot");
+    fill(Left, d->Left, LeftPos, static_cast<Shield*>(nullptr), "the left hand");
+    fill(Neck, d->Neck, NeckPos, static_cast<Necklace*>(nullptr), "the neck slot");
+    fill(Right, d->Right, RightPos, static_cast<Arme*>(nullptr), "the right hand");
     for (const auto& rec : d->Package) {
-        if (!rec) {
+        const auto kind = rec ? kindOf(*rec, "the bag") : std::nullopt;
+        if (!kind) {
             Package.push_back(nullptr);
             continue;
         }
-        const std::string type = rec->Type.value_or("");
-        Dropped* item = nullptr;
-        if (type == "Armor")
-            item = MakeItem<Armor>({});
-        else if (type == "Boots")
-            item = MakeItem<Boots>({});
-        else if (type == "Helmet")
-            item = MakeItem<Helmet>({});
-        else if (type == "Necklace")
-            item = MakeItem<Necklace>({});
-        else if (type == "Shield")
-            item = MakeItem<Shield>({});
-        else
-            item = MakeItem<Arme>({});
+        Dropped* item = MakeItem(ClassOf(*kind), {});
         item->Load(*rec);
         item->InitDropped("Menus", 15);
         Package.push_back(item);

@@ -3,6 +3,7 @@
 // what the hero wears (bonus sums, weapon damage and cadence, total defence, skill bonuses, looks).
 // The inventory screen that moves items between bag and slots builds on this class.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ public:
     int GetVolMana() const;
     std::array<int, 8> GetBonusSkill() const;
     float Degats() const;
-    std::string GetArmeType() const;
+    // The worn weapon's kind; nullopt with empty hands.
+    std::optional<ItemKind> GetArmeType() const;
     int GetAnimNum(const std::string& Part) const;
 
     Arme* GetRight() const { return Right.get(); }
@@ -78,8 +80,8 @@ public:
     std::vector<Ref<Dropped>>& GetPackage() { return Package; }
     bool IsOpen() const { return Opened; }
 
-    bool HasHerosObject(const std::string& Type) const { return HasObjectOfRarity(Type, 3); }
-    bool HasDarkObject(const std::string& Type) const { return HasObjectOfRarity(Type, 4); }
+    bool HasHerosObject(ItemKind kind) const { return HasObjectOfRarity(kind, 3); }
+    bool HasDarkObject(ItemKind kind) const { return HasObjectOfRarity(kind, 4); }
     // The first free bag entry (or the end of the bag), -1 when all 28 are taken.
     int GetEmptyPos() const;
     // An item lying on the floor goes into the bag; nothing when the bag is full.
@@ -91,14 +93,18 @@ public:
     // The inventory file of the current slot.
     void Save() const;
     // Rebuilds slots and bag from the file; nothing when it is missing. Throws on an unreadable file
-    // (the stage's loading sequence logs it and goes on).
+    // (the stage's loading sequence logs it and goes on). A record whose type is no item type, or
+    // (in a slot) an item of another class than the slot's, is logged and left out; a bag cell
+    // left out stays empty.
     void Load();
 
-    // Puts a new item of the class a type string names into a slot object of this screen.
+    // Puts a new item of class T into a slot object of this screen.
     template <class T>
     T* MakeItem(Vec3 localPosition);
+    // A new item of the class that carries a kind, for the bag.
+    Dropped* MakeItem(ItemClass c, Vec3 localPosition);
 
 private:
-    bool HasObjectOfRarity(const std::string& Type, int rare) const;
+    bool HasObjectOfRarity(ItemKind kind, int rare) const;
     void ClearAll();
 };

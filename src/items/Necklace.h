@@ -7,6 +7,9 @@
 class Necklace : public Dropped {
 public:
     COMPONENT(Necklace)
+    Necklace() : Dropped(ItemKind::Necklace) {}
+    static constexpr ItemClass kClass = ItemClass::Necklace;
+    ItemClass Class() const override { return kClass; }
     int BonusAtt = 0;
     int BonusDef = 0;
     int DefFire = 0;

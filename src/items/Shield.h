@@ -5,6 +5,9 @@
 class Shield : public Dropped {
 public:
     COMPONENT(Shield)
+    Shield() : Dropped(ItemKind::Shield) {}
+    static constexpr ItemClass kClass = ItemClass::Shield;
+    ItemClass Class() const override { return kClass; }
     int Defense = 0;
     int BonusDef = 0;
     int DefFire = 0;

@@ -22,6 +22,7 @@
 #include "platform/Scenes.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "platform/TextMetrics.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/backend/AppEventFilter.h"
@@ -106,6 +107,8 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     p.world = std::make_unique<World>();
     p.display = options.headless ? MakeHeadlessDisplay(options.width, options.height)
                                  : MakeWindowDisplay(options.width, options.height);
+    TextMetrics::SetMeasurer(
+        [d = &p.display->Draw()](std::string_view s, float h) { return d->MeasureText(s, h); });
     if (options.audio && !options.headless) p.audio = MakeMixerAudio();
     Audio::SetDevice(p.audio.get());
 
@@ -134,6 +137,7 @@ Platform::~Platform() {
     Resources::ClearCache();
     Audio::SetDevice(nullptr);
     p.audio.reset();
+    TextMetrics::SetMeasurer(nullptr);
     p.display.reset();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();

@@ -2,11 +2,27 @@
 
 #include "actors/ActorComponents.h"
 #include "platform/Registry.h"
+#include "ui/Bar.h"
+#include "ui/Button.h"
 #include "ui/Fading.h"
+#include "ui/IconCell.h"
 #include "ui/MenuMusic.h"
+#include "ui/Panel.h"
+#include "ui/PanelManager.h"
+#include "ui/TextBox.h"
+#include "ui/Toggle.h"
+#include "ui/UiImage.h"
 
 void RegisterUiComponents() {
     RegisterActorComponents();
     Registry::Register<Fading>("Fading");
     Registry::Register<MenuMusic>("MenuMusic");
+    Registry::Register<PanelManager>("PanelManager");
+    Registry::Register<Panel>("Panel");
+    Registry::Register<UiImage>("UiImage");
+    Registry::Register<TextBox>("TextBox");
+    Registry::Register<Button>("Button");
+    Registry::Register<Toggle>("Toggle");
+    Registry::Register<Bar>("Bar");
+    Registry::Register<IconCell>("IconCell");
 }

@@ -49,7 +49,7 @@ ChestDatas ChestManager::Save() const {
 }
 
 void ChestManager::Load(const ChestDatas& c) {
-    Type = "Chest";
+    SetKind(SpriteKind::Chest);
     gameObject->name = c.Path.value_or("");
     Dir = c.Dir == 0 ? 1 : c.Dir;
     gameObject->localScale = {static_cast<float>(Dir), 1, 1};

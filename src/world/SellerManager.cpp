@@ -13,5 +13,5 @@ Rect SellerManager::GetBounds() const {
 
 void SellerManager::Action() {
     // The shop screen opens here once it exists.
-    Log::Write("Shop.Open: " + Type);
+    Log::Write("Shop.Open: " + Type());
 }

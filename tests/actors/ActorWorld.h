@@ -14,7 +14,7 @@ struct ActorWorld {
     PlayerManager* hero;
     Inventory* inventory;
 
-    explicit ActorWorld(const char* classe = "Warrior", uint64_t seed = 7) {
+    explicit ActorWorld(HeroClass classe = HeroClass::Warrior, uint64_t seed = 7) {
         GlobalVars::Reset();
         GlobalVars::Classe = classe;
         Random::Seed(seed);
@@ -33,10 +33,10 @@ struct ActorWorld {
         e->Init(special);
         return e;
     }
-    Arme* Weapon(const char* type, int dmin, int dmax) {
+    Arme* Weapon(ItemKind kind, int dmin, int dmax) {
         GameObject* o = world.Create("Weapon", inventory->gameObject);
         auto* w = o->AddComponent<Arme>();
-        w->Type = type;
+        w->SetItemKind(kind);
         w->DegatMin = dmin;
         w->DegatMax = dmax;
         w->Cadence = 15;

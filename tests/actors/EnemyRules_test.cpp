@@ -146,5 +146,5 @@ TEST(EnemyRules, SavedAndLoadedAsItWas) {
     EnemyManager* corpse = w.Enemy("Zombie", {});
     corpse->Load(old);
     EXPECT_TRUE(corpse->IsDead());
-    EXPECT_EQ(corpse->Type, "Enemy");
+    EXPECT_EQ(corpse->Kind(), SpriteKind::Enemy);
 }

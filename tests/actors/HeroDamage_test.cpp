@@ -119,7 +119,7 @@ TEST(HeroDamage, Potions) {
 TEST(HeroDamage, BlowDamageAndLeech) {
     ActorWorld w;
     w.hero->Strength = 30;
-    w.Weapon("Sword", 4, 4);
+    w.Weapon(ItemKind::Sword, 4, 4);
     EXPECT_FLOAT_EQ(w.hero->CalculDegats(), 4 + 2);
     EXPECT_FLOAT_EQ(w.hero->GetDegatsMin(), 6);
     // Charge (special 7) at skill 1 level 0: +75 % on the physical part.

@@ -17,9 +17,8 @@ TEST(Inventory, TotalDefenceCountsStrengthByFives) {
 
 TEST(Inventory, ShieldSpeedAndMagicDoNotCount) {
     ActorWorld w;
-    w.Weapon("Sword", 1, 2);
+    w.Weapon(ItemKind::Sword, 1, 2);
     auto* shield = w.world.Create("Shield", w.inventory->gameObject)->AddComponent<Shield>();
-    shield->Type = "Shield";
     shield->BonusSpeed = 3;
     shield->BonusMagic = 9;
     shield->Aspect = 4;
@@ -32,7 +31,7 @@ TEST(Inventory, ShieldSpeedAndMagicDoNotCount) {
 
 TEST(Inventory, WeaponDamageRangeAndSkillBonusCopies) {
     ActorWorld w;
-    Arme* sword = w.Weapon("Sword", 3, 5);
+    Arme* sword = w.Weapon(ItemKind::Sword, 3, 5);
     for (int k = 0; k < 200; ++k) {
         const float d = w.inventory->Degats();
         EXPECT_GE(d, 3);
@@ -46,10 +45,10 @@ TEST(Inventory, WeaponDamageRangeAndSkillBonusCopies) {
 }
 
 TEST(Inventory, StartingWeaponOfEachClass) {
-    for (auto [classe, type, cadence] : {std::tuple{"Warrior", "Sword", 15},
-                                         {"Necro", "Sword", 15},
-                                         {"Archer", "Bow", 15},
-                                         {"Wizard", "Staff", 20}}) {
+    for (auto [classe, type, cadence] : {std::tuple{HeroClass::Warrior, ItemKind::Sword, 15},
+                                         {HeroClass::Necro, ItemKind::Sword, 15},
+                                         {HeroClass::Archer, ItemKind::Bow, 15},
+                                         {HeroClass::Wizard, ItemKind::Staff, 20}}) {
         ActorWorld w(classe);
         w.inventory->CreateStartingWeapon();
         ASSERT_TRUE(w.inventory->Right);

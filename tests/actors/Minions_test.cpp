@@ -16,7 +16,7 @@ SkeletManager* Minion(ActorWorld& w, const char* name, float life) {
 TEST(Minions, EveryKindOfBlowTakesItsFullDamageFromSkeletonAndGolem) {
     for (const char* name : {"Skelet", "Golem"})
         for (const char* kind : {"", "Fire", "Ice", "Choc", "Poison"}) {
-            ActorWorld w("Necro");
+            ActorWorld w(HeroClass::Necro);
             w.hero->Spells[0] = w.hero->Spells[4] = 3;
             EnemyManager* attacker = w.Enemy("Zombie", {2, 0, 0});
             attacker->Level = 3;
@@ -29,7 +29,7 @@ TEST(Minions, EveryKindOfBlowTakesItsFullDamageFromSkeletonAndGolem) {
 }
 
 TEST(Minions, AnEnemyStrikeOnASkeletonTakesItsLifeDownAndALastOneKillsIt) {
-    ActorWorld w("Necro");
+    ActorWorld w(HeroClass::Necro);
     w.hero->Spells[0] = 2;
     SkeletManager* skelet = Minion(w, "Skelet", 25);
     EnemyManager* e = w.Enemy("Zombie", {0.2f, 0, 0});

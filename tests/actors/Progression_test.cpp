@@ -17,7 +17,7 @@ TEST(Progression, ExperienceByLevelDifference) {
 }
 
 TEST(Progression, OneLevelPerKill) {
-    ActorWorld w("Archer");
+    ActorWorld w(HeroClass::Archer);
     w.hero->Experience = 90;
     w.hero->AddExp(101, false);  // worth 5 * 100 + 10 = 510
     EXPECT_EQ(w.hero->Level, 2);
@@ -31,7 +31,7 @@ TEST(Progression, OneLevelPerKill) {
 }
 
 TEST(Progression, NecromancerLevelSixGains) {
-    ActorWorld w("Necro");
+    ActorWorld w(HeroClass::Necro);
     w.hero->StartAtLevel(5);
     const int vit = w.hero->Vitality, str = w.hero->Strength, intel = w.hero->Intelligence,
               dex = w.hero->Dexterity;

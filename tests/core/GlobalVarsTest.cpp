@@ -34,7 +34,7 @@ TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     GlobalVars::Pause = 7;
     GlobalVars::CurrentStage = 12;
     GlobalVars::MaxStage = 13;
-    GlobalVars::Classe = "Necro";
+    GlobalVars::Classe = HeroClass::Necro;
     GlobalVars::Load = true;
     GlobalVars::Slot = 2;
     GlobalVars::Effects = false;
@@ -71,7 +71,7 @@ TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     EXPECT_EQ(GlobalVars::Pause, 0);
     EXPECT_EQ(GlobalVars::CurrentStage, 0);
     EXPECT_EQ(GlobalVars::MaxStage, 0);
-    EXPECT_EQ(GlobalVars::Classe, "Archer");
+    EXPECT_EQ(GlobalVars::Classe, HeroClass::Archer);
     EXPECT_FALSE(GlobalVars::Load);
     EXPECT_EQ(GlobalVars::Slot, 0);
     EXPECT_TRUE(GlobalVars::Effects);

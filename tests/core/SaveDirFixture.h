@@ -6,13 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/GlobalVars.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "support/ReadAll.h"
 
 class SaveDirFixture : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
 
     std::string ReadLog() const {
         std::ifstream f(dir_ / "debug.log");
-        return std::string(std::istreambuf_iterator<char>(f), {});
+        return ReadAll(f);
     }
     static void Put(const std::string& name, const Files::Bytes& bytes) {
         ASSERT_TRUE(Files::WriteAtomic(name, bytes)) << name;

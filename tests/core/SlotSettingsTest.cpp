@@ -13,7 +13,7 @@ class SlotSettingsTest : public SaveDirFixture {};
 
 void PlaySomething() {
     GlobalVars::Slot = 2;
-    GlobalVars::Classe = "Wizard";
+    GlobalVars::Classe = HeroClass::Wizard;
     GlobalVars::MaxStage = 9;
     GlobalVars::Killed = 120;
     GlobalVars::Boss = 2;
@@ -46,7 +46,7 @@ TEST_F(SlotSettingsTest, ASaveWritesTheSlotsKeysAndTheStatisticsAndTheContinueRe
     GlobalVars::Slot = 2;
     GlobalVars::LoadGlobalData();
     EXPECT_EQ(SlotSettings::ReadMaxStage(), 9);
-    EXPECT_EQ(SlotSettings::ReadClasse(), "Wizard");
+    EXPECT_EQ(SlotSettings::ReadClasse(), HeroClass::Wizard);
     SlotTutos tutos = SlotSettings::ReadSlotKeys();
     EXPECT_TRUE(tutos.TutoShop);
     EXPECT_FALSE(tutos.TutoPickUp);
@@ -81,9 +81,9 @@ TEST_F(SlotSettingsTest, ADamagedStoreNeverGivesANegativeStageOrAMissingClass) {
     GlobalVars::Slot = 0;
     Settings::SetInt("0_MaxStage", -7);
     EXPECT_EQ(SlotSettings::ReadMaxStage(), 0);
-    EXPECT_EQ(SlotSettings::ReadClasse(), "Necro");  // missing key
+    EXPECT_EQ(SlotSettings::ReadClasse(), HeroClass::Necro);  // missing key
     Settings::SetString("0_Classe", "../Boss");
-    EXPECT_EQ(SlotSettings::ReadClasse(), "Necro");
+    EXPECT_EQ(SlotSettings::ReadClasse(), HeroClass::Necro);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/StatsFile.h"
 #include "platform/Files.h"
 #include "platform/FilesTesting.h"
+#include "support/ReadAll.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class StatsFileTest : public SaveDirFixture {};
 
 Files::Bytes Golden(const std::string& name) {
     std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + name, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::string text = ReadAll(in);
     return Files::Bytes(text.begin(), text.end());
 }
 

@@ -25,7 +25,7 @@ public:
     GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1) {
         GlobalVars::Reset();
         GlobalVars::Load = false;
-        GlobalVars::Classe = classe;
+        GlobalVars::Classe = ParseHeroClass(classe).value();
         StageManager::HasDebugStart = true;
         StageManager::DebugStartStage = stage;
         Board::SeedShuffle(seed);

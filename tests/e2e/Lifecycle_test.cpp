@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "GameRun.h"
 #include "support/TestPlatform.h"
+#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +28,7 @@ bool Saved(const fs::path& dir) {
 // The saves a run made, from its log.
 int SavesLogged(const fs::path& dir) {
     std::ifstream f(dir / "debug.log");
-    const std::string log((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string log = ReadAll(f);
     int n = 0;
     for (size_t at = log.find("Save Stage:"); at != std::string::npos; at = log.find("Save Stage:", at + 1))
         ++n;

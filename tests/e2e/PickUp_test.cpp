@@ -10,7 +10,7 @@ Ref<Dropped> Drop(GameRun& g, const char* name, Vec3 world) {
     GameObject* o = Resources::Instantiate(std::string("Game/") + name, nullptr, world);
     o->SetParent(g.Stage().boardHolder, true);
     auto* d = o->GetComponent<Dropped>();
-    d->Init(1, 0, 1, name);
+    d->Init(1, 0, 1, ParseItemKind(name).value());
     g.Cast().AddDroppedObj(d);
     return d;
 }

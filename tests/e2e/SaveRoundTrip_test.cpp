@@ -12,6 +12,7 @@
 #include "GameRun.h"
 #include "RecordMembers.h"
 #include "actors/PlayerDatas.h"
+#include "items/ItemKind.h"
 #include "items/Dropped.h"
 #include "items/InvDatas.h"
 #include "platform/Files.h"
@@ -61,7 +62,7 @@ void Continue(GameRun& g) {
 
 void SetCommon(Dropped& d, const std::string& type, int n) {
     const int b = 100 * n;
-    d.Type = type;
+    ASSERT_TRUE(d.SetItemKind(ParseItemKind(type).value()));
     d.Titre = "Title " + std::to_string(n);
     d.Special = "Line " + std::to_string(n) + "\n";
     d.Main = "Main " + std::to_string(n);
@@ -223,7 +224,7 @@ void DropOnFloor(GameRun& g) {
     const Vec3 at = g.CellWorld(g.HeroCell().i, g.HeroCell().j) + Vec3{0.3f, 0.2f, 0};
     GameObject* gold = Resources::Instantiate("Game/Gold", nullptr, at);
     gold->SetParent(g.Stage().boardHolder, true);
-    gold->GetComponent<Dropped>()->Init(1, 0, 1, "Gold");
+    gold->GetComponent<Dropped>()->Init(1, 0, 1, ItemKind::Gold);
     g.Cast().AddDroppedObj(gold->GetComponent<Dropped>());
     Arme* sword = NewItem<Arme>(g.Stage().boardHolder, "Sword", 16);
     sword->SetLayer("Floors", 10);
@@ -316,7 +317,7 @@ TEST_F(SaveRoundTrip, InventoryFile) {
     const Shield* left = i.Left.get();
     const Arme* right = i.Right.get();
     ASSERT_TRUE(head && left && right);
-    EXPECT_EQ(head->Type, "Helmet");
+    EXPECT_EQ(head->Type(), "Helmet");
     EXPECT_EQ(head->BonusDef, 141);
     EXPECT_EQ(left->BonusMagic, 423);
     EXPECT_EQ(right->VolLife, 527);

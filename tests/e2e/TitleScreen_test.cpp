@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Resources.h"
 #include "support/TestPlatform.h"
+#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +71,7 @@ TEST(TitleScreen, ABadScriptLineIsRefusedWithItsLineNumber) {
                       (dir / "err.txt").string();
     EXPECT_NE(std::system(cmd.c_str()), 0);
     std::ifstream err(dir / "err.txt");
-    std::string text((std::istreambuf_iterator<char>(err)), {});
+    std::string text = ReadAll(err);
     EXPECT_NE(text.find("line 2"), std::string::npos) << text;
     fs::remove_all(dir);
 }

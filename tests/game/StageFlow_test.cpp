@@ -20,6 +20,7 @@
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
 #include "game/StageManager.h"
+#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
@@ -53,13 +54,13 @@ protected:
 
     static std::string Log(const TestPlatform& p) {
         std::ifstream in(p.DataDir() / "debug.log");
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return ReadAll(in);
     }
 };
 
 TEST_F(StageFlow, NewGameBuildsTheDesertCampAndSavesIt) {
     TestPlatform p(5);
-    GlobalVars::Classe = "Necro";
+    GlobalVars::Classe = HeroClass::Necro;
     StageManager& s = StartGame(p);
     EXPECT_EQ(GlobalVars::CurrentStage, 0);
     EXPECT_EQ(GlobalVars::MaxStage, 0);
@@ -79,7 +80,7 @@ TEST_F(StageFlow, ContinuedGameNeverResumesOnABossStage) {
     StageManager& s = StartGame(p);
     EXPECT_EQ(GlobalVars::CurrentStage, 8);
     EXPECT_EQ(GlobalVars::MaxStage, 9);
-    EXPECT_EQ(GlobalVars::Classe, "Wizard");
+    EXPECT_EQ(GlobalVars::Classe, HeroClass::Wizard);
     ExpectHeroOn(s, s.board->EndPos.x, s.board->EndPos.y + 2);
 }
 
@@ -88,7 +89,7 @@ TEST_F(StageFlow, ContinuedGamePlaysAStoredClassThatIsNoClassAsNecro) {
     Settings::SetString(SaveKeys::Classe(0), "../../Enemies/Grotte/Dragon");
     GlobalVars::Load = true;
     StartGame(p);
-    EXPECT_EQ(GlobalVars::Classe, "Necro");
+    EXPECT_EQ(GlobalVars::Classe, HeroClass::Necro);
 }
 
 TEST_F(StageFlow, GoingBackLandsBeforeTheExitOfThePreviousStage) {

@@ -18,9 +18,10 @@
 #include "StageTestSupport.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
+#include "support/ReadAll.h"
 
 namespace {
-using stagetest::StageFixture;
+using stagetest::DirectorFixture;
 
 std::string Fixed(float v) {
     char buf[32];
@@ -58,7 +59,7 @@ std::string GeneratedRoot() {
 }
 
 void CheckGolden(int stageNumber, uint64_t seed, const std::string& fixture) {
-    StageFixture f(seed);
+    DirectorFixture f(seed);
     Resources::SetRoots({GeneratedRoot()});
     Board::SeedShuffle(seed);
     f.Build(stageNumber);
@@ -70,7 +71,7 @@ void CheckGolden(int stageNumber, uint64_t seed, const std::string& fixture) {
     }
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << "missing fixture " << path;
-    const std::string want(std::istreambuf_iterator<char>(in), {});
+    const std::string want = ReadAll(in);
     if (got == want) return;
     std::istringstream a(want), b(got);
     std::string la, lb;

@@ -1,115 +1,21 @@
 #pragma once
-// A stage manager on a headless platform, with stand-in decor pictures and, when a test needs one,
-// its own layout pictures written as text grids.
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
+// A stage manager (the director, with its board and the actors on it) on a headless platform, with
+// stand-in decor pictures and, when a test needs one, its own layout pictures written as text grids.
 #include <string>
 #include <vector>
 
-#include "core/GlobalVars.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Resources.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
-#include "support/TestPlatform.h"
-#include "support/TinyPng.h"
 #include "game/StageManager.h"
+#include "world/StageTestSupport.h"
 
 namespace stagetest {
 
-// One tiny picture per table entry, so that every piece the rules choose is really built. Each table
-// of each level gets `count` entries.
-inline void FillTable(Board::ImageTable& table, size_t count, const std::string& kind) {
-    for (int level = 0; level < Board::kLevels; ++level) {
-        auto& row = table[static_cast<size_t>(level)];
-        row.clear();
-        for (size_t k = 0; k < count; ++k) {
-            auto img = std::make_shared<Image>(2, 2);
-            img->name = kind + std::to_string(level) + "#" + std::to_string(k);
-            row.push_back(SpriteAsset::Create(img));
-        }
-    }
-}
-
-inline void StandInPictures(Board& s) {
-    FillTable(s.imgFloors, 25, "Sol");
-    FillTable(s.imgColumns, 5, "Columns");
-    FillTable(s.imgWalls, 21, "Walls");
-    FillTable(s.imgCorners, 11, "Corners");
-    FillTable(s.imgRoads, 16, "Roads");
-    FillTable(s.imgBuildings, 14, "Buildings");
-}
-
-// Layout text as in the .grid files: first row on top (highest j), one character per cell. Beyond the
-// game's code: 't' transparent green, 'o' an orange outside the code.
-inline uint32_t CellPixel(char c) {
-    switch (c) {
-        case 'G':
-            return 0xFF00FF00u;
-        case 'Y':
-            return 0xFF00FFFFu;
-        case 'B':
-            return 0xFFFF0000u;
-        case 'R':
-            return 0xFF0000FFu;
-        case 'W':
-            return 0xFFFFFFFFu;
-        case 'C':
-            return 0xFFFFFF00u;
-        case 't':
-            return 0x0000FF00u;
-        case 'o':
-            return 0xFF0080FFu;
-        default:
-            return 0xFF000000u;
-    }
-}
-
-inline void WriteLayout(const std::filesystem::path& root, const std::string& resource,
-                        const std::vector<std::string>& rows) {
-    const int h = static_cast<int>(rows.size()) * 20, w = static_cast<int>(rows.at(0).size()) * 20;
-    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-                CellPixel(rows[static_cast<size_t>(y / 20)][static_cast<size_t>(x / 20)]);
-    std::filesystem::path file = root / (resource + ".png");
-    std::filesystem::create_directories(file.parent_path());
-    TinyPng::Write(file.string(), w, h, px);
-    std::ofstream(root / (resource + ".sprite.json")) << R"({"pivot": [0, 0], "ppu": 100})";
-}
-
 // A stage manager alone in a headless world (no game scene, no frames run unless a test asks).
-class StageFixture {
+class DirectorFixture : public LayoutFixture {
 public:
-    explicit StageFixture(uint64_t seed = 1) : platform_(seed) {
-        GlobalVars::Reset();
-        roots_ = Resources::Roots();
+    explicit DirectorFixture(uint64_t seed = 1) : LayoutFixture(seed) {
         GameObject* obj = World::Current().Create("StageManager");
         stage = obj->AddComponent<StageManager>();
         StandInPictures(*stage->board);
-    }
-    ~StageFixture() {
-        Resources::SetRoots(roots_);
-        GlobalVars::Reset();
-        std::error_code ec;
-        if (!layoutRoot_.empty()) std::filesystem::remove_all(layoutRoot_, ec);
-    }
-
-    // Pictures of this test that take precedence over the game's.
-    void UseLayout(const std::string& resource, const std::vector<std::string>& rows) {
-        if (layoutRoot_.empty()) {
-            layoutRoot_ =
-                platform_.DataDir().parent_path() / (platform_.DataDir().filename().string() + "-layouts");
-            std::filesystem::create_directories(layoutRoot_);
-        }
-        WriteLayout(layoutRoot_, resource, rows);
-        std::vector<std::string> roots = {layoutRoot_.string()};
-        roots.insert(roots.end(), roots_.begin(), roots_.end());
-        Resources::SetRoots(roots);
     }
 
     void Build(int stageNumber) {
@@ -117,28 +23,11 @@ public:
         stage->InitStage();
     }
 
-    // Pieces by name prefix ("Decors/Textures/MurBG") at a cell, with their offsets.
     std::vector<GameObject*> PiecesNamed(const std::string& prefix) const {
-        std::vector<GameObject*> out;
-        for (auto* list : {&stage->board->Elements, &stage->board->ColumnList})
-            for (const Ref<GameObject>& o : *list)
-                if (o && o->name.rfind(prefix, 0) == 0) out.push_back(o.get());
-        return out;
+        return PiecesOf(*stage->board, prefix);
     }
-
-    std::string LogText() const {
-        std::ifstream in(platform_.DataDir() / "debug.log");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    TestPlatform& Platform() { return platform_; }
 
     StageManager* stage = nullptr;
-
-private:
-    TestPlatform platform_;
-    std::vector<std::string> roots_;
-    std::filesystem::path layoutRoot_;
 };
 
 }  // namespace stagetest

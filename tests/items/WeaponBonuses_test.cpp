@@ -8,6 +8,7 @@
 
 #include "core/GlobalVars.h"
 #include "items/Arme.h"
+#include "items/ItemKind.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
@@ -39,11 +40,11 @@ TEST(WeaponBonuses, EachRarityGetsItsNumberOfBonusesAtEveryLevel) {
     World world;
     Random::Seed(21);
     for (const Case& c : cases)
-        for (const char* type : {"Sword", "Axe", "Bow", "Staff"})
+        for (ItemKind type : {ItemKind::Sword, ItemKind::Axe, ItemKind::Bow, ItemKind::Staff})
             for (int draw = 0; draw < 25; ++draw) {
-                auto* w = world.Create(type)->AddComponent<Arme>();
+                auto* w = world.Create(std::string(ItemKindName(type)))->AddComponent<Arme>();
                 w->Init(c.level, c.rare, 1 + draw % 5, type);
-                EXPECT_EQ(BonusKinds(*w), c.bonuses) << type << " level " << c.level << " rarity " << c.rare;
+                EXPECT_EQ(BonusKinds(*w), c.bonuses) << ItemKindName(type) << " level " << c.level << " rarity " << c.rare;
                 world.DestroyImmediate(w->gameObject);
             }
     GlobalVars::Reset();

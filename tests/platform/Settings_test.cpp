@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/FilesTesting.h"
 #include "platform/Settings.h"
+#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +25,7 @@ protected:
     }
     std::string ReadLog() {
         std::ifstream f(dir_ / "debug.log");
-        return std::string(std::istreambuf_iterator<char>(f), {});
+        return ReadAll(f);
     }
     fs::path dir_;
 };

@@ -1,10 +1,10 @@
 #pragma once
 // The golden save streams and their JSON, read from the shared folder.
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/NrbfTypes.h"
+#include "support/ReadAll.h"
 
 inline std::string VectorPath(const std::string& file) {
     return std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + file;
@@ -12,7 +12,7 @@ inline std::string VectorPath(const std::string& file) {
 
 inline std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadAll(in);
 }
 
 inline Nrbf::Bytes ReadBytes(const std::string& path) {

@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/Image.h"
 #include "platform/Resources.h"
+#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
@@ -208,7 +208,8 @@ TEST_F(DecorArt, TitleMusicLoopsWithoutAClick) {
     ASSERT_TRUE(file);
     std::ifstream f(*file, std::ios::binary);
     ASSERT_TRUE(f);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string text = ReadAll(f);
+    std::vector<char> bytes(text.begin(), text.end());
     ASSERT_GT(bytes.size(), 44u);
     auto u16 = [&](size_t at) {
         return static_cast<int>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,12 +14,13 @@
 #include "platform/FilesTesting.h"
 #include "platform/Settings.h"
 #include "world/StageDatas.h"
+#include "support/ReadAll.h"
 
 namespace {
 
 Files::Bytes Golden(const std::string& name) {
     std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + name, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::string text = ReadAll(in);
     return Files::Bytes(text.begin(), text.end());
 }
 

@@ -17,6 +17,7 @@
 #include "support/TestPlatform.h"
 #include "support/TinyPng.h"
 #include "world/Board.h"
+#include "support/ReadAll.h"
 
 namespace stagetest {
 
@@ -82,25 +83,22 @@ inline void WriteLayout(const std::filesystem::path& root, const std::string& re
     std::ofstream(root / (resource + ".sprite.json")) << R"({"pivot": [0, 0], "ppu": 100})";
 }
 
-// A board alone in a headless world (no game scene, no frames run unless a test asks).
-class StageFixture {
+// A headless platform with the test's own layout pictures in front of the game's; the stage fixtures
+// of the board and of the director build on it.
+class LayoutFixture {
 public:
-    explicit StageFixture(uint64_t seed = 1) : platform_(seed) {
+    explicit LayoutFixture(uint64_t seed) : platform_(seed) {
         GlobalVars::Reset();
         roots_ = Resources::Roots();
-        GameObject* obj = World::Current().Create("StageManager");
-        board_ = std::make_unique<Board>(obj);
-        stage = board_.get();
-        stage->boardHolder = World::Current().Create("Board");
-        GlobalVars::Board = stage;
-        StandInPictures(*stage);
     }
-    ~StageFixture() {
+    ~LayoutFixture() {
         Resources::SetRoots(roots_);
         GlobalVars::Reset();
         std::error_code ec;
         if (!layoutRoot_.empty()) std::filesystem::remove_all(layoutRoot_, ec);
     }
+    LayoutFixture(const LayoutFixture&) = delete;
+    LayoutFixture& operator=(const LayoutFixture&) = delete;
 
     // Pictures of this test that take precedence over the game's.
     void UseLayout(const std::string& resource, const std::vector<std::string>& rows) {
@@ -115,6 +113,41 @@ public:
         Resources::SetRoots(roots);
     }
 
+    std::string LogText() const {
+        std::ifstream in(platform_.DataDir() / "debug.log");
+        return ReadAll(in);
+    }
+
+    TestPlatform& Platform() { return platform_; }
+
+protected:
+    // Pieces by name prefix ("Decors/Textures/MurBG") on a board.
+    static std::vector<GameObject*> PiecesOf(const Board& b, const std::string& prefix) {
+        std::vector<GameObject*> out;
+        for (auto* list : {&b.Elements, &b.ColumnList})
+            for (const Ref<GameObject>& o : *list)
+                if (o && o->name.rfind(prefix, 0) == 0) out.push_back(o.get());
+        return out;
+    }
+
+private:
+    TestPlatform platform_;
+    std::vector<std::string> roots_;
+    std::filesystem::path layoutRoot_;
+};
+
+// A board alone in a headless world (no game scene, no frames run unless a test asks).
+class StageFixture : public LayoutFixture {
+public:
+    explicit StageFixture(uint64_t seed = 1) : LayoutFixture(seed) {
+        GameObject* obj = World::Current().Create("StageManager");
+        board_ = std::make_unique<Board>(obj);
+        stage = board_.get();
+        stage->boardHolder = World::Current().Create("Board");
+        GlobalVars::Board = stage;
+        StandInPictures(*stage);
+    }
+
     // The board part of a stage build: layout, pieces, walls, entry and exit decor.
     void Build(int stageNumber) {
         GlobalVars::CurrentStage = stageNumber;
@@ -127,28 +160,12 @@ public:
     }
 
     // Pieces by name prefix ("Decors/Textures/MurBG") at a cell, with their offsets.
-    std::vector<GameObject*> PiecesNamed(const std::string& prefix) const {
-        std::vector<GameObject*> out;
-        for (auto* list : {&stage->Elements, &stage->ColumnList})
-            for (const Ref<GameObject>& o : *list)
-                if (o && o->name.rfind(prefix, 0) == 0) out.push_back(o.get());
-        return out;
-    }
-
-    std::string LogText() const {
-        std::ifstream in(platform_.DataDir() / "debug.log");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    TestPlatform& Platform() { return platform_; }
+    std::vector<GameObject*> PiecesNamed(const std::string& prefix) const { return PiecesOf(*stage, prefix); }
 
     Board* stage = nullptr;
 
 private:
     std::unique_ptr<Board> board_;
-    TestPlatform platform_;
-    std::vector<std::string> roots_;
-    std::filesystem::path layoutRoot_;
 };
 
 }  // namespace stagetest

@@ -1,0 +1,98 @@
+#include "ui/Panel.h"
+
+#include "core/GlobalVars.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "ui/Button.h"
+#include "ui/PanelManager.h"
+#include "ui/UiArt.h"
+#include "ui/UiImage.h"
+#include "ui/Widget.h"
+
+Panel::Panel() {
+    box.size = {720, 560};
+    border = UiArt::PanelBorder;
+}
+
+Panel::~Panel() = default;
+
+void Panel::Describe(Fields& f) {
+    f.Field("role", role);
+    f.Field("priority", priority);
+    f.Field("pausesWorld", pausesWorld);
+    f.Field("startsOpen", startsOpen);
+    f.Field("frame", frame);
+    f.Field("anchor", anchor_);
+    f.Field("offset", box.offset);
+    f.Field("size", box.size);
+    f.Field("border", border);
+    f.Field("layer", layer);
+    f.Field("order", order);
+}
+
+void Panel::Awake() {
+    if (!anchor_.empty()) box.SetAnchor(anchor_);
+    if (!registered_) {
+        PanelManager::Register(this);
+        registered_ = true;
+    }
+    if (frame) ShowFrame();
+    opened_ = startsOpen;
+    // A full-screen panel open from the start (a front-end screen) holds the world like any other.
+    if (opened_ && pausesWorld) GlobalVars::OpenPanel();
+    gameObject->SetActive(opened_);
+}
+
+void Panel::OnDestroy() {
+    PanelManager::Unregister(this);
+}
+
+void Panel::ShowFrame() {
+    if (!frameImage_) frameImage_ = gameObject->AddComponent<UiImage>();
+    frameImage_->sprite = frame;
+    frameImage_->border = border;
+    frameImage_->box = box;
+    frameImage_->sortingLayer = layer;
+    frameImage_->sortingOrder = order;
+}
+
+void Panel::SetFrame(const ScreenBox& frameBox) {
+    box = frameBox;
+    if (!frame) frame = Resources::LoadSprite(UiArt::Panel);
+    ShowFrame();
+}
+
+void Panel::Open() {
+    if (opened_) return;
+    opened_ = true;
+    gameObject->SetActive(true);
+    // Widgets that have not run yet are placed now, so the panel shows on the frame it opens.
+    for (Widget* w : gameObject->GetComponentsInChildren<Widget>(true)) w->Sync();
+    if (pausesWorld) GlobalVars::OpenPanel();
+    OnOpen();
+}
+
+void Panel::Close() {
+    if (!opened_) return;
+    opened_ = false;
+    gameObject->SetActive(false);
+    if (pausesWorld) GlobalVars::ClosePanel();
+    OnClose();
+}
+
+bool Panel::ManageClick(Vec2 screenPoint) {
+    if (!opened_) return false;
+    // Buttons of higher order are drawn on top, so they are the ones the finger is on.
+    Button* best = nullptr;
+    for (Button* b : gameObject->GetComponentsInChildren<Button>())
+        if (b->Hit(screenPoint) && (!best || b->order > best->order)) best = b;
+    return best && best->Press(screenPoint);
+}
+
+bool Panel::ManageKey(Key key) {
+    if (key == Key::Escape && opened_ && pausesWorld) {
+        Close();
+        return true;
+    }
+    return false;
+}

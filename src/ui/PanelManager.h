@@ -1,0 +1,51 @@
+#pragma once
+// Turns the held pointer or a key into at most one action per frame, and knows every panel.
+//
+// A held pointer goes to the open full-screen panel of highest priority (pause screen, shop, quest
+// screen, inventory); its answer ends the frame either way. With none open, the open overlays (the
+// HUD) are asked in priority order and then the hero (PlayerManager::ManageClick); when nobody took
+// the press, the keys are looked at. Holding the pointer on open ground so sets a new destination
+// every frame.
+//
+// Keys: each key pressed this frame is offered to the panels (open ones first, top first, then the
+// closed ones, for their own shortcuts), then H and M drink a potion; an Escape nobody took opens
+// the panel registered as "pause", when there is one.
+//
+// After a handled press or key the next 9 frames ignore input (Delay counts 1 to 9 and back to 0),
+// so one tap is one action.
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+class Panel;
+
+class PanelManager : public Behaviour {
+public:
+    COMPONENT(PanelManager)
+    int Delay = 0;
+    void Update() override;
+
+    // One frame of routing with a given pointer state and keys; true when something was handled.
+    // (Update calls it with the platform's input.)
+    bool Route(bool pointerHeld, Vec2 pointer, const std::vector<Key>& keys);
+
+    // --- The panels of the scene ---
+    static void Register(Panel* panel);
+    static void Unregister(Panel* panel);
+    // Live panels, highest priority first (registration order among equals).
+    static std::vector<Panel*> Panels();
+    static Panel* Find(std::string_view role);
+    // The open full-screen panel of highest priority, or none.
+    static Panel* TopFullScreen();
+    // Every registered panel writes its texts again (after GlobalVars::Language changed).
+    static void RefreshTexts();
+    // Sets the text language and re-texts every panel.
+    static void ChangeLanguage(std::string_view code);
+
+private:
+    bool Click(Vec2 pointer, bool& endFrame);
+    bool HandleKey(::Key key);
+};

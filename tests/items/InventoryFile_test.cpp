@@ -1,0 +1,152 @@
+// Rebuilding the bag and the slots from the inventory file: each record becomes an item of the class
+// its type names, and a record whose type is no item type is left out with a log line instead of
+// coming back as something else.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/SaveDirFixture.h"
+#include "items/InvDatas.h"
+#include "items/Inventory.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace {
+// A record with values in the fields its class keeps, so that one read as another class loses some.
+ItemsDatas Record(ItemKind kind) {
+    ItemsDatas r;
+    r.Type = std::string(ItemKindName(kind));
+    r.Titre = "Item " + *r.Type;
+    r.Price = 40 + static_cast<int>(kind);
+    r.Rare = 1;
+    r.Aspect = 3;
+    r.BonusStr = 2;
+    switch (ClassOf(kind)) {
+        case ItemClass::Arme:
+            r.DegatMin = 2, r.DegatMax = 5, r.Cadence = 15, r.VolLife = 7, r.BonusSkill[1] = 2;
+            break;
+        case ItemClass::Armor:
+        case ItemClass::Boots:
+        case ItemClass::Helmet:
+            r.Defense = 9, r.DefIce = 4, r.BonusEsq = 1, r.BonusSkill[3] = 1;
+            break;
+        case ItemClass::Necklace:
+            r.BonusAtt = 4, r.DefFire = 3, r.VolMana = 6, r.BonusSkill[0] = 1;
+            break;
+        case ItemClass::Shield:
+            r.Defense = 12, r.BonusSpeed = 2, r.BonusMagic = 3, r.MagicType = 1;
+            break;
+        case ItemClass::Dropped:
+            break;
+    }
+    return r;
+}
+
+// The class an item really is, found without asking the item.
+ItemClass ActualClass(const Dropped* d) {
+    if (dynamic_cast<const Arme*>(d)) return ItemClass::Arme;
+    if (dynamic_cast<const Armor*>(d)) return ItemClass::Armor;
+    if (dynamic_cast<const Boots*>(d)) return ItemClass::Boots;
+    if (dynamic_cast<const Helmet*>(d)) return ItemClass::Helmet;
+    if (dynamic_cast<const Necklace*>(d)) return ItemClass::Necklace;
+    if (dynamic_cast<const Shield*>(d)) return ItemClass::Shield;
+    return ItemClass::Dropped;
+}
+
+class InventoryFile : public SaveDirFixture {
+protected:
+    World world;
+    Inventory* inventory = nullptr;
+
+    void SetUp() override {
+        SaveDirFixture::SetUp();
+        inventory = world.Create("Inventory")->AddComponent<Inventory>();
+    }
+    static Files::Bytes Write(const InvDatas& d) {
+        const Files::Bytes bytes = d.Write();
+        EXPECT_TRUE(Files::WriteAtomic("0Inventory.dat", bytes));
+        return bytes;
+    }
+    static InvDatas ReadBack() {
+        auto bytes = Files::Read("0Inventory.dat");
+        EXPECT_TRUE(bytes);
+        std::string error;
+        auto d = InvDatas::Read(*bytes, &error);
+        EXPECT_TRUE(d) << error;
+        return d ? *d : InvDatas{};
+    }
+};
+}  // namespace
+
+TEST_F(InventoryFile, ABagOfEveryKindComesBackAsItsOwnClassAndSavesToTheSameBytes) {
+    InvDatas d;
+    for (ItemKind k : kItemKinds) {
+        d.Package.push_back(Record(k));
+        if (k == ItemKind::Shield) d.Package.push_back(std::nullopt);  // a hole keeps its cell
+    }
+    d.Left = Record(ItemKind::Shield);
+    d.Right = Record(ItemKind::Axe);
+    const Files::Bytes written = Write(d);
+
+    inventory->Load();
+    ASSERT_EQ(inventory->Package.size(), d.Package.size());
+    for (size_t i = 0; i < d.Package.size(); ++i) {
+        const Dropped* item = inventory->Package[i].get();
+        if (!d.Package[i]) {
+            EXPECT_EQ(item, nullptr) << i;
+            continue;
+        }
+        ASSERT_NE(item, nullptr) << *d.Package[i]->Type;
+        const ItemKind kind = *ParseItemKind(*d.Package[i]->Type);
+        EXPECT_EQ(item->GetItemKind(), kind) << item->Type();
+        EXPECT_EQ(ActualClass(item), ClassOf(kind)) << item->Type();
+        EXPECT_EQ(item->Type(), *d.Package[i]->Type);
+    }
+    ASSERT_TRUE(inventory->Left);
+    EXPECT_EQ(inventory->Left->Defense, 12);
+    EXPECT_EQ(inventory->GetArmeType(), ItemKind::Axe);
+
+    inventory->Save();
+    EXPECT_EQ(Files::Read("0Inventory.dat"), written);
+}
+
+TEST_F(InventoryFile, ARecordOfNoItemTypeOrInTheWrongSlotIsLeftOutAndLogged) {
+    InvDatas d;
+    d.Package.push_back(Record(ItemKind::Sword));
+    ItemsDatas misspelt = Record(ItemKind::Shield);
+    misspelt.Type = "Shild";
+    d.Package.push_back(misspelt);
+    d.Package.push_back(Record(ItemKind::Helmet));
+    d.Left = Record(ItemKind::Sword);  // a weapon where the shield goes
+    ItemsDatas untyped = Record(ItemKind::Helmet);
+    untyped.Type = "";
+    d.Head = untyped;
+    d.Neck = Record(ItemKind::Necklace);
+    Write(d);
+
+    inventory->Load();
+    ASSERT_EQ(inventory->Package.size(), 3u);
+    EXPECT_EQ(inventory->Package[1].get(), nullptr);
+    ASSERT_TRUE(inventory->Package[0]);
+    EXPECT_EQ(inventory->Package[0]->GetItemKind(), ItemKind::Sword);
+    ASSERT_TRUE(inventory->Package[2]);
+    EXPECT_EQ(ActualClass(inventory->Package[2].get()), ItemClass::Helmet);
+    EXPECT_FALSE(inventory->Left);
+    EXPECT_FALSE(inventory->Head);
+    EXPECT_TRUE(inventory->Neck);
+    const std::string log = ReadLog();
+    EXPECT_NE(log.find("the bag holds \"Shild\", no item type; left out"), std::string::npos) << log;
+    EXPECT_NE(log.find("the left hand holds a Sword"), std::string::npos) << log;
+    EXPECT_NE(log.find("the head slot holds \"\", no item type"), std::string::npos) << log;
+
+    // What was left out is gone from the next save; the cell stays empty.
+    inventory->Save();
+    const InvDatas back = ReadBack();
+    ASSERT_EQ(back.Package.size(), 3u);
+    EXPECT_FALSE(back.Package[1]);
+    EXPECT_FALSE(back.Left);
+    EXPECT_FALSE(back.Head);
+    EXPECT_EQ(back.Neck, d.Neck);
+}
