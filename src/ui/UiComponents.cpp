@@ -5,6 +5,7 @@
 #include "ui/Bar.h"
 #include "ui/Button.h"
 #include "ui/Fading.h"
+#include "ui/FrontEndComponents.h"
 #include "ui/IconCell.h"
 #include "ui/MenuMusic.h"
 #include "ui/Panel.h"
@@ -25,4 +26,5 @@ void RegisterUiComponents() {
     Registry::Register<Toggle>("Toggle");
     Registry::Register<Bar>("Bar");
     Registry::Register<IconCell>("IconCell");
+    RegisterFrontEndComponents();
 }
