@@ -7,6 +7,8 @@
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
+#include "ui/ScreenKit.h"
+#include "ui/UiImage.h"
 
 namespace {
 // Above every front-end screen: a dialog is asked first.
@@ -48,6 +50,15 @@ void FrontScreen::Go(std::string scene, std::function<void()> act) {
 FrontDialog::FrontDialog() {
     pausesWorld = false;
     priority = kDialogPriority;
+}
+
+void FrontDialog::Build(Vec2 size, int frameOrder) {
+    order = frameOrder;
+    // Wider and taller than any screen: the veil needs no resizing when the window changes.
+    UiImage* veil = ScreenKit::AddImage(gameObject, "Veil", "Art/Menus/Fade", "center", {0, 0}, {8192, 4096},
+                                        frameOrder - 1);
+    veil->color = {1, 1, 1, 0.6f};
+    SetFrame({HAnchor::Center, VAnchor::Center, {0, 0}, size});
 }
 
 bool FrontDialog::ManageClick(Vec2 screenPoint) {

@@ -33,6 +33,9 @@ class FrontDialog : public Panel {
 public:
     COMPONENT(FrontDialog)
     FrontDialog();
+    // The dialog's frame, centred, at `order` (its widgets go above), over a dark veil that covers
+    // the screen behind it.
+    void Build(Vec2 size, int order);
     bool ManageClick(Vec2 screenPoint) override;
     bool ManageKey(Key key) override;
 };

@@ -59,9 +59,9 @@ void MainMenu::Awake() {
     languageMark_ = AddImage(o, "LanguageMark", UiArt::CellHighlight, "bottom-left", {16, -16}, {136, 96}, 33,
                              UiArt::CellBorder);
 
-    privacy_ = AddButton(o, "PrivacyBtn", "bottom-right", {-24, -24}, {240, 72}, [this] { ShowPrivacy(); });
-    erase_ = AddButton(o, "EraseBtn", "bottom-right", {-24, -120}, {240, 72}, [this] { AskEraseAll(); });
-    privacy_->labelHeight = erase_->labelHeight = 24;
+    privacy_ = AddButton(o, "PrivacyBtn", "bottom-right", {-24, -24}, {280, 72}, [this] { ShowPrivacy(); });
+    erase_ = AddButton(o, "EraseBtn", "bottom-right", {-24, -120}, {280, 72}, [this] { AskEraseAll(); });
+    privacy_->labelHeight = erase_->labelHeight = 21;
 
     BuildDialogs();
     UpdateTexts();
@@ -72,8 +72,7 @@ void MainMenu::BuildDialogs() {
         GameObject* obj = World::Current().Create(name, gameObject);
         auto* d = obj->AddComponent<FrontDialog>();
         d->role = name;
-        d->SetFrame({HAnchor::Center, VAnchor::Center, {0, 0}, {680, 440}});
-        d->order = 40;
+        d->Build({680, 440}, 40);
         d->Close();
         return d;
     };

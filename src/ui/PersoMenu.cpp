@@ -61,8 +61,7 @@ void PersoMenu::BuildClass(size_t k) {
     GameObject* d = World::Current().Create(name + "Desc", gameObject);
     p.desc = d->AddComponent<FrontDialog>();
     p.desc->role = name + "Desc";
-    p.desc->SetFrame({HAnchor::Center, VAnchor::Center, {0, 0}, {900, 640}});
-    p.desc->order = 40;
+    p.desc->Build({900, 640}, 40);
     p.descTitle = AddText(d, "Title", "center", {0, -270}, {800, 50}, 38, Gold, 41);
     for (size_t j = 0; j < 8; ++j)
         p.capa[j] = AddText(d, "Capa" + std::to_string(j + 1), "center",
