@@ -12,6 +12,7 @@
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "platform/App.h"
+#include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Platform.h"
 #include "platform/Scenes.h"

@@ -57,8 +57,11 @@ TEST_F(FrontEnd, NewGameThroughTheScreensThenLoadGameInALaterLaunch) {
         FrontEndRun run(dir_);
         ASSERT_EQ(run.Scene(), "Main");
         EXPECT_FALSE(run.FindButton("MainMenu/LoadGameBtn")->interactable);  // nothing saved yet
+        AudioSource* music = MenuMusic::KeeperSource();
+        ASSERT_NE(music, nullptr);
         ASSERT_TRUE(run.Tap("MainMenu/NewGameBtn"));
-        ASSERT_TRUE(run.WaitScene("Perso"));  // slot 0 is free: no slot screen
+        ASSERT_TRUE(run.WaitScene("Perso"));          // slot 0 is free: no slot screen
+        EXPECT_EQ(MenuMusic::KeeperSource(), music);  // the same music plays on across the menus
         ASSERT_TRUE(run.Tap("PersoMenu/Warrior/WarriorBtn"));
         ASSERT_TRUE(run.Tap("PersoMenu/WarriorDesc/SelectBtn"));
         ASSERT_TRUE(run.WaitScene("Intro1"));
@@ -116,6 +119,23 @@ TEST_F(FrontEnd, NewGameThroughTheScreensThenLoadGameInALaterLaunch) {
         EXPECT_EQ(StageGrid::HeroCell(GlobalVars::Board->boardHolder->Position()),
                   (StageGrid::Cell{StageGrid::Nearest(s.x), StageGrid::Nearest(s.y)}));
     }
+}
+
+TEST_F(FrontEnd, AGameLeftOnABossStageIsContinuedOnTheStageBeforeBesideItsExit) {
+    const std::string cmd =
+        std::string(STONECRAWL_BIN_DIR) +
+        "/stonecrawl --headless --new-game --class Archer --stage 9 --save-on-exit --frames 3 "
+        "--seed 4 --no-audio --data-dir " +
+        dir_.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    FrontEndRun run(dir_);
+    ASSERT_TRUE(run.Tap("MainMenu/LoadGameBtn"));
+    ASSERT_TRUE(run.WaitScene("Game"));
+    EXPECT_EQ(GlobalVars::MaxStage, 9);
+    EXPECT_EQ(GlobalVars::CurrentStage, 8);
+    const Vec2 e = GlobalVars::Board->EndPos;
+    EXPECT_EQ(StageGrid::HeroCell(GlobalVars::Board->boardHolder->Position()),
+              (StageGrid::Cell{StageGrid::Nearest(e.x), StageGrid::Nearest(e.y + 2)}));
 }
 
 TEST_F(FrontEnd, WithSlotZeroFreeNewGameTakesItAndLoadGameOffersOnlyUsedSlots) {
