@@ -8,8 +8,8 @@
 #include <string>
 
 #include "GameRun.h"
-#include "support/ReadAll.h"
 #include "support/TestPlatform.h"
+#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
