@@ -7,17 +7,17 @@
 
 #include "actors/Arrow.h"
 #include "actors/EnemyManager.h"
-#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "support/TestPlatform.h"
-#include "actors/StageActors.h"
-#include "game/StageManager.h"
 #include "world/Board.h"
+#include "world/StageGrid.h"
 
 namespace {
 constexpr int kEnemies = 60;
@@ -73,7 +73,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
         GameObject* o =
             Resources::Instantiate(kinds[k % 6], stage.boardHolder,
                                    StageGrid::CellPoint(static_cast<float>(cells[static_cast<size_t>(k)].i),
-                                                       static_cast<float>(cells[static_cast<size_t>(k)].j)));
+                                                        static_cast<float>(cells[static_cast<size_t>(k)].j)));
         auto* e = o ? o->GetComponent<EnemyManager>() : nullptr;
         if (!e) continue;
         e->Init(false);

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "world/StageDatas.h"
 #include "support/ReadAll.h"
+#include "world/StageDatas.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // created whatever art exists; enemies and chests come from their templates as in the game.
 #include <benchmark/benchmark.h>
 
-#include "platform/Random.h"
 #include "game/StageTestSupport.h"
+#include "platform/Random.h"
 
 namespace {
 void BuildLoop(benchmark::State& state, int stageNumber) {

@@ -5,9 +5,9 @@
 #include "actors/PlayerManager.h"
 #include "actors/Projectile.h"
 #include "actors/SkeletManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
-#include "actors/StageActors.h"
 
 void Arrow::Describe(Fields& f) {
     f.Field("Speed", Speed);

@@ -8,14 +8,14 @@
 #include "actors/MagicBall.h"
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "world/Board.h"
-#include "actors/StageActors.h"
-#include "core/GameSounds.h"
 
 namespace {
 void PlaySound(AudioSource* s) {

@@ -6,9 +6,9 @@
 #include "actors/ActorLook.h"
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
-#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
@@ -18,7 +18,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "world/Board.h"
-#include "actors/StageActors.h"
+#include "world/StageGrid.h"
 
 EnemyManager::EnemyManager() {
     OnMessage("Strike", [this] { Strike(); });

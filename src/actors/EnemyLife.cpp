@@ -8,15 +8,15 @@
 #include "actors/HudLink.h"
 #include "actors/Lightning.h"
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "world/EnemyDatas.h"
 #include "world/Board.h"
-#include "actors/StageActors.h"
-#include "core/GameSounds.h"
+#include "world/EnemyDatas.h"
 #include "world/StageDirector.h"
 
 namespace {

@@ -5,9 +5,9 @@
 // death. Operations are spread over Enemy*.cpp by concept.
 #include <string>
 
-#include "world/Sprite.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "world/Sprite.h"
 
 class Animator;
 class BoxCollider;

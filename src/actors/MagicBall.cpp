@@ -7,10 +7,10 @@
 #include "actors/PlayerManager.h"
 #include "actors/Projectile.h"
 #include "actors/SkeletManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "actors/StageActors.h"
 
 void MagicBall::Describe(Fields& f) {
     f.Field("Speed", Speed);

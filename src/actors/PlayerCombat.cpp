@@ -7,6 +7,7 @@
 #include "actors/Arrow.h"
 #include "actors/EnemyManager.h"
 #include "actors/PlayerManager.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/Audio.h"
@@ -14,7 +15,6 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "world/Board.h"
-#include "core/GameSounds.h"
 
 namespace {
 Inventory* Inv() {

@@ -3,14 +3,14 @@
 
 #include "actors/EnemyManager.h"
 #include "actors/HudLink.h"
-#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "world/Board.h"
-#include "actors/StageActors.h"
+#include "world/StageGrid.h"
 
 Vec3 PlayerManager::Projection(Vec3 Vector, Vec3 Normal, Vec3 Dir) {
     return StageGrid::Projection(Vector, Normal, Dir);

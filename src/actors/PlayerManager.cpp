@@ -7,9 +7,10 @@
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
 #include "actors/HudLink.h"
-#include "world/StageGrid.h"
 #include "actors/QuestLink.h"
 #include "actors/SkeletManager.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
@@ -19,9 +20,8 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "world/Board.h"
-#include "actors/StageActors.h"
-#include "core/GameSounds.h"
 #include "world/StageDirector.h"
+#include "world/StageGrid.h"
 
 void PlayerManager::Describe(Fields& f) {
     f.Field("SpriteSpeed", SpriteSpeed);
@@ -249,7 +249,8 @@ void PlayerManager::ActOnTarget() {
         ActionNb = 0;
         Actif = true;
         GameSounds* sounds = GlobalVars::Sounds;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic) sounds->Magic->Play();
+        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
+            sounds->Magic->Play();
         const char* d = Direction == 1 ? "NW" : "SE";
         Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
         return;
@@ -305,7 +306,8 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
     if (!CurrentSpell.empty()) {
         ActionNb = 0;
         Actif = true;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic) sounds->Magic->Play();
+        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
+            sounds->Magic->Play();
         Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
         return;
     }

@@ -11,9 +11,9 @@
 
 #include "core/HeroClass.h"
 #include "items/ItemOwner.h"
-#include "world/Sprite.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "world/Sprite.h"
 
 class Animator;
 class Dropped;

@@ -4,11 +4,11 @@
 #include "actors/ActorParts.h"
 #include "actors/HudLink.h"
 #include "actors/PlayerManager.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
-#include "core/GameSounds.h"
 #include "world/StageDirector.h"
 
 void PlayerManager::Init() {

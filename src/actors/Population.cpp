@@ -12,12 +12,12 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
+#include "world/Board.h"
 #include "world/EnemyDatas.h"
 #include "world/LayoutSampler.h"
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
-#include "world/Board.h"
 
 namespace {
 // The enemy templates of each stage Type, four to a row.
@@ -169,4 +169,3 @@ void StageActors::InitEnnemies() {
     AddEnemy(2, 33, true);
     AddEnemy(40, 5, true);
 }
-

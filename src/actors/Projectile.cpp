@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "actors/EnemyManager.h"
-#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "world/Board.h"
-#include "actors/StageActors.h"
+#include "world/StageGrid.h"
 
 namespace Projectile {
 

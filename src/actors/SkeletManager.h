@@ -4,9 +4,9 @@
 // the necromancer's skills.
 #include <string>
 
-#include "world/Sprite.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "world/Sprite.h"
 
 class EnemyManager;
 class BoxCollider;

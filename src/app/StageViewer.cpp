@@ -4,13 +4,13 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Platform.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
-#include "game/StageManager.h"
 #include "world/Board.h"
 #include "world/StageDirector.h"
 

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
-#include "game/StageManager.h"
 
 namespace {
 struct Achievement {

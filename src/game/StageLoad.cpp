@@ -5,11 +5,11 @@
 
 #include "core/GlobalVars.h"
 #include "core/SlotSettings.h"
+#include "game/StageManager.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "world/StageDatas.h"
 #include "world/StageKind.h"
-#include "game/StageManager.h"
 
 void StageManager::Load() {
     const int slot = GlobalVars::Slot;

@@ -72,7 +72,8 @@ void StageManager::Awake() {
 
 void StageManager::Start() {
     board->LoadImages();
-    if (!board->boardHolder || !board->boardHolder->IsAlive()) board->boardHolder = World::Current().Create("Board");
+    if (!board->boardHolder || !board->boardHolder->IsAlive())
+        board->boardHolder = World::Current().Create("Board");
 
     if (!GlobalVars::Load) {
         int first = HasDebugStart ? DebugStartStage : 0;
@@ -128,5 +129,9 @@ void StageManager::OnApplicationQuit() {
 }
 
 void StageManager::OnApplicationPause(bool paused) {
-    if (paused) OnApplicationQuit();
+    if (!paused) return;
+    // A phone may freeze or kill the app at any moment once it is in the background: what was played
+    // since the last save would be lost, so save now, whatever screen is up, and come back paused.
+    if (GlobalVars::PauseMenu && !PauseMenuOpen()) OpenPauseMenu();
+    Save();
 }

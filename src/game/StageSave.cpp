@@ -5,11 +5,11 @@
 #include "core/GlobalVars.h"
 #include "core/SaveFiles.h"
 #include "core/SlotSettings.h"
+#include "game/StageManager.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "world/StageDatas.h"
-#include "game/StageManager.h"
 
 namespace {
 // The eight cells around a ruins entrance, relative to the entrance cell.

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
-#include "game/StageManager.h"
 
 namespace {
 void RemoveNow(Ref<GameObject>& obj) {
@@ -67,8 +67,8 @@ void StageManager::EnterTown() {
         Log::Write("EnterTown: delete portal");
     }
     const Vec2 s = board->StartPos;
-    board->Portal =
-        Resources::Instantiate("Effect/Portal", board->boardHolder, StageGrid::CellPoint(s.x - 0.5f, s.y + 3.5f));
+    board->Portal = Resources::Instantiate("Effect/Portal", board->boardHolder,
+                                           StageGrid::CellPoint(s.x - 0.5f, s.y + 3.5f));
     Log::Write("EnterTown: create portal");
 }
 

@@ -10,6 +10,7 @@
 #include "ui/MenuMusic.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
+#include "ui/PauseMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
 #include "ui/UiImage.h"
@@ -26,5 +27,6 @@ void RegisterUiComponents() {
     Registry::Register<Toggle>("Toggle");
     Registry::Register<Bar>("Bar");
     Registry::Register<IconCell>("IconCell");
+    Registry::Register<PauseMenu>("PauseMenu");
     RegisterFrontEndComponents();
 }

@@ -10,10 +10,10 @@
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "world/Board.h"
 #include "world/BuildingManager.h"
 #include "world/LayoutSampler.h"
 #include "world/StageGrid.h"
-#include "world/Board.h"
 
 namespace {
 // A colour outside the layout code builds void; the level designer hears of it once per picture.
@@ -98,7 +98,7 @@ void Board::CellPass(const LayoutSampler& sampler, const std::function<void(int,
 }
 
 GameObject* Board::AddPiece(std::string name, std::shared_ptr<SpriteAsset> sprite, const char* layer,
-                                   int order, Vec3 position) {
+                            int order, Vec3 position) {
     GameObject* obj = World::Current().Create(std::move(name), boardHolder);
     obj->localPosition = position;
     auto* r = obj->AddComponent<SpriteRenderer>();

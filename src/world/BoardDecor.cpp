@@ -5,9 +5,9 @@
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
+#include "world/Board.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
-#include "world/Board.h"
 
 void Board::PlaceEntryDecor(int maxStage) {
     const Vec2 s = StartPos;
@@ -19,12 +19,13 @@ void Board::PlaceEntryDecor(int maxStage) {
     Blacksmith =
         Resources::Instantiate("Decors/Blacksmith", boardHolder, StageGrid::CellPoint(s.x + 2, s.y + 2.5f));
     Healer = Resources::Instantiate("Decors/Healer", boardHolder, StageGrid::CellPoint(s.x + 1.5f, s.y));
-    Soldat = Resources::Instantiate("Decors/Soldat", boardHolder, StageGrid::CellPoint(s.x - 0.3f, s.y + 0.85f));
+    Soldat =
+        Resources::Instantiate("Decors/Soldat", boardHolder, StageGrid::CellPoint(s.x - 0.3f, s.y + 0.85f));
     QuestBall = Soldat ? Soldat->Find("QuestBall") : nullptr;
     // The level choice opens once the hero has gone past the first stages of the cycle.
     if (maxStage % 20 > 1)
-        RedPortal =
-            Resources::Instantiate("Effect/RedPortal", boardHolder, StageGrid::CellPoint(s.x + 3, s.y + 3.5f));
+        RedPortal = Resources::Instantiate("Effect/RedPortal", boardHolder,
+                                           StageGrid::CellPoint(s.x + 3, s.y + 3.5f));
 }
 
 bool Board::PlaceExitDecor() {

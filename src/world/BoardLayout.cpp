@@ -11,10 +11,10 @@
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "world/Board.h"
 #include "world/LayoutSampler.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
-#include "world/Board.h"
 #include "world/StagePatterns.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "world/Board.h"
 #include "world/LayoutSampler.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
-#include "world/Board.h"
 
 namespace {
 // What the wall pass sees of a cell: yellow, blue, white and cyan count as green.

@@ -1,5 +1,6 @@
 #include "world/ChestManager.h"
 
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
@@ -7,7 +8,6 @@
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "world/ChestDatas.h"
-#include "core/GameSounds.h"
 
 void ChestManager::Init(int ChestType, int Direction) {
     Dir = Direction;

@@ -11,6 +11,17 @@
 #include "world/OldSaves.h"
 
 namespace {
+// Builds of this version before the title screen stored "Version" left stores without it, but every
+// save of theirs wrote the slot's highest stage, which the older version never kept. Converting those
+// saves would shift their stages by five; a conversion cut short, which also wrote highest stages,
+// leaves its progress key and resumes.
+bool CurrentSavesWithoutVersion() {
+    if (Settings::HasKey(OldSaves::ProgressKey)) return false;
+    for (int s = 0; s < SaveFiles::SlotCount; ++s)
+        if (Settings::HasKey(SaveKeys::MaxStage(s))) return true;
+    return false;
+}
+
 void ReadFlag(std::string_view key, bool& out) {
     if (Settings::HasKey(key)) out = Settings::GetInt(key, 0) == 1;
 }
@@ -23,8 +34,15 @@ std::string StartSequence::FirstLanguage() {
 void StartSequence::Run() {
     // Saves of the older version carry no "Version": their stages are renumbered before anything
     // reads them. The conversion stores "Version" and flushes itself, so it runs once.
-    if (!Settings::HasKey(SaveKeys::Version) && OldSaves::ConvertOldVersion())
-        Log::Write("Start: saves of the older version converted");
+    if (!Settings::HasKey(SaveKeys::Version)) {
+        if (CurrentSavesWithoutVersion()) {
+            Log::Write("Start: saves of this version without \"Version\"; nothing to convert");
+            Settings::SetString(SaveKeys::Version, GlobalVars::Version);
+            if (!Settings::Flush()) Log::Write("Start: the settings store was not written");
+        } else if (OldSaves::ConvertOldVersion()) {
+            Log::Write("Start: saves of the older version converted");
+        }
+    }
 
     ReadFlag(SaveKeys::Privacy, GlobalVars::Privacy);
     // The older single switch covers both, and the two newer keys then override it.

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "ActorWorld.h"
-#include "world/StageGrid.h"
 #include "world/Board.h"
+#include "world/StageGrid.h"
 
 namespace {
 // A board that was never built: only its matrix and holder are used. Cells with i >= wallI are
@@ -41,7 +41,10 @@ TEST(Sliding, HeroSlidesAlongAWallInHisWay) {
         w.hero->Move();
         const Vec3 step = board - s.stage->boardHolder->Position();
         // Against the wall he moves along it only: a step on the j axis (0.64, -0.48).
-        if (before.i == 6 && std::abs(step.x * StageGrid::kHalfHeight + step.y * StageGrid::kHalfWidth) < 1e-5f && step.Length() > 0) ++slid;
+        if (before.i == 6 &&
+            std::abs(step.x * StageGrid::kHalfHeight + step.y * StageGrid::kHalfWidth) < 1e-5f &&
+            step.Length() > 0)
+            ++slid;
         ASSERT_NE(s.stage->GetMapValue(StageGrid::HeroCell(s.stage->boardHolder->Position()).i,
                                        StageGrid::HeroCell(s.stage->boardHolder->Position()).j),
                   0);

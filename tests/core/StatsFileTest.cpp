@@ -82,7 +82,8 @@ TEST_F(StatsFileTest, WithoutAFileNothingChanges) {
 TEST_F(StatsFileTest, AnUnreadableFileLeavesTheStatisticsAndIsKeptAside) {
     const Files::Bytes good = Distinct().Write();
     // A well-formed stream of another record class: a quest file written by the reference serializer.
-    std::filesystem::copy_file(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/0Quest.dat", dir_ / "quest.dat");
+    std::filesystem::copy_file(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/0Quest.dat",
+                               dir_ / "quest.dat");
     const Files::Bytes quest = Files::Read("quest.dat").value_or(Files::Bytes{});
     ASSERT_FALSE(quest.empty());
     const struct {

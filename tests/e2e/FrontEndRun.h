@@ -79,6 +79,11 @@ public:
         Frames(3);
         return true;
     }
+    // A key pressed on the next frame ("Escape", the back key), then the frames for it to act.
+    void Key(const std::string& name) {
+        platform_->AddScriptLine(std::to_string(Time::FrameCount()) + " key " + name);
+        Frames(12);
+    }
     // The system sends the app to the background: the game saves as it would on a phone.
     void Background() {
         platform_->AddScriptLine(std::to_string(Time::FrameCount()) + " background");

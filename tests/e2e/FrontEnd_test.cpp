@@ -47,12 +47,44 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(FrontEnd, NewGameThroughTheScreensThenLoadGameInALaterLaunch) {
+TEST_F(FrontEnd, NewGameThroughTheScreensPauseSaveAndQuitThenLoadGame) {
     struct Kept {
         int level = 0, gold = 0, strength = 0, stage = -1;
         std::string weapon;
         int killed = 0, totalKilled = 0, totalGold = 0;
-    } kept;
+    };
+    auto keep = [] {
+        const PlayerManager& h = *GlobalVars::Sprite;
+        return Kept{h.Level,
+                    h.Gold,
+                    h.Strength,
+                    GlobalVars::CurrentStage,
+                    GlobalVars::Inventory->GetRight() ? GlobalVars::Inventory->GetRight()->GetTitre() : "",
+                    GlobalVars::Killed,
+                    GlobalVars::TotalKilled,
+                    GlobalVars::TotalGold};
+    };
+    // The continued game: the same stage, hero, inventory and statistics, the hero on the stage's entry
+    // (a continued stage that is not a boss stage starts there).
+    auto expectContinued = [](const Kept& kept) {
+        ASSERT_NE(GlobalVars::Sprite, nullptr);
+        const PlayerManager& h = *GlobalVars::Sprite;
+        EXPECT_TRUE(GlobalVars::Load);
+        EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
+        EXPECT_EQ(GlobalVars::CurrentStage, kept.stage);
+        EXPECT_EQ(h.Level, kept.level);
+        EXPECT_EQ(h.Gold, kept.gold);
+        EXPECT_EQ(h.Strength, kept.strength);
+        ASSERT_NE(GlobalVars::Inventory->GetRight(), nullptr);
+        EXPECT_EQ(GlobalVars::Inventory->GetRight()->GetTitre(), kept.weapon);
+        EXPECT_EQ(GlobalVars::Killed, kept.killed);
+        EXPECT_EQ(GlobalVars::TotalKilled, kept.totalKilled);
+        EXPECT_EQ(GlobalVars::TotalGold, kept.totalGold);
+        const Vec2 s = GlobalVars::Board->StartPos;
+        EXPECT_EQ(StageGrid::HeroCell(GlobalVars::Board->boardHolder->Position()),
+                  (StageGrid::Cell{StageGrid::Nearest(s.x), StageGrid::Nearest(s.y)}));
+    };
+    Kept kept;
     {
         FrontEndRun run(dir_);
         ASSERT_EQ(run.Scene(), "Main");
@@ -82,42 +114,29 @@ TEST_F(FrontEnd, NewGameThroughTheScreensThenLoadGameInALaterLaunch) {
         // What a session leaves behind besides the hero: the counters of this slot and the totals.
         GlobalVars::Killed = GlobalVars::TotalKilled = 3;
         GlobalVars::TotalGold += 40;
-        const PlayerManager& h = *GlobalVars::Sprite;
-        kept = {h.Level,
-                h.Gold,
-                h.Strength,
-                GlobalVars::CurrentStage,
-                GlobalVars::Inventory->GetRight() ? GlobalVars::Inventory->GetRight()->GetTitre() : "",
-                GlobalVars::Killed,
-                GlobalVars::TotalKilled,
-                GlobalVars::TotalGold};
-        run.Background();  // the phone's home button: the game saves
+        kept = keep();
+
+        // The pause screen's way back to the title saves first.
+        run.Key("Escape");
+        ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+        ASSERT_TRUE(run.Tap("PauseMenu/MainMenuBtn"));
+        ASSERT_TRUE(run.WaitScene("Main"));
         ASSERT_TRUE(Exists("0Player.dat") && Exists("0_Stage_0.dat") && Exists("Stats.dat"));
-    }
-    {
-        FrontEndRun run(dir_);
+
         Button* load = run.FindButton("MainMenu/LoadGameBtn");
         ASSERT_TRUE(load && load->interactable);
         ASSERT_TRUE(run.Tap("MainMenu/LoadGameBtn"));
         ASSERT_TRUE(run.WaitScene("Game"));  // only slot 0 is used: no slot screen
         run.Frames(5);
-        ASSERT_NE(GlobalVars::Sprite, nullptr);
-        const PlayerManager& h = *GlobalVars::Sprite;
-        EXPECT_TRUE(GlobalVars::Load);
-        EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
-        EXPECT_EQ(GlobalVars::CurrentStage, kept.stage);
-        EXPECT_EQ(h.Level, kept.level);
-        EXPECT_EQ(h.Gold, kept.gold);
-        EXPECT_EQ(h.Strength, kept.strength);
-        ASSERT_NE(GlobalVars::Inventory->GetRight(), nullptr);
-        EXPECT_EQ(GlobalVars::Inventory->GetRight()->GetTitre(), kept.weapon);
-        EXPECT_EQ(GlobalVars::Killed, kept.killed);
-        EXPECT_EQ(GlobalVars::TotalKilled, kept.totalKilled);
-        EXPECT_EQ(GlobalVars::TotalGold, kept.totalGold);
-        // A continued stage that is not a boss stage puts the hero back on its entry.
-        const Vec2 s = GlobalVars::Board->StartPos;
-        EXPECT_EQ(StageGrid::HeroCell(GlobalVars::Board->boardHolder->Position()),
-                  (StageGrid::Cell{StageGrid::Nearest(s.x), StageGrid::Nearest(s.y)}));
+        expectContinued(kept);
+    }
+    {
+        // A later launch: everything comes from the files and the settings store.
+        FrontEndRun run(dir_);
+        ASSERT_TRUE(run.Tap("MainMenu/LoadGameBtn"));
+        ASSERT_TRUE(run.WaitScene("Game"));
+        run.Frames(5);
+        expectContinued(kept);
     }
 }
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "actors/EnemyManager.h"
-#include "world/StageGrid.h"
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
+#include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -16,9 +17,8 @@
 #include "platform/backend/SystemEvents.h"
 #include "support/TestPlatform.h"
 #include "ui/Fading.h"
-#include "actors/StageActors.h"
-#include "game/StageManager.h"
 #include "world/Board.h"
+#include "world/StageGrid.h"
 
 class GameRun {
 public:
@@ -67,7 +67,9 @@ public:
     }
     StageGrid::Cell HeroCell() const { return StageGrid::HeroCell(Stage().boardHolder->Position()); }
     // World point of a cell's centre.
-    Vec3 CellWorld(int i, int j) const { return Stage().boardHolder->Position() + StageGrid::CellPoint(i, j); }
+    Vec3 CellWorld(int i, int j) const {
+        return Stage().boardHolder->Position() + StageGrid::CellPoint(i, j);
+    }
     bool Walkable(int i, int j) const { return Stage().GetMapValue(i, j) != 0; }
 
     // Removes every enemy, so a test about walking is not disturbed by a fight.

@@ -203,5 +203,5 @@ TEST(HeroControl, SteppingOnTheExitLeadsToTheNextStage) {
     EXPECT_EQ(GlobalVars::Pause, 0);
     EXPECT_TRUE(std::filesystem::exists(g.Platform().DataDir() / "0_Stage_1.dat"));
     EXPECT_EQ(g.HeroCell(), (StageGrid::Cell{static_cast<int>(g.Stage().StartPos.x),
-                                           static_cast<int>(g.Stage().StartPos.y)}));
+                                             static_cast<int>(g.Stage().StartPos.y)}));
 }

@@ -7,8 +7,8 @@
 
 #include "platform/Image.h"
 #include "platform/Resources.h"
-#include "support/TestPlatform.h"
 #include "support/ReadAll.h"
+#include "support/TestPlatform.h"
 
 namespace fs = std::filesystem;
 

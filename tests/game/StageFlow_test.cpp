@@ -10,17 +10,18 @@
 
 #include "core/GlobalVars.h"
 #include "core/SaveKeys.h"
+#include "game/StageManager.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "support/ReadAll.h"
 #include "support/TestPlatform.h"
+#include "ui/PauseMenu.h"
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
-#include "game/StageManager.h"
-#include "support/ReadAll.h"
 
 namespace fs = std::filesystem;
 
@@ -244,6 +245,9 @@ TEST_F(StageFlow, QuittingWithoutAPauseScreenSaves) {
     TestPlatform p(5);
     StageManager& s = StartGame(p);
     s.StartStage(3);
+    // The game scene has one; without it the quit cannot stop on it and saves at once.
+    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+    World::Current().DestroyImmediate(GlobalVars::PauseMenu->gameObject);
     ASSERT_FALSE(Files::Exists("0_Stage_3.dat"));
     s.OnApplicationQuit();
     EXPECT_TRUE(Files::Exists("0_Stage_3.dat"));

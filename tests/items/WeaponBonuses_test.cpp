@@ -44,7 +44,8 @@ TEST(WeaponBonuses, EachRarityGetsItsNumberOfBonusesAtEveryLevel) {
             for (int draw = 0; draw < 25; ++draw) {
                 auto* w = world.Create(std::string(ItemKindName(type)))->AddComponent<Arme>();
                 w->Init(c.level, c.rare, 1 + draw % 5, type);
-                EXPECT_EQ(BonusKinds(*w), c.bonuses) << ItemKindName(type) << " level " << c.level << " rarity " << c.rare;
+                EXPECT_EQ(BonusKinds(*w), c.bonuses)
+                    << ItemKindName(type) << " level " << c.level << " rarity " << c.rare;
                 world.DestroyImmediate(w->gameObject);
             }
     GlobalVars::Reset();

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "core/SaveDirFixture.h"
 #include "core/GlobalVars.h"
-#include "world/OldSaves.h"
+#include "core/SaveDirFixture.h"
 #include "core/SaveFiles.h"
 #include "platform/Files.h"
 #include "platform/FilesTesting.h"
 #include "platform/Settings.h"
-#include "world/StageDatas.h"
 #include "support/ReadAll.h"
+#include "world/OldSaves.h"
+#include "world/StageDatas.h"
 
 namespace {
 

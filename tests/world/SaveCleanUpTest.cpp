@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/SaveDirFixture.h"
 #include "core/GlobalVars.h"
-#include "world/OldSaves.h"
 #include "core/SaveCleanUp.h"
+#include "core/SaveDirFixture.h"
 #include "core/SaveFiles.h"
 #include "core/SaveKeys.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "world/OldSaves.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "support/ReadAll.h"
 #include "support/TestPlatform.h"
 #include "support/TinyPng.h"
 #include "world/Board.h"
-#include "support/ReadAll.h"
 
 namespace stagetest {
 

@@ -101,6 +101,19 @@ TEST_F(StartSequenceTest, OldSavesAreConvertedOnceAndVersionIsStored) {
     EXPECT_FALSE(Files::Exists(SaveFiles::Stage(1, 10)));
 }
 
+TEST_F(StartSequenceTest, SavesOfThisVersionWrittenBeforeVersionWasStoredAreNotConverted) {
+    // What a game of this version saved while nothing stored "Version": stage 12 and its highest stage.
+    Put(SaveFiles::Stage(0, 12), Golden("0_Stage_6.dat"));
+    Settings::SetInt(SaveKeys::MaxStage(0), 12);
+    ASSERT_TRUE(Settings::Flush());
+    StartSequence::Run();
+    EXPECT_TRUE(Files::Exists(SaveFiles::Stage(0, 12)));
+    EXPECT_FALSE(Files::Exists(SaveFiles::Stage(0, 17)));
+    EXPECT_EQ(Settings::GetInt(SaveKeys::MaxStage(0)), 12);
+    Restart();
+    EXPECT_EQ(Settings::GetString(SaveKeys::Version), GlobalVars::Version);
+}
+
 TEST_F(StartSequenceTest, StatisticsAndAchievementsComeFromTheirFile) {
     GlobalVars::TotalKilled = 1234;
     GlobalVars::TotalGold = 55;
