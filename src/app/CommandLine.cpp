@@ -25,6 +25,7 @@ const char* CommandLineHelp() {
            "  --size WxH            headless screen size (default 1280x720)\n"
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
+           "  --continue            continue the saved slot (with --slot) as Load Game does\n"
            "  --class C --stage N --level L --gold G --slot S --overview --save-on-exit\n"
            "  --language L          texts in fr, en or ru for this run\n"
            "  --no-audio            no sound device\n";
@@ -55,6 +56,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.help = true;
         else if (a == "--new-game")
             o.newGame = true;
+        else if (a == "--continue")
+            o.continueGame = true;
         else if (a == "--overview")
             o.overview = true;
         else if (a == "--save-on-exit")
@@ -108,5 +111,6 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             return fail("unknown option " + a);
         }
     }
+    if (o.newGame && o.continueGame) return fail("--new-game and --continue exclude each other");
     return o;
 }

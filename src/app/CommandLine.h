@@ -12,6 +12,7 @@ struct GameOptions {
     PlatformOptions platform;
     std::string scene = "Main";
     bool newGame = false;
+    bool continueGame = false;        // --continue: the slot as "Load Game" continues it
     std::optional<HeroClass> classe;  // --class Archer|Warrior|Wizard|Necro
     std::optional<int> stage;         // --stage N
     std::optional<int> level;         // --level L

@@ -58,13 +58,11 @@ void StageManager::InventorySave() {
 }
 
 std::vector<bool> StageManager::InventoryTutos() const {
-    // Inventory.TutoState.
-    return {};
+    return GlobalVars::Inventory ? GlobalVars::Inventory->TutoState : std::vector<bool>{};
 }
 
 void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
-    // Inventory.TutoState = tutos.
-    (void)tutos;
+    if (GlobalVars::Inventory) GlobalVars::Inventory->TutoState = tutos;
 }
 
 std::vector<bool> StageManager::GuiTutos() const {
@@ -77,13 +75,11 @@ void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
 }
 
 bool StageManager::ShopTutoDone() const {
-    // The shop's tutorial flag.
-    return false;
+    return TutoShopDone;
 }
 
 void StageManager::SetShopTutoDone(bool done) {
-    // The shop's tutorial flag = done.
-    (void)done;
+    TutoShopDone = done;
 }
 
 void StageManager::QuestInit() {

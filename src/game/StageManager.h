@@ -38,6 +38,10 @@ public:
     int CurrentStage = 0;
     Vec3 CurrentPos;
 
+    // The shop's tutorial was shown (slot key "_TutoShop"); kept here, read at each stage load and
+    // written at each save, until the shop holds it itself.
+    bool TutoShopDone = false;
+
     Ref<GameObject> Achiev;
     int AchievTimer = 0;
 

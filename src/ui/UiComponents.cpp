@@ -7,6 +7,7 @@
 #include "ui/Button.h"
 #include "ui/Fading.h"
 #include "ui/GameUI.h"
+#include "ui/FrontEndComponents.h"
 #include "ui/IconCell.h"
 #include "ui/MenuMusic.h"
 #include "ui/MiniMapView.h"
@@ -33,4 +34,5 @@ void RegisterUiComponents() {
     Registry::Register<Bubble>("Bubble");
     Registry::Register<MiniMapView>("MiniMapView");
     Registry::Register<GameUI>("GameUI");
+    RegisterFrontEndComponents();
 }

@@ -17,6 +17,7 @@
 #include "items/ItemKind.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "platform/Settings.h"
 #include "world/ChestManager.h"
 #include "world/StageDatas.h"
 
@@ -263,6 +264,10 @@ protected:
         for (int j = 0; j < s.SizeJ; ++j)
             if (s.MMAlpha(row, j) > 0 && s.MMAlpha(row, j) < 10) s.MMAlpha(row, j) += 10;
         FillInventory(g);
+        // Tutorials already shown: the inventory's bubbles (kept in the stage file) and the shop's
+        // (a slot key).
+        GlobalVars::Inventory->TutoState = {true, false, true};
+        g.Director().TutoShopDone = true;
         // The hero last: the kills above gave him experience.
         SetHero(g.Hero());
 
@@ -327,9 +332,13 @@ TEST_F(SaveRoundTrip, InventoryFile) {
 
 TEST_F(SaveRoundTrip, StageFile) {
     const auto stage = Decode<StageDatas>(first.stage);
-    // Nothing in the game sets the previous position and stage (they keep the format's layout), and
-    // the inventory screen keeps no tutorial flags yet; the HUD's are written.
-    EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage", "INVTutos"}));
+    // Nothing in the game sets the previous position and stage (they keep the format's layout); the
+    // HUD's and the inventory's tutorial flags are written.
+    EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage"}));
+    EXPECT_EQ(stage.INVTutos, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(GlobalVars::Inventory->TutoState, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(g.Director().TutoShopDone);
+    EXPECT_EQ(Settings::GetInt("0_TutoShop", -1), 1);
     ASSERT_GE(stage.Enemies.size(), 3u);
     EXPECT_EQ(DefaultMembers(stage.Enemies[0]), Names{});
     EXPECT_TRUE(stage.Enemies[1].Dead);
