@@ -162,7 +162,24 @@ public:
     int GetAttackType() const { return AttackType; }
     int GetFlecheType() const { return FlecheType; }
 
+    // --- Skills (PlayerSkills.cpp) ---
+    // Uses skill Aptitude (0 to 7): switches an attack mode, an arrow kind or an aura on or off, arms
+    // a spell for the next action, or summons a minion. Nothing while paused or for a skill of
+    // effective level 0.
+    void Activate(int Aptitude);
+    // The armed spell, or the projectile of a magic attack mode, takes effect: the "Cast" event of
+    // the hero's magic and jump animations, relayed by AnimManager.
+    void Cast();
+    void DeactivateHolySword();
+    void DeactivateHolyArrow();
+    // Fast blows are sword blows: equipping an axe switches them off.
+    void DeactivateZeal();
+    // The armed spell ("" when none).
+    const std::string& GetCurrentSpell() const { return CurrentSpell; }
+
     // --- Minions ---
+    const std::vector<Ref<SkeletManager>>& GetSkeletList() const { return SkeletList; }
+    SkeletManager* GetGolem() const { return Golem.get(); }
     void InitSkeletPos();
     bool IsMinion(const GameObject* obj) const;
     void SkeletDeath(int Index);
@@ -192,6 +209,18 @@ private:
     void FaceTarget(float& sx);
     void PlaceEffect(const char* path);
     void CreateAura();
+    void ToggleAttack(int mode);
+    void ToggleArrow(int kind);
+    void ToggleAura(int aura);
+    // Arms spell `name` for `cost` mana: false when it cannot be paid or is armed already. With
+    // `freshEffects` the preparation effects of the previous spell are removed first.
+    bool Arm(const char* name, float cost, bool freshEffects);
+    void SummonSkelet();
+    void SummonGolem();
+    // The ball of a spell or a magic attack mode, from the hero's hand toward `aim`.
+    void ThrowBall(const char* path, Vec3 aim);
+    void CastLightning();
+    void CastIceRing(int level);
     void DrinkOrPick();
     int MaxDodgeChance() const;
     // Fade out, wait the fade's time, then act.
