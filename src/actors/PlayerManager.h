@@ -131,6 +131,11 @@ public:
     void StartAtLevel(int L);
     static inline int DebugStartLevel = 0;
     static inline int DebugStartGold = -1;  // --gold: the new game's purse; -1 keeps the usual start
+    // --skills: the levels a new hero buys his skills up to, point by point (empty: none bought).
+    static inline std::vector<int> DebugStartSkills;
+    // Buys skill points by the skill page's rules until the skills reach `levels`; false, with the
+    // reason, at the first point the rules refuse.
+    bool RaiseSkillsTo(const std::vector<int>& levels, std::string* why);
     void AddStrength();
     void AddIntelligence();
     void AddDexterity();

@@ -1,6 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+
+#include "core/GlobalVars.h"
+#include "items/SkillTree.h"
 
 namespace {
 bool ToInt(const std::string& s, int& out) {
@@ -26,6 +31,8 @@ const char* CommandLineHelp() {
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
            "  --class C --stage N --level L --gold G --slot S --overview --save-on-exit\n"
+           "  --skills a,b,c,d,e,f,g,h  with --new-game: buy the eight skills up to those levels\n"
+           "                        with the points of --level (refused when the rules forbid it)\n"
            "  --no-audio            no sound device\n";
 }
 
@@ -97,12 +104,33 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--gold") {
             if (!intValue(n) || n < 0) return fail("--gold needs a non-negative amount");
             o.gold = n;
+        } else if (a == "--skills") {
+            if (!value(v)) return fail("--skills needs eight levels: a,b,c,d,e,f,g,h");
+            o.skills.clear();
+            size_t from = 0;
+            while (from <= v.size()) {
+                const size_t comma = std::min(v.find(',', from), v.size());
+                if (!ToInt(v.substr(from, comma - from), n) || n < 0)
+                    return fail("--skills needs eight levels of 0 or more: a,b,c,d,e,f,g,h");
+                o.skills.push_back(n);
+                from = comma + 1;
+            }
+            if (o.skills.size() != SkillTree::Skills) return fail("--skills needs exactly eight levels: a,b,c,d,e,f,g,h");
         } else if (a == "--slot") {
             if (!intValue(n) || n < 0 || n > 2) return fail("--slot is 0, 1 or 2");
             o.slot = n;
         } else {
             return fail("unknown option " + a);
         }
+    }
+    if (!o.skills.empty()) {
+        if (!o.newGame) return fail("--skills only goes with --new-game");
+        std::array<int, SkillTree::Skills> levels{};
+        std::copy(o.skills.begin(), o.skills.end(), levels.begin());
+        const HeroClass classe = o.classe.value_or(GlobalVars::Classe);
+        const std::string why = SkillTree::PlanRefusal(classe, o.level.value_or(1), levels);
+        if (!why.empty()) return fail("--skills refused for a level-" + std::to_string(o.level.value_or(1)) + " " +
+                                      std::string(HeroClassName(classe)) + ": " + why);
     }
     return o;
 }

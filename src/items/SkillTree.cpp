@@ -243,6 +243,31 @@ std::string RaiseRefusal(HeroClass classe, int index, int heroLevel, int magicPo
     return {};
 }
 
+std::string PlanRefusal(HeroClass classe, int heroLevel, const std::array<int, Skills>& levels) {
+    std::array<int, Skills> learned{1, 0, 0, 0, 0, 0, 0, 0};
+    int points = std::max(0, heroLevel - 1);
+    for (int k = 0; k < Skills; ++k) {
+        const int want = levels[static_cast<size_t>(k)];
+        int& have = learned[static_cast<size_t>(k)];
+        if (want < have) return "skill " + std::to_string(k + 1) + " starts at level " + std::to_string(have);
+        while (have < want) {
+            std::string why = RaiseRefusal(classe, k, heroLevel, points, have);
+            if (!why.empty()) {
+                int needed = 0;
+                for (int j = 0; j < Skills; ++j)
+                    needed += std::max(0, levels[static_cast<size_t>(j)] - (j == 0 ? 1 : 0));
+                if (points < 1)
+                    why += " (those levels need " + std::to_string(needed) + " points; a level-" +
+                           std::to_string(heroLevel) + " hero has " + std::to_string(std::max(0, heroLevel - 1)) + ")";
+                return why;
+            }
+            ++have;
+            --points;
+        }
+    }
+    return {};
+}
+
 Slot Describe(HeroClass classe, int index, int L, int I8, int heroLevel) {
     Slot s;
     if (!Valid(index)) return s;

@@ -41,6 +41,11 @@ inline bool CanRaise(HeroClass classe, int index, int heroLevel, int magicPoints
     return RaiseRefusal(classe, index, heroLevel, magicPoints, L).empty();
 }
 
+// A new hero of `classe` brought to `heroLevel` (one skill point a level after the first, the first
+// skill known at level 1) buys his way to `levels` one point at a time by the rules above: what
+// stops him, or "" when he gets there.
+std::string PlanRefusal(HeroClass classe, int heroLevel, const std::array<int, Skills>& levels);
+
 // A page slot in the current language. I8 is ⌊base intelligence × 0.125⌋.
 struct Slot {
     std::string title, level, desc, next, req;

@@ -9,6 +9,7 @@
 #include "ui/MenuMusic.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
+#include "ui/SkillMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
 #include "ui/UiImage.h"
@@ -18,6 +19,7 @@ void RegisterUiComponents() {
     Registry::Register<Fading>("Fading");
     Registry::Register<MenuMusic>("MenuMusic");
     Registry::Register<PanelManager>("PanelManager");
+    Registry::Register<SkillMenu>("SkillMenu");
     Registry::Register<Panel>("Panel");
     Registry::Register<UiImage>("UiImage");
     Registry::Register<TextBox>("TextBox");
