@@ -248,7 +248,8 @@ void PlayerManager::Cast() {
             const auto enemies = cast->EnemyList;
             for (const auto& r : enemies) {
                 EnemyManager* e = r.get();
-                if (e && !e->IsDead() && (e->Position() - gameObject->Position()).Length() < 0.7f) Strike(6, e);
+                if (e && !e->IsDead() && (e->Position() - gameObject->Position()).Length() < 0.7f)
+                    Strike(6, e);
             }
         }
     } else if (spell == "Healing") {

@@ -34,7 +34,8 @@ void SkeletManager::Start() {
     Aura = ActorParts::Attach("Effect/BlackCircle", gameObject, {}, false);
     ActorParts::SetColor(Shadow.get(), {1, 1, 1, 1});
     const std::string clone = "(Clone)";
-    if (auto at = gameObject->name.find(clone); at != std::string::npos) gameObject->name.erase(at, clone.size());
+    if (auto at = gameObject->name.find(clone); at != std::string::npos)
+        gameObject->name.erase(at, clone.size());
     if (Renderer) Renderer->sortingOrder = 1;
     Play("StopSE");
     Dead = Hit = Attack = false;
@@ -93,7 +94,8 @@ void SkeletManager::Update() {
     if (GlobalVars::IsPaused()) return;
     const Camera& cam = Camera::Main();
     const float h = cam.HalfHeight();
-    if (Renderer) Renderer->sortingOrder = ActorLook::DepthOrder(gameObject->Position().y, h, Renderer->sortingOrder);
+    if (Renderer)
+        Renderer->sortingOrder = ActorLook::DepthOrder(gameObject->Position().y, h, Renderer->sortingOrder);
     if (Attack || Hit) return;
     // Frozen: it stands still, tinted, until the frost wears off; poison only marks it.
     if (Poison > 0) --Poison;

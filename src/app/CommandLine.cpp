@@ -115,7 +115,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
                 o.skills.push_back(n);
                 from = comma + 1;
             }
-            if (o.skills.size() != SkillTree::Skills) return fail("--skills needs exactly eight levels: a,b,c,d,e,f,g,h");
+            if (o.skills.size() != SkillTree::Skills)
+                return fail("--skills needs exactly eight levels: a,b,c,d,e,f,g,h");
         } else if (a == "--slot") {
             if (!intValue(n) || n < 0 || n > 2) return fail("--slot is 0, 1 or 2");
             o.slot = n;
@@ -129,8 +130,9 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         std::copy(o.skills.begin(), o.skills.end(), levels.begin());
         const HeroClass classe = o.classe.value_or(GlobalVars::Classe);
         const std::string why = SkillTree::PlanRefusal(classe, o.level.value_or(1), levels);
-        if (!why.empty()) return fail("--skills refused for a level-" + std::to_string(o.level.value_or(1)) + " " +
-                                      std::string(HeroClassName(classe)) + ": " + why);
+        if (!why.empty())
+            return fail("--skills refused for a level-" + std::to_string(o.level.value_or(1)) + " " +
+                        std::string(HeroClassName(classe)) + ": " + why);
     }
     return o;
 }

@@ -27,7 +27,8 @@ void StageManager::HeroInit() {
     if (PlayerManager::DebugStartLevel > 1) GlobalVars::Sprite->StartAtLevel(PlayerManager::DebugStartLevel);
     if (PlayerManager::DebugStartGold >= 0) GlobalVars::Sprite->Gold = PlayerManager::DebugStartGold;
     std::string why;
-    if (!GlobalVars::Sprite->RaiseSkillsTo(PlayerManager::DebugStartSkills, &why)) Log::Write("--skills: " + why);
+    if (!GlobalVars::Sprite->RaiseSkillsTo(PlayerManager::DebugStartSkills, &why))
+        Log::Write("--skills: " + why);
 }
 
 void StageManager::HeroLoad() {

@@ -206,26 +206,34 @@ float GetSkillCost(HeroClass classe, int num, int L) {
     double c = 0;
     switch (classe) {
         case HeroClass::Wizard: {
-            const double t[] = {std::max(6 - 0.5 * l, 3.0), std::max(8 - 0.5 * l, 4.0), 0, 6 * l + 24,
-                                6 * l + 24, 6 * l + 24, std::max(24 - l, 12.0), 0};
+            const double t[] = {std::max(6 - 0.5 * l, 3.0),
+                                std::max(8 - 0.5 * l, 4.0),
+                                0,
+                                6 * l + 24,
+                                6 * l + 24,
+                                6 * l + 24,
+                                std::max(24 - l, 12.0),
+                                0};
             c = t[num - 1];
             break;
         }
         case HeroClass::Warrior: {
-            const double t[] = {std::max(5 - 0.2 * l, 3.0), 9, std::floor(std::max(6 - 0.5 * l, 3.0)), 0, 4, 12,
-                                0, 0};
+            const double t[] = {
+                std::max(5 - 0.2 * l, 3.0), 9, std::floor(std::max(6 - 0.5 * l, 3.0)), 0, 4, 12, 0, 0};
             c = t[num - 1];
             break;
         }
         case HeroClass::Archer: {
-            const double t[] = {std::max(3 - 0.5 * l, 1.0), std::max(3 - 0.5 * l, 1.0), 4, 3 * l + 12, l + 12,
-                                0, 0, 0};
+            const double t[] = {
+                std::max(3 - 0.5 * l, 1.0), std::max(3 - 0.5 * l, 1.0), 4, 3 * l + 12, l + 12, 0, 0, 0};
             c = t[num - 1];
             break;
         }
         case HeroClass::Necro: {
-            const double t[] = {6 * l + 24, std::floor(std::max(6 - 0.5 * l, 3.0)), 0, std::max(5 - 0.2 * l, 3.0),
-                                6 * l + 24, std::max(8 - 0.5 * l, 4.0), 0, 0};
+            const double t[] = {6 * l + 24, std::floor(std::max(6 - 0.5 * l, 3.0)),
+                                0,          std::max(5 - 0.2 * l, 3.0),
+                                6 * l + 24, std::max(8 - 0.5 * l, 4.0),
+                                0,          0};
             c = t[num - 1];
             break;
         }
@@ -236,7 +244,8 @@ float GetSkillCost(HeroClass classe, int num, int L) {
 std::string RaiseRefusal(HeroClass classe, int index, int heroLevel, int magicPoints, int L) {
     if (!Valid(index)) return "there is no skill " + std::to_string(index + 1);
     if (heroLevel < LevelNeeded(index))
-        return "skill " + std::to_string(index + 1) + " needs hero level " + std::to_string(LevelNeeded(index));
+        return "skill " + std::to_string(index + 1) + " needs hero level " +
+               std::to_string(LevelNeeded(index));
     if (magicPoints < 1) return "no skill point left";
     if (classe == HeroClass::Necro && index == 2 && L >= SummonMasteryMax)
         return "skill 3 of the necromancer stops at level " + std::to_string(SummonMasteryMax);
@@ -258,7 +267,8 @@ std::string PlanRefusal(HeroClass classe, int heroLevel, const std::array<int, S
                     needed += std::max(0, levels[static_cast<size_t>(j)] - (j == 0 ? 1 : 0));
                 if (points < 1)
                     why += " (those levels need " + std::to_string(needed) + " points; a level-" +
-                           std::to_string(heroLevel) + " hero has " + std::to_string(std::max(0, heroLevel - 1)) + ")";
+                           std::to_string(heroLevel) + " hero has " +
+                           std::to_string(std::max(0, heroLevel - 1)) + ")";
                 return why;
             }
             ++have;

@@ -32,8 +32,8 @@ ScreenBox Centred(Vec2 offset, Vec2 size) {
 GameObject* Child(GameObject* parent, const std::string& name) {
     return World::Current().Create(name, parent);
 }
-TextBox* Text(GameObject* parent, const std::string& name, Vec2 offset, Vec2 size, float height, TextAlign align,
-              Color color) {
+TextBox* Text(GameObject* parent, const std::string& name, Vec2 offset, Vec2 size, float height,
+              TextAlign align, Color color) {
     auto* t = Child(parent, name)->AddComponent<TextBox>();
     t->box = Centred(offset, size);
     t->pixelHeight = height;
@@ -42,8 +42,8 @@ TextBox* Text(GameObject* parent, const std::string& name, Vec2 offset, Vec2 siz
     t->sortingOrder = kText;
     return t;
 }
-UiImage* Picture(GameObject* parent, const std::string& name, const char* sprite, Vec2 offset, Vec2 size, int border,
-                 int order) {
+UiImage* Picture(GameObject* parent, const std::string& name, const char* sprite, Vec2 offset, Vec2 size,
+                 int border, int order) {
     auto* i = Child(parent, name)->AddComponent<UiImage>();
     i->sprite = Resources::LoadSprite(sprite);
     i->border = border;
@@ -71,10 +71,11 @@ void SkillMenu::Build() {
     TitleLbl = Text(root, "TitleLbl", {0, -296}, {420, 50}, 40, TextAlign::Center, kGold);
 
     GameObject* tabs = Child(root, "Tabs");
-    TabUp = Picture(tabs, "TabUp", UiArt::CellHighlight, {-300, -226}, {196, 88}, UiArt::CellBorder, kWidget + 3);
+    TabUp =
+        Picture(tabs, "TabUp", UiArt::CellHighlight, {-300, -226}, {196, 88}, UiArt::CellBorder, kWidget + 3);
     for (int i = 0; i < 4; ++i) {
-        Button* b = MakeButton(tabs, "Tab" + std::to_string(i + 1), {-300.f + 200.f * static_cast<float>(i), -226},
-                               {180, 72});
+        Button* b = MakeButton(tabs, "Tab" + std::to_string(i + 1),
+                               {-300.f + 200.f * static_cast<float>(i), -226}, {180, 72});
         b->onClick = [this, i] { ShowTab(i + 1); };
         Tabs[static_cast<size_t>(i)] = b;
     }

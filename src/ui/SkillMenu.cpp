@@ -40,7 +40,8 @@ void SkillMenu::UpdateTexts() {
 void SkillMenu::ShowTab(int k) {
     if (k < 1 || k > 4) return;
     SkillTab = k;
-    if (TabUp && Tabs[static_cast<size_t>(k - 1)]) TabUp->box.offset = Tabs[static_cast<size_t>(k - 1)]->box.offset;
+    if (TabUp && Tabs[static_cast<size_t>(k - 1)])
+        TabUp->box.offset = Tabs[static_cast<size_t>(k - 1)]->box.offset;
     setDescCapa(2 * k - 1);
     setDescCapa(2 * k);
     UpdateButtons();

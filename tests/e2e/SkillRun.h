@@ -30,8 +30,8 @@ public:
     void Tap(const Widget* w) {
         const Rect a = w->Area();
         Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
-                            std::to_string(static_cast<int>(a.x + a.width / 2)) + " " +
-                            std::to_string(static_cast<int>(a.y + a.height / 2)));
+                                  std::to_string(static_cast<int>(a.x + a.width / 2)) + " " +
+                                  std::to_string(static_cast<int>(a.y + a.height / 2)));
         Frames(11);
     }
     // Opens the page, raises every skill to `levels` with its buttons, closes it and lets the world

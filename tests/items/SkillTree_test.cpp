@@ -24,16 +24,22 @@ TEST(SkillTree, SlotTextsFollowTheLevel) {
     const Case cases[] = {
         // Intelligence 17 (I8 2): level 0 shows nothing now and 5, 5.5 next; level 1 shows them.
         {HeroClass::Wizard, 0, 0, 2, 1, "N/A", "Add fire damage: 5 fire.\nCost: 5.5"},
-        {HeroClass::Wizard, 0, 1, 2, 1, "Add fire damage: 5 fire.\nCost: 5.5", "Add fire damage: 6 fire.\nCost: 5"},
-        {HeroClass::Warrior, 2, 2, 0, 4, "Throw mana ball.\nDamage +0%. Cost: 5", "Throw mana ball.\nDamage +6%. Cost: 4.5"},
-        {HeroClass::Wizard, 4, 4, 0, 8, "throw 8 lightnings.\nDamage +0%. Cost: 48", "throw 8 lightnings.\nDamage +6%. Cost: 54"},
-        {HeroClass::Wizard, 4, 5, 0, 8, "throw 8 lightnings.\nDamage +6%. Cost: 54", "throw 8 lightnings.\nDamage +12%. Cost: 60"},
-        {HeroClass::Wizard, 6, 16, 0, 12, "Restore 100% of the hero's\nlife. Cost: 12", "Restore 100% of the hero's\nlife. Cost: 12"},
+        {HeroClass::Wizard, 0, 1, 2, 1, "Add fire damage: 5 fire.\nCost: 5.5",
+         "Add fire damage: 6 fire.\nCost: 5"},
+        {HeroClass::Warrior, 2, 2, 0, 4, "Throw mana ball.\nDamage +0%. Cost: 5",
+         "Throw mana ball.\nDamage +6%. Cost: 4.5"},
+        {HeroClass::Wizard, 4, 4, 0, 8, "throw 8 lightnings.\nDamage +0%. Cost: 48",
+         "throw 8 lightnings.\nDamage +6%. Cost: 54"},
+        {HeroClass::Wizard, 4, 5, 0, 8, "throw 8 lightnings.\nDamage +6%. Cost: 54",
+         "throw 8 lightnings.\nDamage +12%. Cost: 60"},
+        {HeroClass::Wizard, 6, 16, 0, 12, "Restore 100% of the hero's\nlife. Cost: 12",
+         "Restore 100% of the hero's\nlife. Cost: 12"},
         {HeroClass::Necro, 2, 5, 0, 4, "Increase the number of\nsummoned skeleton.\nMax: 6", "LEVEL MAX"},
         {HeroClass::Necro, 0, 3, 0, 1, "Summons a skeleton that\nfights with you\nDamage 6.75. Cost: 42",
          "Summons a skeleton that\nfights with you\nDamage 9. Cost: 48"},
         {HeroClass::Archer, 2, 1, 0, 4, "3 arrows. Damage +0%.\nCost: 4", "5 arrows. Damage +0%.\nCost: 4"},
-        {HeroClass::Warrior, 4, 5, 0, 8, "5 strikes. Damage +6%.\nSword only. Cost: 4", "5 strikes. Damage +12%.\nSword only. Cost: 4"},
+        {HeroClass::Warrior, 4, 5, 0, 8, "5 strikes. Damage +6%.\nSword only. Cost: 4",
+         "5 strikes. Damage +12%.\nSword only. Cost: 4"},
     };
     for (const Case& c : cases) {
         const auto s = SkillTree::Describe(c.classe, c.index, c.L, c.I8, c.heroLevel);

@@ -1,6 +1,6 @@
 // Effects around actors: the shadow, hit and miss flashes, the level-up burst, the auras of
-// champions and bosses, and the casting glows (the hero's auras: HeroAuras.cpp). Sheets "Art/Effect/<name>" with
-// controllers "Animation/Effect/<name>"; one-shot effects end with a Destroy event.
+// champions and bosses, and the casting glows (the hero's auras: HeroAuras.cpp). Sheets "Art/Effect/<name>"
+// with controllers "Animation/Effect/<name>"; one-shot effects end with a Destroy event.
 #include <cmath>
 #include <functional>
 #include <string>

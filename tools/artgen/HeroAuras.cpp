@@ -55,7 +55,8 @@ std::vector<SpellArt::Fx> Auras() {
                      c.FillEllipse(cx, cy, 46, 62, Hex(0x80c8ff, 0.16f));
                      for (int k = 0; k < 3; ++k) {
                          const float s = 1 - 0.06f * static_cast<float>(k);
-                         GroundRing(c, cx, cy, 46 * s, 62 * s, 1.6f, Hex(0xb8e4ff, 0.55f - 0.15f * static_cast<float>(k)));
+                         GroundRing(c, cx, cy, 46 * s, 62 * s, 1.6f,
+                                    Hex(0xb8e4ff, 0.55f - 0.15f * static_cast<float>(k)));
                      }
                      for (int k = 0; k < 5; ++k) {
                          const float a = 2 * kPi * (t + static_cast<float>(k) / 5);
@@ -65,21 +66,22 @@ std::vector<SpellArt::Fx> Auras() {
                      }
                      GroundRing(c, cx, cy + 52, 40, 10, 2.5f, Hex(0x80c8ff, 0.8f));
                  }});
-    v.push_back({"YellowCircle", 112, 72, 12, 10, true, 0.5f, [](Canvas& c, float t) {
-                     const Rgba gold = Hex(0xffc820);
-                     const float cx = 56, cy = 36;
-                     c.FillEllipse(cx, cy, 42, 22, gold.WithAlpha(0.15f));
-                     GroundRing(c, cx, cy, 40, 21, 3, gold.WithAlpha(0.95f));
-                     // Blades pointing out, pulsing outward.
-                     const float out = 4 + 4 * Sin(2 * kPi * t);
-                     for (int k = 0; k < 12; ++k) {
-                         const float a = 2 * kPi * static_cast<float>(k) / 12;
-                         const float x0 = cx + 40 * Cos(a), y0 = cy + 21 * Sin(a);
-                         const float x1 = cx + (50 + out) * Cos(a), y1 = cy + (27 + out / 2) * Sin(a);
-                         const float px = -Sin(a) * 3, py = Cos(a) * 1.6f;
-                         c.FillPolygon({{x0 + px, y0 + py}, {x1, y1}, {x0 - px, y0 - py}}, Hex(0xfff080, 0.9f));
-                     }
-                 }});
+    v.push_back(
+        {"YellowCircle", 112, 72, 12, 10, true, 0.5f, [](Canvas& c, float t) {
+             const Rgba gold = Hex(0xffc820);
+             const float cx = 56, cy = 36;
+             c.FillEllipse(cx, cy, 42, 22, gold.WithAlpha(0.15f));
+             GroundRing(c, cx, cy, 40, 21, 3, gold.WithAlpha(0.95f));
+             // Blades pointing out, pulsing outward.
+             const float out = 4 + 4 * Sin(2 * kPi * t);
+             for (int k = 0; k < 12; ++k) {
+                 const float a = 2 * kPi * static_cast<float>(k) / 12;
+                 const float x0 = cx + 40 * Cos(a), y0 = cy + 21 * Sin(a);
+                 const float x1 = cx + (50 + out) * Cos(a), y1 = cy + (27 + out / 2) * Sin(a);
+                 const float px = -Sin(a) * 3, py = Cos(a) * 1.6f;
+                 c.FillPolygon({{x0 + px, y0 + py}, {x1, y1}, {x0 - px, y0 - py}}, Hex(0xfff080, 0.9f));
+             }
+         }});
     v.push_back({"RedBubbles", 112, 96, 12, 10, true, 0.3f, [](Canvas& c, float t) {
                      const float cx = 56, cy = 68;
                      GroundRing(c, cx, cy, 40, 20, 2, Hex(0x9a0a1a, 0.7f));
@@ -89,7 +91,8 @@ std::vector<SpellArt::Fx> Auras() {
                          const float y = cy + 10 * Cos(static_cast<float>(k) * 1.7f) - ph * 60;
                          const float r = 2.5f + 2.5f * ph;
                          c.FillEllipse(x, y, r, r, Hex(0xd01020, 0.85f * (1 - ph)));
-                         c.FillEllipse(x - r * 0.35f, y - r * 0.35f, r * 0.35f, r * 0.35f, Hex(0xffa0a0, 1 - ph));
+                         c.FillEllipse(x - r * 0.35f, y - r * 0.35f, r * 0.35f, r * 0.35f,
+                                       Hex(0xffa0a0, 1 - ph));
                      }
                  }});
     v.push_back({"HolyAura", 112, 160, 12, 10, true, 0.2f, [](Canvas& c, float t) {
@@ -97,12 +100,15 @@ std::vector<SpellArt::Fx> Auras() {
                      GroundRing(c, cx, cy, 44, 22, 3, Hex(0xfff4b0, 0.9f));
                      for (int k = 0; k < 9; ++k) {
                          const float x = cx - 36 + 9 * static_cast<float>(k);
-                         const float a = 0.25f + 0.3f * (0.5f + 0.5f * Sin(2 * kPi * (t + static_cast<float>(k) * 0.13f)));
+                         const float a =
+                             0.25f +
+                             0.3f * (0.5f + 0.5f * Sin(2 * kPi * (t + static_cast<float>(k) * 0.13f)));
                          c.FillRect(x - 2, 10, 4, cy - 10, Hex(0xfff8d0, a * 0.6f));
                      }
                      for (int k = 0; k < 6; ++k) {
                          const float ph = std::fmod(t + static_cast<float>(k) / 6, 1.f);
-                         SpellArt::Glow(c, cx - 30 + 12 * static_cast<float>(k), cy - ph * 110, 2, Hex(0xffffff, 1 - ph));
+                         SpellArt::Glow(c, cx - 30 + 12 * static_cast<float>(k), cy - ph * 110, 2,
+                                        Hex(0xffffff, 1 - ph));
                      }
                  }});
     v.push_back({"BlackCircle", 96, 56, 12, 10, true, 0.5f, [](Canvas& c, float t) {
@@ -124,5 +130,6 @@ std::vector<SpellArt::Fx> Auras() {
 
 ART_PAINTER("actors/hero-auras") {
     const auto auras = Auras();
-    ParallelFor(static_cast<int>(auras.size()), [&](int i) { SpellArt::Write(out, auras[static_cast<size_t>(i)]); });
+    ParallelFor(static_cast<int>(auras.size()),
+                [&](int i) { SpellArt::Write(out, auras[static_cast<size_t>(i)]); });
 }

@@ -58,16 +58,19 @@ void Paint(Output& out, const Minion& m) {
         const std::string F = back ? "NW" : "SE";
         clips.push_back({"Stop" + F, frames(Act::Stop, 4, back), 6, true, {}});
         clips.push_back({"Walking" + F, frames(Act::Walk, 6, back), 10, true, {}});
-        clips.push_back({"Attack" + F, frames(Act::Attack, 5, back), 10, false, {{3, "Strike"}, {4, "AttackEnd"}}});
+        clips.push_back(
+            {"Attack" + F, frames(Act::Attack, 5, back), 10, false, {{3, "Strike"}, {4, "AttackEnd"}}});
     }
     clips.push_back({"Dead", frames(Act::Dead, 4, false), 8, false, {}});
     const std::string path = std::string("Art/Minions/") + m.name;
     sheet.Write(out, path);
-    out.Text(std::string("Animation/Minions/") + m.name + ".anim.json", ArtKit::Controller(path, "StopSE", clips));
+    out.Text(std::string("Animation/Minions/") + m.name + ".anim.json",
+             ArtKit::Controller(path, "StopSE", clips));
 }
 }  // namespace
 
 ART_PAINTER("actors/minions") {
     const auto minions = Minions();
-    ParallelFor(static_cast<int>(minions.size()), [&](int i) { Paint(out, minions[static_cast<size_t>(i)]); });
+    ParallelFor(static_cast<int>(minions.size()),
+                [&](int i) { Paint(out, minions[static_cast<size_t>(i)]); });
 }

@@ -37,16 +37,22 @@ void Medallion(Canvas& c, Rgba ground) {
 }
 
 void Flame(Canvas& c, float x, float y, float s, Rgba col) {
-    c.FillPolygon({{x - 10 * s, y}, {x - 6 * s, y - 16 * s}, {x - 2 * s, y - 10 * s}, {x + 2 * s, y - 26 * s},
-                   {x + 6 * s, y - 12 * s}, {x + 10 * s, y - 18 * s}, {x + 11 * s, y}},
+    c.FillPolygon({{x - 10 * s, y},
+                   {x - 6 * s, y - 16 * s},
+                   {x - 2 * s, y - 10 * s},
+                   {x + 2 * s, y - 26 * s},
+                   {x + 6 * s, y - 12 * s},
+                   {x + 10 * s, y - 18 * s},
+                   {x + 11 * s, y}},
                   col);
     c.FillPolygon({{x - 5 * s, y}, {x, y - 14 * s}, {x + 6 * s, y}}, Hex(0xfff0a0));
 }
 void Ball(Canvas& c, Rgba col, bool tail) {
     if (tail)
         for (int k = 0; k < 5; ++k)
-            c.FillEllipse(C + 6 + 5 * static_cast<float>(k), C + 6 + 5 * static_cast<float>(k), 9 - 1.5f * static_cast<float>(k),
-                          9 - 1.5f * static_cast<float>(k), col.WithAlpha(0.6f - 0.1f * static_cast<float>(k)));
+            c.FillEllipse(C + 6 + 5 * static_cast<float>(k), C + 6 + 5 * static_cast<float>(k),
+                          9 - 1.5f * static_cast<float>(k), 9 - 1.5f * static_cast<float>(k),
+                          col.WithAlpha(0.6f - 0.1f * static_cast<float>(k)));
     c.FillEllipse(C - 4, C - 4, 17, 17, Dark(col, 0.8f));
     c.FillEllipse(C - 4, C - 4, 14, 14, col);
     c.FillEllipse(C - 8, C - 8, 6, 6, Light(col, 0.7f));
@@ -67,7 +73,8 @@ void Arrow(Canvas& c, float x0, float y0, float x1, float y1, Rgba head) {
     c.Line(x0, y0, x1, y1, 3, Hex(0x8a6a40));
     const float dx = x1 - x0, dy = y1 - y0, l = std::sqrt(dx * dx + dy * dy);
     const float ux = dx / l, uy = dy / l;
-    c.FillPolygon({{x1 + ux * 10, y1 + uy * 10}, {x1 - uy * 6, y1 + ux * 6}, {x1 + uy * 6, y1 - ux * 6}}, head);
+    c.FillPolygon({{x1 + ux * 10, y1 + uy * 10}, {x1 - uy * 6, y1 + ux * 6}, {x1 + uy * 6, y1 - ux * 6}},
+                  head);
     c.Line(x0, y0, x0 - ux * 4 - uy * 6, y0 - uy * 4 + ux * 6, 2.5f, Hex(0xf0f0f0));
     c.Line(x0, y0, x0 - ux * 4 + uy * 6, y0 - uy * 4 - ux * 6, 2.5f, Hex(0xf0f0f0));
 }
@@ -83,10 +90,13 @@ void Skull(Canvas& c, float x, float y, float s) {
     c.FillEllipse(x + 5 * s, y, 4 * s, 4 * s, Hex(0x102010));
     c.FillEllipse(x - 5 * s, y, 1.6f * s, 1.6f * s, Hex(0x60ff80));
     c.FillEllipse(x + 5 * s, y, 1.6f * s, 1.6f * s, Hex(0x60ff80));
-    for (int k = -1; k <= 1; ++k) c.Line(x + 4 * s * static_cast<float>(k), y + 10 * s, x + 4 * s * static_cast<float>(k), y + 16 * s, 1.5f, Hex(0x303030));
+    for (int k = -1; k <= 1; ++k)
+        c.Line(x + 4 * s * static_cast<float>(k), y + 10 * s, x + 4 * s * static_cast<float>(k), y + 16 * s,
+               1.5f, Hex(0x303030));
 }
 void UpArrow(Canvas& c, Rgba col) {
-    c.FillPolygon({{C, 16}, {C + 22, 44}, {C + 9, 44}, {C + 9, 78}, {C - 9, 78}, {C - 9, 44}, {C - 22, 44}}, col);
+    c.FillPolygon({{C, 16}, {C + 22, 44}, {C + 9, 44}, {C + 9, 78}, {C - 9, 78}, {C - 9, 44}, {C - 22, 44}},
+                  col);
     c.FillPolygon({{C, 24}, {C + 12, 40}, {C - 12, 40}}, Light(col, 0.5f));
 }
 void Star(Canvas& c, Rgba col) {
@@ -104,9 +114,18 @@ void Shield(Canvas& c, Rgba col) {
     c.FillEllipse(C, 46, 8, 8, Hex(0xe0f0ff));
 }
 
-Icon FireBall() { return {0xb04010, [](Canvas& c) { Ball(c, Hex(0xff7a18), true); }}; }
-Icon IceBall() { return {0x2a70b8, [](Canvas& c) { Ball(c, Hex(0x9ae0ff), true); Snowflake(c, C - 4, C - 4, 9, Hex(0xffffff)); }}; }
-Icon MagicUp() { return {0x5a2a90, [](Canvas& c) { Star(c, Hex(0xff5a6a)); }}; }
+Icon FireBall() {
+    return {0xb04010, [](Canvas& c) { Ball(c, Hex(0xff7a18), true); }};
+}
+Icon IceBall() {
+    return {0x2a70b8, [](Canvas& c) {
+                Ball(c, Hex(0x9ae0ff), true);
+                Snowflake(c, C - 4, C - 4, 9, Hex(0xffffff));
+            }};
+}
+Icon MagicUp() {
+    return {0x5a2a90, [](Canvas& c) { Star(c, Hex(0xff5a6a)); }};
+}
 Icon FireWave() {
     return {0xc04a10, [](Canvas& c) {
                 for (int k = 0; k < 3; ++k) {
@@ -118,7 +137,13 @@ Icon FireWave() {
 }
 Icon LightningIcon() {
     return {0x203a78, [](Canvas& c) {
-                c.FillPolygon({{C + 6, 14}, {C - 14, 52}, {C - 1, 52}, {C - 8, 82}, {C + 16, 40}, {C + 3, 40}, {C + 12, 14}},
+                c.FillPolygon({{C + 6, 14},
+                               {C - 14, 52},
+                               {C - 1, 52},
+                               {C - 8, 82},
+                               {C + 16, 40},
+                               {C + 3, 40},
+                               {C + 12, 14}},
                               Hex(0xfff6a0));
             }};
 }
@@ -139,9 +164,18 @@ Icon Healing() {
                 c.FillRect(C - 25, 42, 50, 12, Hex(0x50e060));
             }};
 }
-Icon ManaLeech() { return {0x1a3a80, [](Canvas& c) { Drop(c, Hex(0x4a8aff)); }}; }
-Icon LifeLeech() { return {0x701018, [](Canvas& c) { Drop(c, Hex(0xe01828)); }}; }
-Icon FireSword() { return {0xb84a10, [](Canvas& c) { Flame(c, 52, 58, 1.1f, Hex(0xff7a20)); Sword(c, Hex(0xffd8a0)); }}; }
+Icon ManaLeech() {
+    return {0x1a3a80, [](Canvas& c) { Drop(c, Hex(0x4a8aff)); }};
+}
+Icon LifeLeech() {
+    return {0x701018, [](Canvas& c) { Drop(c, Hex(0xe01828)); }};
+}
+Icon FireSword() {
+    return {0xb84a10, [](Canvas& c) {
+                Flame(c, 52, 58, 1.1f, Hex(0xff7a20));
+                Sword(c, Hex(0xffd8a0));
+            }};
+}
 Icon Charge() {
     return {0x7a5a30, [](Canvas& c) {
                 for (int k = 0; k < 3; ++k) {
@@ -150,8 +184,12 @@ Icon Charge() {
                 }
             }};
 }
-Icon ManaBall() { return {0x202a90, [](Canvas& c) { Ball(c, Hex(0x6a70ff), true); }}; }
-Icon PowerUp() { return {0xa07a10, [](Canvas& c) { UpArrow(c, Hex(0xffd030)); }}; }
+Icon ManaBall() {
+    return {0x202a90, [](Canvas& c) { Ball(c, Hex(0x6a70ff), true); }};
+}
+Icon PowerUp() {
+    return {0xa07a10, [](Canvas& c) { UpArrow(c, Hex(0xffd030)); }};
+}
 Icon Zeal() {
     return {0x802020, [](Canvas& c) {
                 for (int k = 0; k < 3; ++k) {
@@ -167,11 +205,15 @@ Icon Jump() {
                     const float a = kPi + kPi * static_cast<float>(k) / 11;
                     c.FillEllipse(C + 30 * std::cos(a) * -1, 62 + 26 * std::sin(a), 3, 3, Hex(0xffe0a0));
                 }
-                c.FillPolygon({{C - 26, 78}, {C - 16, 66}, {C - 4, 76}, {C + 8, 64}, {C + 20, 74}, {C + 28, 78}}, Hex(0x3a2410));
+                c.FillPolygon(
+                    {{C - 26, 78}, {C - 16, 66}, {C - 4, 76}, {C + 8, 64}, {C + 20, 74}, {C + 28, 78}},
+                    Hex(0x3a2410));
                 UpArrow(c, Hex(0xe8c080).WithAlpha(0.9f));
             }};
 }
-Icon ManaShield() { return {0x204a80, [](Canvas& c) { Shield(c, Hex(0x70b0ff)); }}; }
+Icon ManaShield() {
+    return {0x204a80, [](Canvas& c) { Shield(c, Hex(0x70b0ff)); }};
+}
 Icon ArrowKind(uint32_t ground, uint32_t head, int kind) {
     return {ground, [head, kind](Canvas& c) {
                 const Rgba h = Hex(head);
@@ -188,11 +230,14 @@ Icon ArrowKind(uint32_t ground, uint32_t head, int kind) {
                 if (kind == 3)  // ring
                     for (int k = 0; k < 8; ++k) {
                         const float a = 2 * kPi * static_cast<float>(k) / 8;
-                        Arrow(c, C + 10 * std::cos(a), C + 10 * std::sin(a), C + 26 * std::cos(a), C + 26 * std::sin(a), h);
+                        Arrow(c, C + 10 * std::cos(a), C + 10 * std::sin(a), C + 26 * std::cos(a),
+                              C + 26 * std::sin(a), h);
                     }
             }};
 }
-Icon RaiseSkeleton() { return {0x1a4a2a, [](Canvas& c) { Skull(c, C, 42, 1.5f); }}; }
+Icon RaiseSkeleton() {
+    return {0x1a4a2a, [](Canvas& c) { Skull(c, C, 42, 1.5f); }};
+}
 Icon SummonMastery() {
     return {0x1a3a2a, [](Canvas& c) {
                 Skull(c, 30, 50, 0.85f);
@@ -202,7 +247,9 @@ Icon SummonMastery() {
 }
 Icon RaiseGolem() {
     return {0x4a4238, [](Canvas& c) {
-                c.FillPolygon({{C - 22, 24}, {C + 20, 20}, {C + 26, 56}, {C + 10, 78}, {C - 14, 76}, {C - 26, 52}}, Hex(0x9a9488));
+                c.FillPolygon(
+                    {{C - 22, 24}, {C + 20, 20}, {C + 26, 56}, {C + 10, 78}, {C - 14, 76}, {C - 26, 52}},
+                    Hex(0x9a9488));
                 c.Line(C - 10, 30, C + 4, 50, 2, Hex(0x60ff90));
                 c.Line(C + 4, 50, C - 4, 70, 2, Hex(0x60ff90));
                 c.FillEllipse(C - 8, 42, 4, 3, Hex(0x80ffa0));
@@ -212,12 +259,17 @@ Icon RaiseGolem() {
 
 std::vector<std::pair<std::string, std::vector<Icon>>> Classes() {
     return {
-        {"Wizard", {FireBall(), IceBall(), MagicUp(), FireWave(), LightningIcon(), IceRing(), Healing(), ManaLeech()}},
-        {"Warrior", {FireSword(), Charge(), ManaBall(), PowerUp(), Zeal(), Jump(), ManaShield(), LifeLeech()}},
+        {"Wizard",
+         {FireBall(), IceBall(), MagicUp(), FireWave(), LightningIcon(), IceRing(), Healing(), ManaLeech()}},
+        {"Warrior",
+         {FireSword(), Charge(), ManaBall(), PowerUp(), Zeal(), Jump(), ManaShield(), LifeLeech()}},
         {"Archer",
-         {ArrowKind(0xb84a10, 0xff7a20, 0), ArrowKind(0x2a70b8, 0xc0f0ff, 0), ArrowKind(0x5a5a30, 0xe0e0e0, 1),
-          ArrowKind(0x6a3a20, 0xffe0a0, 2), ArrowKind(0x3a5a6a, 0xf0f0ff, 3), PowerUp(), ManaLeech(), LifeLeech()}},
-        {"Necro", {RaiseSkeleton(), IceBall(), SummonMastery(), FireSword(), RaiseGolem(), IceRing(), ManaShield(), LifeLeech()}},
+         {ArrowKind(0xb84a10, 0xff7a20, 0), ArrowKind(0x2a70b8, 0xc0f0ff, 0),
+          ArrowKind(0x5a5a30, 0xe0e0e0, 1), ArrowKind(0x6a3a20, 0xffe0a0, 2),
+          ArrowKind(0x3a5a6a, 0xf0f0ff, 3), PowerUp(), ManaLeech(), LifeLeech()}},
+        {"Necro",
+         {RaiseSkeleton(), IceBall(), SummonMastery(), FireSword(), RaiseGolem(), IceRing(), ManaShield(),
+          LifeLeech()}},
     };
 }
 }  // namespace
@@ -235,8 +287,8 @@ ART_PAINTER("ui/skill-icons") {
             out.Png("Art/Skills/" + name, c);
             out.Text("Skills/" + name + ".prefab.json",
                      "{\"name\": \"Skills_" + std::to_string(n) +
-                         "\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"Art/Skills/" + name +
-                         "\", \"layer\": \"Menus\", \"order\": 15}]}\n");
+                         "\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"Art/Skills/" +
+                         name + "\", \"layer\": \"Menus\", \"order\": 15}]}\n");
         });
     }
 }

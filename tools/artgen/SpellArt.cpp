@@ -25,11 +25,12 @@ void Write(Output& out, const Fx& fx) {
 void GroundRing(Canvas& c, float cx, float cy, float rx, float ry, float width, const Rgba& col, Half half) {
     constexpr int kSteps = 56;
     for (int k = 0; k < kSteps; ++k) {
-        const float a0 = 2 * kPi * static_cast<float>(k) / kSteps, a1 = 2 * kPi * static_cast<float>(k + 1) / kSteps;
+        const float a0 = 2 * kPi * static_cast<float>(k) / kSteps,
+                    a1 = 2 * kPi * static_cast<float>(k + 1) / kSteps;
         const float mid = std::sin((a0 + a1) / 2);  // > 0: the front half (lower on screen)
         if ((half == Half::Front && mid < 0) || (half == Half::Back && mid > 0)) continue;
-        c.Line(cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1), cy + ry * std::sin(a1), width,
-               col);
+        c.Line(cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1), cy + ry * std::sin(a1),
+               width, col);
     }
 }
 
@@ -46,7 +47,8 @@ void Bolt(Canvas& c, float x0, float y0, float x1, float y1, float width, const 
     float px = x0, py = y0;
     for (int k = 1; k <= kKinks; ++k) {
         const float t = static_cast<float>(k) / kKinks;
-        const float off = k == kKinks ? 0 : (Noise::Hash01(seed, static_cast<uint32_t>(k)) - 0.5f) * len * 0.35f;
+        const float off =
+            k == kKinks ? 0 : (Noise::Hash01(seed, static_cast<uint32_t>(k)) - 0.5f) * len * 0.35f;
         const float qx = x0 + dx * t + nx * off, qy = y0 + dy * t + ny * off;
         c.Line(px, py, qx, qy, width * 2.6f, col.WithAlpha(col.a * 0.3f));
         c.Line(px, py, qx, qy, width, Rgba::Mix(col, {1, 1, 1, col.a}, 0.5f));

@@ -47,33 +47,34 @@ std::vector<SpellArt::Fx> Effects() {
                          SpellArt::Glow(c, x, y, 2.4f, Hex(0x8aa8ff, a * (1 - ph * 0.5f)));
                      }
                  }});
-    v.push_back({"Earth", 140, 100, 14, 14, false, 0.5f, [](Canvas& c, float t) {
-                     const float a = Fade(t);
-                     const float cx = 70, cy = 84;  // the hero's feet, 0.35 below the effect's centre
-                     // Cracks running out over the floor.
-                     for (int k = 0; k < 7; ++k) {
-                         const float ang = 2 * kPi * static_cast<float>(k) / 7 + 0.4f;
-                         const float len = std::min(1.f, t * 2.5f) * (40 + 10 * std::sin(static_cast<float>(k) * 3));
-                         float x = cx, y = cy;
-                         for (int s = 1; s <= 4; ++s) {
-                             const float f = static_cast<float>(s) / 4;
-                             const float nx = cx + len * f * std::cos(ang) + ((s % 2) ? 3.f : -3.f);
-                             const float ny = cy + len * f * 0.5f * std::sin(ang);
-                             c.Line(x, y, nx, ny, 2.5f - f, Hex(0x2a1a0a, 0.9f * a));
-                             x = nx, y = ny;
-                         }
-                     }
-                     c.FillEllipse(cx, cy, 50 * std::min(1.f, t * 2), 12, Hex(0xa08050, 0.3f * a));
-                     // Stones thrown up and falling back.
-                     for (int k = 0; k < 9; ++k) {
-                         const float ang = 2 * kPi * static_cast<float>(k) / 9;
-                         const float r = 14 + 34 * t;
-                         const float h = 60 * t * (1 - t) * 4 * (0.6f + 0.4f * std::sin(static_cast<float>(k) * 2));
-                         const float x = cx + r * std::cos(ang), y = cy + r * 0.45f * std::sin(ang) - h;
-                         c.FillPolygon({{x - 4, y}, {x, y - 5}, {x + 5, y - 1}, {x + 2, y + 4}}, Hex(0x8a6a48, a));
-                         c.Line(x - 3, y - 1, x + 1, y - 4, 1, Hex(0xc0a070, a));
-                     }
-                 }});
+    v.push_back(
+        {"Earth", 140, 100, 14, 14, false, 0.5f, [](Canvas& c, float t) {
+             const float a = Fade(t);
+             const float cx = 70, cy = 84;  // the hero's feet, 0.35 below the effect's centre
+             // Cracks running out over the floor.
+             for (int k = 0; k < 7; ++k) {
+                 const float ang = 2 * kPi * static_cast<float>(k) / 7 + 0.4f;
+                 const float len = std::min(1.f, t * 2.5f) * (40 + 10 * std::sin(static_cast<float>(k) * 3));
+                 float x = cx, y = cy;
+                 for (int s = 1; s <= 4; ++s) {
+                     const float f = static_cast<float>(s) / 4;
+                     const float nx = cx + len * f * std::cos(ang) + ((s % 2) ? 3.f : -3.f);
+                     const float ny = cy + len * f * 0.5f * std::sin(ang);
+                     c.Line(x, y, nx, ny, 2.5f - f, Hex(0x2a1a0a, 0.9f * a));
+                     x = nx, y = ny;
+                 }
+             }
+             c.FillEllipse(cx, cy, 50 * std::min(1.f, t * 2), 12, Hex(0xa08050, 0.3f * a));
+             // Stones thrown up and falling back.
+             for (int k = 0; k < 9; ++k) {
+                 const float ang = 2 * kPi * static_cast<float>(k) / 9;
+                 const float r = 14 + 34 * t;
+                 const float h = 60 * t * (1 - t) * 4 * (0.6f + 0.4f * std::sin(static_cast<float>(k) * 2));
+                 const float x = cx + r * std::cos(ang), y = cy + r * 0.45f * std::sin(ang) - h;
+                 c.FillPolygon({{x - 4, y}, {x, y - 5}, {x + 5, y - 1}, {x + 2, y + 4}}, Hex(0x8a6a48, a));
+                 c.Line(x - 3, y - 1, x + 1, y - 4, 1, Hex(0xc0a070, a));
+             }
+         }});
     v.push_back({"Lightning-Bottom", 128, 72, 16, 16, false, 0.5f, [](Canvas& c, float t) {
                      const float a = Fade(t);
                      const float cx = 64, cy = 36;
@@ -82,8 +83,9 @@ std::vector<SpellArt::Fx> Effects() {
                      const uint32_t seed = static_cast<uint32_t>(t * 16);
                      for (int k = 0; k < 8; ++k) {
                          const float a0 = 2 * kPi * static_cast<float>(k) / 8;
-                         SpellArt::Bolt(c, cx + 18 * std::cos(a0), cy + 9 * std::sin(a0), cx + 52 * std::cos(a0),
-                                        cy + 27 * std::sin(a0), 1.5f, Hex(0xe8f6ff, a), seed * 8 + static_cast<uint32_t>(k));
+                         SpellArt::Bolt(c, cx + 18 * std::cos(a0), cy + 9 * std::sin(a0),
+                                        cx + 52 * std::cos(a0), cy + 27 * std::sin(a0), 1.5f,
+                                        Hex(0xe8f6ff, a), seed * 8 + static_cast<uint32_t>(k));
                      }
                  }});
     v.push_back({"Lightning-Top", 112, 140, 16, 16, false, 0.1f, [](Canvas& c, float t) {
@@ -93,8 +95,8 @@ std::vector<SpellArt::Fx> Effects() {
                      for (int k = 0; k < 5; ++k) {
                          const float y0 = 120 - 20 * static_cast<float>(k);
                          const float side = k % 2 ? 1.f : -1.f;
-                         SpellArt::Bolt(c, 56 + 30 * side, y0, 56 - 26 * side, y0 - 22, 1.4f, Hex(0xc8e8ff, a * 0.9f),
-                                        seed * 5 + static_cast<uint32_t>(k));
+                         SpellArt::Bolt(c, 56 + 30 * side, y0, 56 - 26 * side, y0 - 22, 1.4f,
+                                        Hex(0xc8e8ff, a * 0.9f), seed * 5 + static_cast<uint32_t>(k));
                      }
                      SpellArt::Bolt(c, 40, 40, 56, 4, 2, Hex(0xffffff, a), seed * 3);
                      SpellArt::Bolt(c, 72, 40, 56, 4, 2, Hex(0xffffff, a), seed * 3 + 1);
@@ -123,5 +125,6 @@ std::vector<SpellArt::Fx> Effects() {
 
 ART_PAINTER("actors/spell-effects") {
     const auto effects = Effects();
-    ParallelFor(static_cast<int>(effects.size()), [&](int i) { SpellArt::Write(out, effects[static_cast<size_t>(i)]); });
+    ParallelFor(static_cast<int>(effects.size()),
+                [&](int i) { SpellArt::Write(out, effects[static_cast<size_t>(i)]); });
 }
