@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StageViewer.h"
+#include "core/StoredOptions.h"
 #include "game/GameComponents.h"
 #include "platform/Platform.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         RegisterGameComponents();
         PrepareStageViewer(*options);
         Platform platform(options->platform);
+        // Starting in the game skips the title screen, which reads the stored options otherwise.
+        if (options->newGame) StoredOptions::Read();
         platform.StartScene(options->scene);
         AttachStageViewer(platform, *options);
         int status = platform.Run();

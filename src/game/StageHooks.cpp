@@ -14,6 +14,7 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
+#include "ui/PauseMenu.h"
 #include "ui/SceneFade.h"
 
 void StageManager::CreateHero() {
@@ -154,12 +155,12 @@ void StageManager::CheckQuest() {
 }
 
 bool StageManager::PauseMenuOpen() const {
-    // PauseMenu.IsOpen().
-    return false;
+    return GlobalVars::PauseMenu && GlobalVars::PauseMenu->IsOpen();
 }
 
 void StageManager::OpenPauseMenu() {
-    // PauseMenu.Open().
+    // After the quit button the game has saved and is ending: nothing more to show.
+    if (GlobalVars::PauseMenu && !GlobalVars::PauseMenu->Quitting()) GlobalVars::PauseMenu->Open();
 }
 
 float StageManager::BeginFadeOut() {

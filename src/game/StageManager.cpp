@@ -129,5 +129,9 @@ void StageManager::OnApplicationQuit() {
 }
 
 void StageManager::OnApplicationPause(bool paused) {
-    if (paused) OnApplicationQuit();
+    if (!paused) return;
+    // A phone may freeze or kill the app at any moment once it is in the background: what was played
+    // since the last save would be lost, so save now, whatever screen is up, and come back paused.
+    if (GlobalVars::PauseMenu && !PauseMenuOpen()) OpenPauseMenu();
+    Save();
 }

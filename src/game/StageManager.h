@@ -11,6 +11,7 @@
 //   StageSave.cpp, StageLoad.cpp   the stage file and the save order
 //   StageAchievements.cpp          achievement badges
 //   StageHooks.cpp       the calls into the hero, inventory, quests, HUD and pause screen
+//   StageLeave.cpp, StageTexts.cpp  leaving the game scene; the stage's texts in a new language
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ public:
     bool TownPortalAllowed() const override;
     void DeleteStage();
     void SetPlayerPos(Vec2 Pos);
+    // Back to the title or on to the end screen (StageLeave.cpp).
+    void LeaveForScene(std::string_view scene) override;
+    // The floor items' texts after a language change (StageTexts.cpp).
+    void UpdateTexts() override;
 
     // --- A new stage (StageBuild.cpp) ---
     void InitStage();

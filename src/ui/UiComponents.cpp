@@ -9,6 +9,7 @@
 #include "ui/MenuMusic.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
+#include "ui/PauseMenu.h"
 #include "ui/SkillMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
@@ -27,4 +28,5 @@ void RegisterUiComponents() {
     Registry::Register<Toggle>("Toggle");
     Registry::Register<Bar>("Bar");
     Registry::Register<IconCell>("IconCell");
+    Registry::Register<PauseMenu>("PauseMenu");
 }

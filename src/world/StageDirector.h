@@ -27,4 +27,10 @@ public:
     virtual float BeginFadeOut() = 0;
     // Sets an achievement's flag and announces it the first time.
     virtual void UnlockAchievement(std::string_view id) = 0;
+    // Leaves the game scene for another (the title, the end screen): the stage's objects removed at
+    // once, then the switch asked for. The caller saved beforehand.
+    virtual void LeaveForScene(std::string_view scene) = 0;
+    // Writes again, in GlobalVars::Language, the texts the stage itself shows (the floor items'
+    // descriptions); the screens on the panel frame are re-texted by the PanelManager.
+    virtual void UpdateTexts() = 0;
 };

@@ -1,5 +1,6 @@
 // The system sending the game to the background, or closing it, on a stage without a pause screen:
-// the game saves, through the same SDL events a phone or a window sends.
+// the game saves, through the same SDL events a phone or a window sends. (With the pause screen,
+// e2e/PauseMenu_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "GameRun.h"
 #include "support/ReadAll.h"
 #include "support/TestPlatform.h"
+#include "ui/PauseMenu.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +28,12 @@ bool Saved(const fs::path& dir) {
     return true;
 }
 // The saves a run made, from its log.
+// The game scene without its pause screen, which would otherwise stop the game on it rather than save.
+void RemovePauseScreen() {
+    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+    World::Current().DestroyImmediate(GlobalVars::PauseMenu->gameObject);
+    ASSERT_EQ(GlobalVars::PauseMenu, nullptr);
+}
 int SavesLogged(const fs::path& dir) {
     std::ifstream f(dir / "debug.log");
     const std::string log = ReadAll(f);
@@ -39,6 +47,7 @@ TEST(Lifecycle, GoingToTheBackgroundSavesAtOnceAndTheLoopSleeps) {
     GameRun g("Warrior", 1);
     const fs::path dir = g.Platform().DataDir();
     g.Frames(5);
+    RemovePauseScreen();
     RemoveSaves(dir);
     // Android sends it from its own thread and may stop the process right after: it is handled as it
     // arrives, not at the next poll.
@@ -53,20 +62,22 @@ TEST(Lifecycle, AQuitRequestSavesAndEndsTheLoop) {
     GameRun g("Warrior", 1);
     const fs::path dir = g.Platform().DataDir();
     g.Frames(5);
+    RemovePauseScreen();
     RemoveSaves(dir);
     SystemEvents::Quit();
     EXPECT_FALSE(g.Platform()->Frame());
     EXPECT_TRUE(Saved(dir));
 }
 
-// A real headless run of the game binary, sent to the background by its input script: one save more
-// than the same run left alone, and the files on disk.
+// A real headless run of the game binary, paused and then sent to the background by its input
+// script: one save more than the same run left alone, and the files on disk.
 TEST(Lifecycle, AScriptedBackgroundInAHeadlessRunSaves) {
     TestPlatform scratch;  // only for its fresh folder
     for (bool background : {false, true}) {
         const fs::path dir = scratch.DataDir() / (background ? "background" : "plain");
         const fs::path script = scratch.DataDir() / (background ? "background.txt" : "plain.txt");
-        std::ofstream(script) << (background ? "30 background\n" : "30 key H\n");
+        std::ofstream(script) << (background ? "20 key Escape\n30 background\n"
+                                             : "20 key Escape\n30 key H\n");
         const std::string cmd =
             std::string(STONECRAWL_BIN_DIR) +
             "/stonecrawl --headless --no-audio --new-game --class Warrior --stage 1 --seed 3 "
