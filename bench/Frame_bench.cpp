@@ -87,6 +87,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     hero.MaxLife = hero.Life = 1e12f;
     hero.Vitality = 100000000;
     const int minions = static_cast<int>(state.range(0));
+    hero.Spells[4] = 1;  // the golem's life follows its skill
     for (int k = 0; k < minions; ++k) {
         GameObject* o = Resources::Instantiate(k == 0 ? "Sprites/Golem" : "Sprites/Skelet", nullptr, {});
         auto* m = o ? o->GetComponent<SkeletManager>() : nullptr;
