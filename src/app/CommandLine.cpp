@@ -1,6 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+
+#include "core/GlobalVars.h"
+#include "items/SkillTree.h"
 
 namespace {
 bool ToInt(const std::string& s, int& out) {
@@ -28,6 +33,8 @@ const char* CommandLineHelp() {
            "  --continue            continue the saved slot (with --slot) as Load Game does\n"
            "  --class C --stage N --level L --gold G --slot S --overview --save-on-exit\n"
            "  --language L          texts in fr, en or ru for this run\n"
+           "  --skills a,b,c,d,e,f,g,h  with --new-game: buy the eight skills up to those levels\n"
+           "                        with the points of --level (refused when the rules forbid it)\n"
            "  --no-audio            no sound device\n";
 }
 
@@ -104,6 +111,19 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--language") {
             if (!value(o.language) || (o.language != "fr" && o.language != "en" && o.language != "ru"))
                 return fail("--language is one of fr, en, ru");
+        } else if (a == "--skills") {
+            if (!value(v)) return fail("--skills needs eight levels: a,b,c,d,e,f,g,h");
+            o.skills.clear();
+            size_t from = 0;
+            while (from <= v.size()) {
+                const size_t comma = std::min(v.find(',', from), v.size());
+                if (!ToInt(v.substr(from, comma - from), n) || n < 0)
+                    return fail("--skills needs eight levels of 0 or more: a,b,c,d,e,f,g,h");
+                o.skills.push_back(n);
+                from = comma + 1;
+            }
+            if (o.skills.size() != SkillTree::Skills)
+                return fail("--skills needs exactly eight levels: a,b,c,d,e,f,g,h");
         } else if (a == "--slot") {
             if (!intValue(n) || n < 0 || n > 2) return fail("--slot is 0, 1 or 2");
             o.slot = n;
@@ -112,5 +132,15 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         }
     }
     if (o.newGame && o.continueGame) return fail("--new-game and --continue exclude each other");
+    if (!o.skills.empty()) {
+        if (!o.newGame) return fail("--skills only goes with --new-game");
+        std::array<int, SkillTree::Skills> levels{};
+        std::copy(o.skills.begin(), o.skills.end(), levels.begin());
+        const HeroClass classe = o.classe.value_or(GlobalVars::Classe);
+        const std::string why = SkillTree::PlanRefusal(classe, o.level.value_or(1), levels);
+        if (!why.empty())
+            return fail("--skills refused for a level-" + std::to_string(o.level.value_or(1)) + " " +
+                        std::string(HeroClassName(classe)) + ": " + why);
+    }
     return o;
 }

@@ -17,6 +17,7 @@ struct GameOptions {
     std::optional<int> stage;         // --stage N
     std::optional<int> level;         // --level L
     std::optional<int> gold;          // --gold G
+    std::vector<int> skills;          // --skills a,b,c,d,e,f,g,h (with --new-game)
     int slot = 0;                     // --slot S
     std::string language;             // --language fr|en|ru
     bool overview = false;            // --overview: the whole board scaled to fit

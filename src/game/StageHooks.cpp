@@ -10,6 +10,7 @@
 #include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
@@ -27,6 +28,9 @@ void StageManager::HeroInit() {
     GlobalVars::Sprite->Init();
     if (PlayerManager::DebugStartLevel > 1) GlobalVars::Sprite->StartAtLevel(PlayerManager::DebugStartLevel);
     if (PlayerManager::DebugStartGold >= 0) GlobalVars::Sprite->Gold = PlayerManager::DebugStartGold;
+    std::string why;
+    if (!GlobalVars::Sprite->RaiseSkillsTo(PlayerManager::DebugStartSkills, &why))
+        Log::Write("--skills: " + why);
 }
 
 void StageManager::HeroLoad() {

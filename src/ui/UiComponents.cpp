@@ -14,6 +14,7 @@
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
+#include "ui/SkillMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
 #include "ui/UiImage.h"
@@ -23,6 +24,7 @@ void RegisterUiComponents() {
     Registry::Register<Fading>("Fading");
     Registry::Register<MenuMusic>("MenuMusic");
     Registry::Register<PanelManager>("PanelManager");
+    Registry::Register<SkillMenu>("SkillMenu");
     Registry::Register<Panel>("Panel");
     Registry::Register<UiImage>("UiImage");
     Registry::Register<TextBox>("TextBox");
