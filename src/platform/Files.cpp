@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 std::string g_dir;
 long g_failAfter = -1;  // test hook: the next atomic write stops after this many bytes
+int g_failWrites = 0;   // test hook: every write fails with this errno
+std::string g_failReadName;
+int g_failRead = 0;  // test hook: reading g_failReadName fails with this errno
 
 std::string Full(std::string_view name) {
     return g_dir + "/" + std::string(name);
@@ -69,6 +72,10 @@ bool WriteAtomic(std::string_view name, const Bytes& data) {
     }
     const std::string target = Full(name);
     const std::string temp = g_dir + "/." + std::string(name) + ".tmp";
+    if (g_failWrites != 0) {
+        Log::Write("Files: cannot create " + temp + ": " + std::strerror(g_failWrites));
+        return false;
+    }
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
         Log::Write("Files: cannot create " + temp + ": " + std::strerror(errno));
@@ -77,10 +84,14 @@ bool WriteAtomic(std::string_view name, const Bytes& data) {
     size_t len = data.size();
     bool injected = g_failAfter >= 0;
     if (injected) len = std::min(len, static_cast<size_t>(g_failAfter)), g_failAfter = -1;
+    errno = 0;
     bool ok = WriteAll(fd, data.data(), len) && !injected && ::fsync(fd) == 0;
+    int error = injected ? ENOSPC : errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
-        Log::Write("Files: writing " + std::string(name) + " failed; the previous file is kept");
+        if (error == 0) error = errno;
+        Log::Write("Files: writing " + std::string(name) + " failed (" + std::strerror(error) +
+                   "); the previous file is kept");
         ::unlink(temp.c_str());
         return false;
     }
@@ -99,17 +110,65 @@ bool WriteAtomic(std::string_view name, const Bytes& data) {
 }
 
 std::optional<Bytes> Read(std::string_view name) {
-    if (!IsSafeName(name) || g_dir.empty()) return std::nullopt;
-    std::FILE* f = std::fopen(Full(name).c_str(), "rb");
-    if (!f) return std::nullopt;
-    Bytes out;
+    ReadResult r = ReadFile(name);
+    if (r.status != ReadResult::Status::Read) return std::nullopt;
+    return std::move(r.bytes);
+}
+
+ReadResult ReadFile(std::string_view name) {
+    ReadResult out;
+    if (!IsSafeName(name) || g_dir.empty()) return out;
+    const std::string path = Full(name);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (status.type() == fs::file_type::not_found) return out;
+    out.status = ReadResult::Status::Unreadable;
+    if (ec) {
+        out.error = ec.message();
+        return out;
+    }
+    if (fs::is_directory(status)) {
+        out.error = "a folder stands in its place";
+        return out;
+    }
+    if (!fs::is_regular_file(status)) {
+        out.error = "it is not a plain file";
+        return out;
+    }
+    if (g_failRead != 0 && name == g_failReadName) {
+        out.error = std::strerror(g_failRead);
+        return out;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        out.error = std::strerror(errno);
+        return out;
+    }
     uint8_t buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    bool bad = std::ferror(f) != 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.bytes.insert(out.bytes.end(), buf, buf + n);
+    const bool bad = std::ferror(f) != 0;
     std::fclose(f);
-    if (bad) return std::nullopt;
+    if (bad) {
+        out.error = "input error while reading";
+        out.bytes.clear();
+        return out;
+    }
+    out.status = ReadResult::Status::Read;
     return out;
+}
+
+bool SetAside(std::string_view name) {
+    if (!IsSafeName(name) || g_dir.empty()) return false;
+    const std::string aside = std::string(name) + ".corrupt";
+    std::error_code ec;
+    fs::remove_all(Full(aside), ec);
+    fs::rename(Full(name), Full(aside), ec);
+    if (ec) {
+        Log::Write("Files: cannot keep " + std::string(name) + " aside as " + aside + ": " + ec.message());
+        return false;
+    }
+    return true;
 }
 
 bool Delete(std::string_view name) {
@@ -132,5 +191,12 @@ std::vector<std::string> List() {
 namespace FilesTesting {
 void FailNextWriteAfter(long bytes) {
     g_failAfter = bytes;
+}
+void FailWrites(int error) {
+    g_failWrites = error;
+}
+void FailReadOf(const std::string& name, int error) {
+    g_failReadName = name;
+    g_failRead = error;
 }
 }  // namespace FilesTesting

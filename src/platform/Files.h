@@ -20,6 +20,20 @@ bool Exists(std::string_view name);
 // or a failed write leaves the previous file whole. Returns false (and logs) on failure.
 bool WriteAtomic(std::string_view name, const Bytes& data);
 std::optional<Bytes> Read(std::string_view name);
+
+// What stands under a name: nothing, a file read whole, or something that cannot be read as a file
+// (a folder in its place, no permission, an input error), with the reason.
+struct ReadResult {
+    enum class Status { Missing, Read, Unreadable };
+    Status status = Status::Missing;
+    Bytes bytes;
+    std::string error;
+};
+ReadResult ReadFile(std::string_view name);
+// Moves whatever stands under a damaged name aside to name + ".corrupt" (replacing an older one), so
+// that savetool can still look at it and the next save finds the name free. False when it could not
+// be moved; the reason is logged either way.
+bool SetAside(std::string_view name);
 bool Delete(std::string_view name);
 // Every file name of the data directory, sorted.
 std::vector<std::string> List();
