@@ -94,8 +94,10 @@ public:
 private:
     void FadeAchievement();
     void ResetLists();
-    // Loads the stage file of GlobalVars::CurrentStage when there is one, else builds it anew.
-    bool LoadFromFile(const std::string& file);
+    // Loads a stage file. A damaged one (unreadable, another record, a record the board cannot
+    // hold) is logged and set aside; the caller then builds the stage anew.
+    enum class StageFile { Missing, Loaded, Damaged };
+    StageFile LoadFromFile(const std::string& file);
 
     // Calls into the other managers of the scene (StageHooks.cpp).
     void CreateHero();

@@ -35,7 +35,7 @@ StageDatas StageManager::BuildStageDatas() const {
         Vec2 q = QuestPosition();
         int x = static_cast<int>(q.x), y = static_cast<int>(q.y);
         for (const auto& c : kRuinCells)
-            if (d.Map.Contains(x + c[0], y + c[1])) d.Map(x + c[0], y + c[1]) = 1;
+            if (d.Map->Contains(x + c[0], y + c[1])) (*d.Map)(x + c[0], y + c[1]) = 1;
     }
     d.GUITutos = GuiTutos();
     d.INVTutos = InventoryTutos();

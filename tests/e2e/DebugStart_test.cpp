@@ -37,8 +37,8 @@ TEST(DebugStart, ClassStageAndLevelAreSavedOnExit) {
     ASSERT_TRUE(stage);
     auto st = StageDatas::Read(*stage, &error);
     ASSERT_TRUE(st) << error;
-    ASSERT_FALSE(st->Enemies.empty());
+    ASSERT_TRUE(st->Enemies && !st->Enemies->empty());
     // Stage 6 caps enemy levels at 13: they follow the hero's 9.
-    for (const auto& e : st->Enemies) EXPECT_EQ(e.Level, 9);
+    for (const auto& e : *st->Enemies) EXPECT_EQ(e->Level, 9);
     fs::remove_all(dir);
 }
