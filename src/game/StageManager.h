@@ -70,6 +70,8 @@ public:
     void InitDecors();
 
     // --- Stage file and save order (StageSave.cpp, StageLoad.cpp) ---
+    // The save sequence below; when a file of it could not be written, a log line and a notice to the
+    // player (the files not written keep the previous save).
     void Save() override;
     void Load();
     static int GetSavedInt(std::string_view KeyName);
@@ -92,6 +94,7 @@ public:
     static inline int DebugStartStage = 0;
 
 private:
+    void SaveSequence();
     void FadeAchievement();
     void ResetLists();
     // Loads a stage file. A damaged one (unreadable, another record, a record the board cannot

@@ -10,6 +10,8 @@ void FailNextWriteAfter(long bytes);
 // Every write fails with this errno (ENOSPC: the disk is full, EROFS: the folder is read-only) until
 // called again with 0.
 void FailWrites(int error);
+// The n-th write from now (1 is the next) fails with this errno; the others go through.
+void FailWriteNumber(int n, int error);
 // Reading this name fails with this errno (EACCES: no permission) until called with 0.
 void FailReadOf(const std::string& name, int error);
 }  // namespace FilesTesting
