@@ -52,7 +52,8 @@ std::string SaveFailedText(int error) {
     const bool full = error == ENOSPC || error == EDQUOT;
     switch (Texts::LanguageOf(GlobalVars::Language)) {
         case TextLanguage::French:
-            return full ? "Sauvegarde impossible : la mémoire est pleine.\nLa dernière sauvegarde est conservée."
+            return full ? "Sauvegarde impossible : la mémoire est pleine.\nLa dernière sauvegarde est "
+                          "conservée."
                         : "Sauvegarde impossible.\nLa dernière sauvegarde est conservée.";
         case TextLanguage::Russian:
             return full ? "Не удалось сохранить: память заполнена.\nПредыдущее сохранение цело."

@@ -199,7 +199,8 @@ void Arme::Load(const ItemsDatas& d) {
     BonusSkill.fill(0);
     // A null array is no bonus, as a new record holds.
     if (d.BonusSkill)
-        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i) BonusSkill[i] = (*d.BonusSkill)[i];
+        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
+            BonusSkill[i] = (*d.BonusSkill)[i];
     // Axes once shared the hero's and dark looks of swords; their pictures are now the plain ones.
     if (GetItemKind() == ItemKind::Axe && Aspect > 6) Aspect -= 6;
 }

@@ -53,5 +53,6 @@ void Necklace::Load(const ItemsDatas& d) {
     BonusSkill.fill(0);
     // A null array is no bonus, as a new record holds.
     if (d.BonusSkill)
-        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i) BonusSkill[i] = (*d.BonusSkill)[i];
+        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
+            BonusSkill[i] = (*d.BonusSkill)[i];
 }

@@ -112,7 +112,9 @@ bool WriteAtomic(std::string_view name, const Bytes& data) {
     }
     const std::string target = Full(name);
     const std::string temp = g_dir + "/." + std::string(name) + ".tmp";
-    const int injectedError = g_failWrites != 0 ? g_failWrites : (g_failWriteIn > 0 && --g_failWriteIn == 0) ? g_failWriteError : 0;
+    const int injectedError = g_failWrites != 0                             ? g_failWrites
+                              : (g_failWriteIn > 0 && --g_failWriteIn == 0) ? g_failWriteError
+                                                                            : 0;
     if (injectedError != 0) {
         Log::Write("Files: cannot create " + temp + ": " + std::strerror(injectedError));
         return Failed(injectedError);
@@ -159,8 +161,9 @@ bool CommitBatch() {
     if (g_failedWrites != g_batch.failedBefore) {
         for (const auto& p : pending) ::unlink(p.temp.c_str());
         if (!pending.empty())
-            Log::Write("Files: " + std::to_string(pending.size()) +
-                       " files of the same save were written but not put in place; the previous ones are kept");
+            Log::Write(
+                "Files: " + std::to_string(pending.size()) +
+                " files of the same save were written but not put in place; the previous ones are kept");
         return false;
     }
     bool ok = true;

@@ -18,7 +18,8 @@
 struct StageDatas {
     // Every reference member may be null in a file .NET wrote, and a list may hold null records;
     // the stage load decides what each null means (docs/saves.md).
-    std::optional<Nrbf::List<std::optional<ElementDatas>>> Elements = Nrbf::List<std::optional<ElementDatas>>{};
+    std::optional<Nrbf::List<std::optional<ElementDatas>>> Elements =
+        Nrbf::List<std::optional<ElementDatas>>{};
     std::optional<Nrbf::List<std::optional<EnemyDatas>>> Enemies = Nrbf::List<std::optional<EnemyDatas>>{};
     std::optional<Nrbf::List<std::optional<ChestDatas>>> Chests = Nrbf::List<std::optional<ChestDatas>>{};
     float StartPosX = 0;

@@ -137,7 +137,8 @@ class DamagedFiles : public testing::TestWithParam<Case> {};
 
 TEST_P(DamagedFiles, AreLoggedKeptAsideAndCostNothingElse) {
     const Case& c = GetParam();
-    const fs::path dir = fs::temp_directory_path() / ("stonecrawl-damaged-case-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("stonecrawl-damaged-case-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(Pristine(), dir);
     const std::string damaged = Inflict(dir, c);
@@ -189,7 +190,8 @@ std::vector<Case> Cases() {
         {"0Inventory.dat", "Load Inventory eror:\n0Inventory.dat: at byte", "expected class InvDatas"},
         {"0Quest.dat", "Load Quest eror:\n0Quest.dat: at byte", "expected class QuestDatas"},
         {"Stats.dat", "Load Stats eror:\nStats.dat: at byte", "expected class GlobalDatas"},
-        {"settings.json", "Settings: settings.json is unreadable (", "Settings: settings.json is unreadable ("},
+        {"settings.json", "Settings: settings.json is unreadable (",
+         "Settings: settings.json is unreadable ("},
     };
     std::vector<Case> cases;
     for (const File& f : files) {
@@ -203,11 +205,13 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFiles, testing::ValuesIn(Cases()), [](const testing::TestParamInfo<Case>& param) {
-    std::string name = std::string(param.param.file) + "_" + Name(param.param.damage);
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFiles, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& param) {
+                             std::string name =
+                                 std::string(param.param.file) + "_" + Name(param.param.damage);
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST_P(SaveFailure, KeepsThePreviousSaveTellsThePlayerAndRecovers) {
     EXPECT_NE(Log(dir).find(c.logged), std::string::npos) << Log(dir);
     if (std::string(c.name) == "FullHalfway") {
         // The statistics, the stage, the hero and the settings were written, and held back.
-        EXPECT_NE(Log(dir).find("4 files of the same save were written but not put in place"), std::string::npos);
+        EXPECT_NE(Log(dir).find("4 files of the same save were written but not put in place"),
+                  std::string::npos);
     }
     const Notice* notice = Notice::Find();
     ASSERT_NE(notice, nullptr);
@@ -91,13 +92,15 @@ TEST_P(SaveFailure, KeepsThePreviousSaveTellsThePlayerAndRecovers) {
 INSTANTIATE_TEST_SUITE_P(
     Folder, SaveFailure,
     testing::Values(Case{"Full", [] { FilesTesting::FailWrites(ENOSPC); },
-                         "Save eror: the game was not saved (No space left on device)", "the storage is full"},
+                         "Save eror: the game was not saved (No space left on device)",
+                         "the storage is full"},
                     Case{"ReadOnly", [] { FilesTesting::FailWrites(EROFS); },
                          "Save eror: the game was not saved (Read-only file system)", "could not be saved"},
                     // The disk fills up halfway: the statistics and the stage file are written, the
                     // inventory is not, and none of the new files may replace an old one.
                     Case{"FullHalfway", [] { FilesTesting::FailWriteNumber(3, ENOSPC); },
-                         "Save eror: the game was not saved (No space left on device)", "the storage is full"}),
+                         "Save eror: the game was not saved (No space left on device)",
+                         "the storage is full"}),
     [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 }  // namespace

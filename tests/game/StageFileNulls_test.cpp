@@ -63,9 +63,9 @@ TEST_F(StageFileNulls, NullsWithADefaultLoadTheStageWithThatDefault) {
         d.GUITutos.reset();
         d.INVTutos.reset();
         d.MMAlpha.reset();
-        d.Chests.reset();               // a stage without chests
-        (*d.Enemies)[0].reset();        // no enemy there
-        (*d.Elements)[0].reset();       // no piece there
+        d.Chests.reset();                // a stage without chests
+        (*d.Enemies)[0].reset();         // no enemy there
+        (*d.Elements)[0].reset();        // no piece there
         (*d.Elements)[1]->Path.reset();  // a piece without a picture
         (*d.Elements)[1]->Layer.reset();
     });

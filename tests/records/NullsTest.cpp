@@ -91,26 +91,26 @@ TEST(NullsTest, NullsAndEmptiesAreLaidOutAsDotNetLaysThem) {
     Check<PlayerDatas>({"no skills", "0Player.dat", [](PlayerDatas& r) { r.Spells = Nrbf::List<int32_t>{}; },
                         [](Nrbf::Bytes b) {
                             const size_t list = Find(b, "_version") + 8 + 6 + 5;  // past the member types
-                            PutI32(b, list, 0);                                    // _size
-                            PutI32(b, list + 4, 0);                                // _version
+                            PutI32(b, list, 0);                                   // _size
+                            PutI32(b, list + 4, 0);                               // _version
                             return EmptyArray(std::move(b), StreamBytes().U8(15).I32(4).I32(8).U8(8).bytes,
                                               {5}, 8, 4);
                         },
                         "\"Spells\": []"});
-    Check<StageDatas>({"no tutorial flags", "1_Stage_-1_old.dat",
-                       [](StageDatas& r) { r.GUITutos = std::vector<bool>{}; },
-                       [](Nrbf::Bytes b) {
-                           return EmptyArray(std::move(b), StreamBytes().U8(15).I32(7).I32(7).U8(1).bytes, {5}, 7,
-                                             1);
-                       },
-                       "\"GUITutos\": []"});
-    Check<StageDatas>({"an empty matrix", "1_Stage_-1_old.dat", [](StageDatas& r) { r.Map = Nrbf::IntMatrix(); },
-                       [](Nrbf::Bytes b) {
-                           return EmptyArray(std::move(b),
-                                             StreamBytes().U8(7).I32(6).U8(2).I32(2).I32(3).I32(2).U8(0).U8(8).bytes,
-                                             {10, 14}, 6, 4);
-                       },
-                       "\"Map\": []"});
+    Check<StageDatas>(
+        {"no tutorial flags", "1_Stage_-1_old.dat", [](StageDatas& r) { r.GUITutos = std::vector<bool>{}; },
+         [](Nrbf::Bytes b) {
+             return EmptyArray(std::move(b), StreamBytes().U8(15).I32(7).I32(7).U8(1).bytes, {5}, 7, 1);
+         },
+         "\"GUITutos\": []"});
+    Check<StageDatas>(
+        {"an empty matrix", "1_Stage_-1_old.dat", [](StageDatas& r) { r.Map = Nrbf::IntMatrix(); },
+         [](Nrbf::Bytes b) {
+             return EmptyArray(std::move(b),
+                               StreamBytes().U8(7).I32(6).U8(2).I32(2).I32(3).I32(2).U8(0).U8(8).bytes,
+                               {10, 14}, 6, 4);
+         },
+         "\"Map\": []"});
 }
 
 // Every record class: random records full of nulls and empties write, read back equal, dump, load

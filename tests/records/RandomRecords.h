@@ -55,8 +55,8 @@ private:
     }
     void Fill(std::string& v) {
         // A small pool, so that equal texts in different members are common.
-        static const char* const kTexts[] = {"Decors/Textures/Sol", "Floors", "Épée de feu", "Меч",
-                                             "Enemies/Dungeon/Zombie", "Big", "x"};
+        static const char* const kTexts[] = {
+            "Decors/Textures/Sol", "Floors", "Épée de feu", "Меч", "Enemies/Dungeon/Zombie", "Big", "x"};
         v = kTexts[Int(0, 6)];
     }
     void Fill(Nrbf::IntMatrix& m) {

@@ -122,11 +122,12 @@ TEST_F(SavetoolTest, NullsDumpAsNullAndWriteBackTheSameBytes) {
     (*stage->Enemies)[0]->Special.reset();
     const Nrbf::Bytes bytes = stage->Write();
     fs::path dat = dir_ / "0_Stage_6.dat";
-    std::ofstream(dat, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(dat, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     ToolRun dump = Savetool("dump " + Quoted(dat));
     ASSERT_EQ(dump.exit, 0) << dump.output;
-    for (const char* line : {"\"GUITutos\": null", "\"Chests\": null", "\"MMAlpha\": null", "\"Special\": null"})
+    for (const char* line :
+         {"\"GUITutos\": null", "\"Chests\": null", "\"MMAlpha\": null", "\"Special\": null"})
         EXPECT_NE(dump.output.find(line), std::string::npos) << line;
     EXPECT_NE(dump.output.find("\"Elements\": [\n      {"), std::string::npos);
     EXPECT_NE(dump.output.find("},\n      null,\n"), std::string::npos);
