@@ -7,6 +7,8 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "core/RecordFile.h"
+#include "core/SaveFiles.h"
 #include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
@@ -17,6 +19,7 @@
 #include "ui/PauseMenu.h"
 #include "ui/GameUI.h"
 #include "ui/SceneFade.h"
+#include "world/QuestDatas.h"
 
 void StageManager::CreateHero() {
     // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.
@@ -91,7 +94,10 @@ void StageManager::QuestInit() {
 }
 
 void StageManager::QuestLoad() {
-    // Quest.Load(): the quest file.
+    // Quest.Load(): the quest file. Until the quest state exists its values have nowhere to go, but
+    // the file is read and checked already, so that a damaged one is logged and set aside like the
+    // slot's other files.
+    RecordFile::Load<QuestDatas>(SaveFiles::Quest(GlobalVars::Slot), "Load Quest");
 }
 
 void StageManager::QuestSave() {

@@ -79,6 +79,8 @@ public:
     void InitDecors();
 
     // --- Stage file and save order (StageSave.cpp, StageLoad.cpp) ---
+    // The save sequence below; when a file of it could not be written, a log line and a notice to the
+    // player (the files not written keep the previous save).
     void Save() override;
     void Load();
     static int GetSavedInt(std::string_view KeyName);
@@ -101,10 +103,13 @@ public:
     static inline int DebugStartStage = 0;
 
 private:
+    void SaveSequence();
     void FadeAchievement();
     void ResetLists();
-    // Loads the stage file of GlobalVars::CurrentStage when there is one, else builds it anew.
-    bool LoadFromFile(const std::string& file);
+    // Loads a stage file. A damaged one (unreadable, another record, a record the board cannot
+    // hold) is logged and set aside; the caller then builds the stage anew.
+    enum class StageFile { Missing, Loaded, Damaged };
+    StageFile LoadFromFile(const std::string& file);
 
     // Calls into the other managers of the scene (StageHooks.cpp).
     void CreateHero();

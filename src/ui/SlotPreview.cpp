@@ -43,9 +43,9 @@ SlotPreview SlotPreview::Read(int slot) {
     p.looks = l;
 
     if (auto heroBytes = Files::Read(SaveFiles::Player(slot))) {
-        if (auto hero = PlayerDatas::Read(*heroBytes, &error))
-            for (size_t j = 0; j < p.skills.size() && j < hero->Spells.size(); ++j)
-                p.skills[j] = hero->Spells[j];
+        if (auto hero = PlayerDatas::Read(*heroBytes, &error); hero && hero->Spells)
+            for (size_t j = 0; j < p.skills.size() && j < hero->Spells->size(); ++j)
+                p.skills[j] = (*hero->Spells)[j];
     }
     return p;
 }

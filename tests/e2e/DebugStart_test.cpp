@@ -40,9 +40,9 @@ TEST(DebugStart, ClassStageAndLevelAreSavedOnExit) {
     ASSERT_TRUE(stage);
     auto st = StageDatas::Read(*stage, &error);
     ASSERT_TRUE(st) << error;
-    ASSERT_FALSE(st->Enemies.empty());
+    ASSERT_TRUE(st->Enemies && !st->Enemies->empty());
     // Stage 6 caps enemy levels at 13: they follow the hero's 9.
-    for (const auto& e : st->Enemies) EXPECT_EQ(e.Level, 9);
+    for (const auto& e : *st->Enemies) EXPECT_EQ(e->Level, 9);
     fs::remove_all(dir);
 }
 
@@ -61,7 +61,8 @@ TEST(DebugStart, SkillsAreBoughtWithTheLevelsPointsOrRefused) {
     std::string error;
     auto hero = PlayerDatas::Read(*bytes, &error);
     ASSERT_TRUE(hero) << error;
-    EXPECT_EQ(std::vector<int>(hero->Spells.begin(), hero->Spells.end()),
+    ASSERT_TRUE(hero->Spells);
+    EXPECT_EQ(std::vector<int>(hero->Spells->begin(), hero->Spells->end()),
               (std::vector<int>{2, 1, 2, 1, 1, 1, 2, 2}));
     EXPECT_EQ(hero->MagicPoints, 0);
     // A level-7 hero cannot reach the third tab; the run stops with the reason.
