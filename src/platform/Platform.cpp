@@ -239,6 +239,8 @@ bool Platform::Frame() {
     const bool last = p.opt.frames > 0 && p.framesRun + 1 >= p.opt.frames;
     if (!p.background) p.Draw(last);
     p.world->EndFrame();
+    // Pictures decoded to be read (layouts) or uploaded, and not decoded again for 2 seconds.
+    if (Time::FrameCount() % 30 == 0) Resources::ReleaseIdle(Time::FrameCount(), 60);
     std::string next;
     if (Scenes::TakePending(next)) p.SwitchScene(next);
     Time::Advance(dt);

@@ -31,7 +31,11 @@ public:
     void EndFrame(int frame);
 
 private:
+    // The backend's copy of a picture (a TextureSlot): an SDL texture when needTexture, the
+    // direct-drawing spans when there is a direct target.
+    void* SlotOf(const Image& img, bool needTexture);
     SDL_Texture* TextureOf(const Image& img);
+    void LoadFont();
     TTF_Font* FontOf(int pixelHeight);
     struct TextEntry {
         SDL_Texture* tex = nullptr;
@@ -43,6 +47,8 @@ private:
     int w_, h_;
     std::shared_ptr<bool> alive_;
     std::string fontBytes_;
+    bool fontTried_ = false;
+    std::vector<std::weak_ptr<void>> slots_;  // every texture made, for letting idle ones go
     std::map<int, TTF_Font*> fonts_;
     std::map<std::string, TextEntry> texts_;
     int frame_ = 0;
