@@ -22,6 +22,7 @@ const char* CommandLineHelp() {
            "  --script FILE         scripted input: lines 'FRAME tap X Y|hold X Y|release|key NAME'\n"
            "  --record FILE         write this session's input as such a script\n"
            "  --screenshot OUT.png  write the last frame\n"
+           "  --stats FILE          write the run's frame times, CPU and memory (docs/performance.md)\n"
            "  --size WxH            headless screen size (default 1280x720)\n"
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
@@ -73,6 +74,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(o.platform.scriptPath)) return fail("--script needs a file");
         } else if (a == "--record") {
             if (!value(o.platform.recordPath)) return fail("--record needs a file");
+        } else if (a == "--stats") {
+            if (!value(o.platform.statsPath)) return fail("--stats needs a file");
         } else if (a == "--screenshot") {
             if (!value(o.platform.screenshotPath)) return fail("--screenshot needs a file");
         } else if (a == "--scene") {
