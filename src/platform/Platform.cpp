@@ -30,6 +30,7 @@
 #include "platform/backend/Display.h"
 #include "platform/backend/InputScript.h"
 #include "platform/backend/MixerAudio.h"
+#include "platform/backend/StaticPrefix.h"
 #include "platform/backend/SystemEvents.h"
 
 struct Platform::Impl {
@@ -50,6 +51,7 @@ struct Platform::Impl {
     uint64_t frameStartTicks = 0;
     uint64_t nextFrameTicks = 0;  // when the next frame is due (window backend)
     std::unique_ptr<FrameStats> stats;
+    StaticPrefix prefix;
 
     void Broadcast(void (Behaviour::*fn)()) {
         auto list = world->Behaviours();
@@ -188,7 +190,7 @@ void Platform::Impl::Draw(bool capture) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationIndex < b->creationIndex;
     });
-    for (Renderer* r : list) r->Draw(d, cam);
+    prefix.Draw(d, list, cam, cam.background);
     world->RunGui();
     for (const Gui::Item& item : Gui::TakeItems())
         if (item.image) d.Picture(*item.image, item.screen, item.tint);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/Log.h"
@@ -70,6 +71,7 @@ void SdlDraw::LoadFont() {
 }
 
 SdlDraw::~SdlDraw() {
+    if (snapshotTex_) SDL_DestroyTexture(snapshotTex_);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     *alive_ = false;
@@ -275,4 +277,62 @@ void SdlDraw::EndFrame(int frame) {
             ++it;
         }
     }
+}
+
+void SdlDraw::Touch(const Image& img) {
+    if (auto* slot = static_cast<TextureSlot*>(img.texture.get())) slot->lastUse = frame_;
+}
+
+void SdlDraw::SnapshotBegin(Color background) {
+    hasSnapshot_ = false;
+    if (direct_) return;  // the direct target is copied when the part is done
+    int tw = 0, th = 0;
+    if (snapshotTex_) SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
+    if (!snapshotTex_ || tw != w_ || th != h_) {
+        if (snapshotTex_) SDL_DestroyTexture(snapshotTex_);
+        snapshotTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+        if (!snapshotTex_) return;
+    }
+    SDL_SetRenderTarget(r_, snapshotTex_);
+    Clear(background);
+}
+
+void SdlDraw::SnapshotEnd() {
+    if (direct_) {
+        if (queued_) SDL_RenderFlush(r_), queued_ = false;
+        snapshotPx_.resize(static_cast<size_t>(direct_->w) * direct_->h);
+        for (int y = 0; y < direct_->h; ++y)
+            std::memcpy(&snapshotPx_[static_cast<size_t>(y) * direct_->w],
+                        static_cast<const uint8_t*>(direct_->pixels) + y * direct_->pitch,
+                        static_cast<size_t>(direct_->w) * 4);
+        hasSnapshot_ = true;
+        return;
+    }
+    if (!snapshotTex_ || SDL_GetRenderTarget(r_) != snapshotTex_) return;
+    SDL_SetRenderTarget(r_, nullptr);
+    hasSnapshot_ = true;
+    Restore();
+}
+
+bool SdlDraw::Restore() {
+    if (!hasSnapshot_) return false;
+    if (direct_) {
+        if (snapshotPx_.size() != static_cast<size_t>(direct_->w) * direct_->h) return hasSnapshot_ = false;
+        if (queued_) SDL_RenderFlush(r_), queued_ = false;
+        for (int y = 0; y < direct_->h; ++y)
+            std::memcpy(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch,
+                        &snapshotPx_[static_cast<size_t>(y) * direct_->w], static_cast<size_t>(direct_->w) * 4);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
+    if (tw != w_ || th != h_) return hasSnapshot_ = false;
+    SDL_SetTextureBlendMode(snapshotTex_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r_, snapshotTex_, nullptr, nullptr);
+    queued_ = true;
+    return true;
+}
+
+void SdlDraw::DropSnapshot() {
+    hasSnapshot_ = false;
 }

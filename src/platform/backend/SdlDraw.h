@@ -29,6 +29,16 @@ public:
     void Clear(Color c);
     // Drops text pictures not drawn for a while.
     void EndFrame(int frame);
+    // Counts the picture as drawn this frame (kept while it sits in a cached layer).
+    void Touch(const Image& img);
+
+    // A picture of the frame as drawn so far, to start the next frames from while what lies under
+    // it does not change. SnapshotBegin before the first drawing of the part (it may redirect the
+    // drawing), SnapshotEnd after its last (the part is on screen then); Restore draws it again.
+    void SnapshotBegin(Color background);
+    void SnapshotEnd();
+    bool Restore();
+    void DropSnapshot();
 
 private:
     // The backend's copy of a picture (a TextureSlot): an SDL texture when needTexture, the
@@ -53,5 +63,8 @@ private:
     std::map<std::string, TextEntry> texts_;
     int frame_ = 0;
     SDL_Surface* direct_ = nullptr;
+    SDL_Texture* snapshotTex_ = nullptr;  // window: the part drawn into a texture
+    std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
+    bool hasSnapshot_ = false;
     bool queued_ = false;  // SDL has drawing queued that must land before a direct write
 };
