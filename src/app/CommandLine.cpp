@@ -27,7 +27,9 @@ const char* CommandLineHelp() {
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
            "  --class C --stage N --level L --gold G --slot S --overview --save-on-exit\n"
-           "  --no-audio            no sound device\n";
+           "  --no-audio            no sound device\n"
+           "  --soak-stages N       walk through N stage changes printing memory, then quit\n"
+           "  --busy-fight          20 engaged enemies round the hero, arrows flying\n";
 }
 
 std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -59,6 +61,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.overview = true;
         else if (a == "--save-on-exit")
             o.saveOnExit = true;
+        else if (a == "--busy-fight")
+            o.busyFight = true;
         else if (a == "--no-audio")
             o.platform.audio = false;
         else if (a == "--frames") {
@@ -74,6 +78,9 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(o.platform.scriptPath)) return fail("--script needs a file");
         } else if (a == "--record") {
             if (!value(o.platform.recordPath)) return fail("--record needs a file");
+        } else if (a == "--soak-stages") {
+            if (!intValue(n) || n < 1) return fail("--soak-stages needs a positive number");
+            o.soakStages = n;
         } else if (a == "--stats") {
             if (!value(o.platform.statsPath)) return fail("--stats needs a file");
         } else if (a == "--screenshot") {

@@ -19,6 +19,8 @@ struct GameOptions {
     int slot = 0;                     // --slot S
     bool overview = false;            // --overview: the whole board scaled to fit
     bool saveOnExit = false;          // --save-on-exit
+    int soakStages = 0;               // --soak-stages N (app/DebugRuns.h)
+    bool busyFight = false;           // --busy-fight
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DebugRuns.h"
 #include "app/StageViewer.h"
 #include "game/GameComponents.h"
 #include "platform/Platform.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         Platform platform(options->platform);
         platform.StartScene(options->scene);
         AttachStageViewer(platform, *options);
+        AttachDebugRuns(platform, *options);
         int status = platform.Run();
         FinishStageViewer(*options);
         return status;

@@ -17,6 +17,7 @@
 #include "platform/Gui.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Process.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
@@ -197,7 +198,7 @@ void Platform::Impl::Draw(bool capture) {
     if (capture) lastCapture = display->Capture();
     display->Present();
     if (stats) stats->FirstFrameShown();
-    d.EndFrame(Time::FrameCount());
+    if (d.EndFrame(Time::FrameCount()) > 0) Process::TrimHeap();
 }
 
 bool Platform::Frame() {
@@ -247,7 +248,7 @@ bool Platform::Frame() {
     if (!p.background) p.Draw(last);
     p.world->EndFrame();
     // Pictures decoded to be read (layouts) or uploaded, and not decoded again for 2 seconds.
-    if (Time::FrameCount() % 30 == 0) Resources::ReleaseIdle(Time::FrameCount(), 60);
+    if (Time::FrameCount() % 30 == 0 && Resources::ReleaseIdle(Time::FrameCount(), 60) > 0) Process::TrimHeap();
     std::string next;
     if (Scenes::TakePending(next)) p.SwitchScene(next);
     Time::Advance(dt);

@@ -1,6 +1,9 @@
 #include "platform/Process.h"
 
 #include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <time.h>
 
 #include <chrono>
@@ -27,6 +30,13 @@ double CpuSeconds() {
     timespec t{};
     if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void TrimHeap() {
+#if defined(__GLIBC__)
+    // Freed pictures leave holes glibc keeps (its mmap threshold grows with the sizes it sees).
+    malloc_trim(0);
+#endif
 }
 
 double WallSeconds() {

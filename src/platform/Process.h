@@ -8,6 +8,8 @@ uint64_t ResidentBytes();
 uint64_t PeakResidentBytes();
 // CPU time of every thread of the process so far, in seconds.
 double CpuSeconds();
+// Hands memory the allocator holds free back to the system (where the allocator can).
+void TrimHeap();
 // Wall-clock seconds since an arbitrary fixed point (monotonic).
 double WallSeconds();
 // Seconds from the process's start to now, as the system counts it (0 where unknown).

@@ -461,12 +461,17 @@ void ClearCache() {
     c.lazy.clear();
 }
 
-void ReleaseIdle(int frame, int idleFrames) {
+int ReleaseIdle(int frame, int idleFrames) {
     auto& lazy = C().lazy;
     std::erase_if(lazy, [](const std::weak_ptr<Image>& w) { return w.expired(); });
+    int released = 0;
     for (auto& w : lazy)
         if (auto img = w.lock())
-            if (img->HasPixels() && frame - img->DecodedAt() > idleFrames) img->DropPixels();
+            if (img->HasPixels() && img->Width() * img->Height() > 0 && frame - img->DecodedAt() > idleFrames) {
+                img->DropPixels();
+                ++released;
+            }
+    return released;
 }
 
 // The template builder needs nested templates by path.

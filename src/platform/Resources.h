@@ -45,7 +45,8 @@ bool LoadSceneObjects(std::string_view sceneName);
 
 // Lets go of the decoded pixels of pictures read from files and not decoded again for idleFrames
 // frames (their textures, if drawn, hold them); they are decoded anew when next wanted.
-void ReleaseIdle(int frame, int idleFrames);
+// Returns how many pictures let go.
+int ReleaseIdle(int frame, int idleFrames);
 
 // Drops cached pictures, templates and controllers (tests; the end of the process).
 void ClearCache();

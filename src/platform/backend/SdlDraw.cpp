@@ -258,17 +258,19 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
     }
 }
 
-void SdlDraw::EndFrame(int frame) {
+int SdlDraw::EndFrame(int frame) {
     frame_ = frame;
+    int released = 0;
     if (frame % 30 == 0)
-        std::erase_if(slots_, [frame](const std::weak_ptr<void>& w) {
+        std::erase_if(slots_, [frame, &released](const std::weak_ptr<void>& w) {
             auto slot = std::static_pointer_cast<TextureSlot>(w.lock());
             if (!slot) return true;
             if (!slot->owner->Reloadable() || frame - slot->lastUse <= kIdleTextureFrames) return false;
             slot->owner->texture.reset();  // the slot goes with `slot`, at the end of this call
+            ++released;
             return true;
         });
-    if (frame % 60 != 0) return;
+    if (frame % 60 != 0) return released;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame - it->second.lastFrame > 120) {
             SDL_DestroyTexture(it->second.tex);
@@ -277,6 +279,7 @@ void SdlDraw::EndFrame(int frame) {
             ++it;
         }
     }
+    return released;
 }
 
 void SdlDraw::Touch(const Image& img) {

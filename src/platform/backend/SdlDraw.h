@@ -27,8 +27,9 @@ public:
     int Width() const override { return w_; }
     int Height() const override { return h_; }
     void Clear(Color c);
-    // Drops text pictures not drawn for a while.
-    void EndFrame(int frame);
+    // Drops text pictures not drawn for a while, and the textures of pictures from files not drawn
+    // for 5 seconds; returns how many textures went.
+    int EndFrame(int frame);
     // Counts the picture as drawn this frame (kept while it sits in a cached layer).
     void Touch(const Image& img);
 
