@@ -91,14 +91,16 @@ public:
 private:
     void Spawn(Board& stage, StageActors& cast) {
         spawned_ = true;
-        const char* kinds[] = {"Enemies/Dungeon/Zombie", "Enemies/Dungeon/SkeletWarrior", "Enemies/Dungeon/Spider",
-                               "Enemies/Dungeon/BowSkel", "Enemies/Dungeon/Viper",         "Enemies/Dungeon/Ghost"};
+        const char* kinds[] = {"Enemies/Dungeon/Zombie", "Enemies/Dungeon/SkeletWarrior",
+                               "Enemies/Dungeon/Spider", "Enemies/Dungeon/BowSkel",
+                               "Enemies/Dungeon/Viper",  "Enemies/Dungeon/Ghost"};
         const StageGrid::Cell h = StageGrid::HeroCell(stage.boardHolder->Position());
         int placed = 0;
         for (int r = 1; r < 8 && placed < 20; ++r)
             for (int di = -r; di <= r && placed < 20; ++di)
                 for (int dj = -r; dj <= r && placed < 20; ++dj) {
-                    if (std::max(std::abs(di), std::abs(dj)) != r || stage.GetMapValue(h.i + di, h.j + dj) == 0)
+                    if (std::max(std::abs(di), std::abs(dj)) != r ||
+                        stage.GetMapValue(h.i + di, h.j + dj) == 0)
                         continue;
                     GameObject* o = Resources::Instantiate(
                         kinds[placed % 6], stage.boardHolder,

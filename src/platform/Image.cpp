@@ -80,7 +80,8 @@ std::shared_ptr<SpriteAsset> SpriteAsset::Piece(int px, int pyFromTop, int w, in
     auto s = Create(image, x + px, y + pyFromTop, w, h, pivot, pixelsPerUnit);
     // What of the piece is stored: its overlap with this frame's visible part.
     const int l = std::max(px, trimLeft), t = std::max(pyFromTop, trimTop);
-    const int r = std::min(px + w, trimLeft + storedWidth), b = std::min(pyFromTop + h, trimTop + storedHeight);
+    const int r = std::min(px + w, trimLeft + storedWidth),
+              b = std::min(pyFromTop + h, trimTop + storedHeight);
     s->trimLeft = std::clamp(l - px, 0, w);
     s->trimTop = std::clamp(t - pyFromTop, 0, h);
     s->storedWidth = std::max(0, r - l);

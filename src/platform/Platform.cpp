@@ -248,7 +248,8 @@ bool Platform::Frame() {
     if (!p.background) p.Draw(last);
     p.world->EndFrame();
     // Pictures decoded to be read (layouts) or uploaded, and not decoded again for 2 seconds.
-    if (Time::FrameCount() % 30 == 0 && Resources::ReleaseIdle(Time::FrameCount(), 60) > 0) Process::TrimHeap();
+    if (Time::FrameCount() % 30 == 0 && Resources::ReleaseIdle(Time::FrameCount(), 60) > 0)
+        Process::TrimHeap();
     std::string next;
     if (Scenes::TakePending(next)) p.SwitchScene(next);
     Time::Advance(dt);

@@ -6,11 +6,11 @@
 #endif
 #include <time.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace Process {
 uint64_t ResidentBytes() {

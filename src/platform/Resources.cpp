@@ -95,7 +95,8 @@ bool PngSize(const std::string& file, int& w, int& h) {
     uint8_t b[24] = {};
     if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
     static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!std::equal(kSig, kSig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR") return false;
+    if (!std::equal(kSig, kSig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR")
+        return false;
     auto be = [&](int at) {
         return static_cast<int>(static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 |
                                 static_cast<uint32_t>(b[at + 2]) << 8 | b[at + 3]);
@@ -467,7 +468,8 @@ int ReleaseIdle(int frame, int idleFrames) {
     int released = 0;
     for (auto& w : lazy)
         if (auto img = w.lock())
-            if (img->HasPixels() && img->Width() * img->Height() > 0 && frame - img->DecodedAt() > idleFrames) {
+            if (img->HasPixels() && img->Width() * img->Height() > 0 &&
+                frame - img->DecodedAt() > idleFrames) {
                 img->DropPixels();
                 ++released;
             }

@@ -49,14 +49,16 @@ std::optional<Rgba8> ReadPng(const std::string& file) {
             if (b[at + 16] != 8 || b[at + 17] != 6 || b[at + 20] != 0) return std::nullopt;
         }
         if (!std::memcmp(type, "IDAT", 4))
-            z.insert(z.end(), b.begin() + static_cast<long>(at + 8), b.begin() + static_cast<long>(at + 8 + len));
+            z.insert(z.end(), b.begin() + static_cast<long>(at + 8),
+                     b.begin() + static_cast<long>(at + 8 + len));
         at += 12 + len;
     }
     if (!w || !h || w > 16384 || h > 16384) return std::nullopt;
     const size_t stride = static_cast<size_t>(w) * 4;
     std::vector<uint8_t> raw((stride + 1) * h);
     uLongf rawLen = static_cast<uLongf>(raw.size());
-    if (uncompress(raw.data(), &rawLen, z.data(), static_cast<uLong>(z.size())) != Z_OK || rawLen != raw.size())
+    if (uncompress(raw.data(), &rawLen, z.data(), static_cast<uLong>(z.size())) != Z_OK ||
+        rawLen != raw.size())
         return std::nullopt;
     Rgba8 img;
     img.width = static_cast<int>(w), img.height = static_cast<int>(h);
@@ -66,14 +68,26 @@ std::optional<Rgba8> ReadPng(const std::string& file) {
         const uint8_t* row = &raw[y * (stride + 1)];
         const uint8_t filter = row[0];
         for (size_t i = 0; i < stride; ++i) {
-            const uint8_t x = row[1 + i], a = i >= 4 ? cur[i - 4] : 0, up = prev[i], c = i >= 4 ? prev[i - 4] : 0;
+            const uint8_t x = row[1 + i], a = i >= 4 ? cur[i - 4] : 0, up = prev[i],
+                          c = i >= 4 ? prev[i - 4] : 0;
             switch (filter) {
-                case 0: cur[i] = x; break;
-                case 1: cur[i] = static_cast<uint8_t>(x + a); break;
-                case 2: cur[i] = static_cast<uint8_t>(x + up); break;
-                case 3: cur[i] = static_cast<uint8_t>(x + (a + up) / 2); break;
-                case 4: cur[i] = static_cast<uint8_t>(x + Paeth(a, up, c)); break;
-                default: return std::nullopt;
+                case 0:
+                    cur[i] = x;
+                    break;
+                case 1:
+                    cur[i] = static_cast<uint8_t>(x + a);
+                    break;
+                case 2:
+                    cur[i] = static_cast<uint8_t>(x + up);
+                    break;
+                case 3:
+                    cur[i] = static_cast<uint8_t>(x + (a + up) / 2);
+                    break;
+                case 4:
+                    cur[i] = static_cast<uint8_t>(x + Paeth(a, up, c));
+                    break;
+                default:
+                    return std::nullopt;
             }
         }
         std::memcpy(&img.px[static_cast<size_t>(y) * w], cur.data(), stride);

@@ -14,7 +14,8 @@ bool ShelfPack(std::vector<ShelfBox>& boxes, std::vector<ShelfPage>& pages, int 
     }
     // The narrowest power of two that holds the widest box and, roughly, a square of everything.
     int width = 64;
-    while (width < widest || (width < 2048 && static_cast<long long>(width) * width < area * 9 / 8)) width *= 2;
+    while (width < widest || (width < 2048 && static_cast<long long>(width) * width < area * 9 / 8))
+        width *= 2;
     const int limit = width > 2048 ? kMaxPage : std::max(width, 2048);
     std::vector<size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), 0);

@@ -4,8 +4,8 @@
 #include <vector>
 
 struct ShelfBox {
-    int w = 0, h = 0;             // in: size (0 x 0 boxes take no room)
-    int page = 0, x = 0, y = 0;   // out: where it went
+    int w = 0, h = 0;            // in: size (0 x 0 boxes take no room)
+    int page = 0, x = 0, y = 0;  // out: where it went
 };
 struct ShelfPage {
     int w = 0, h = 0;

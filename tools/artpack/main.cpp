@@ -152,8 +152,11 @@ void PackGroup(const fs::path& dir, Group& g) {
                             static_cast<size_t>(f.w) * 4);
             frames.push_back({f.box.page, f.box.x, f.box.y, f.w, f.h, f.left, f.top});
         }
-        Json pack = {{"pivot", s->pivot}, {"ppu", s->ppu},          {"frame", {s->fw, s->fh}},
-                     {"pages", Json::array()}, {"frames", frames}};
+        Json pack = {{"pivot", s->pivot},
+                     {"ppu", s->ppu},
+                     {"frame", {s->fw, s->fh}},
+                     {"pages", Json::array()},
+                     {"frames", frames}};
         // A member lists only the pages its frames are on; indices stay those of the group.
         for (const std::string& name : pageNames) pack["pages"].push_back(name);
         std::ofstream out(dir / (s->path + ".pack.json"));
@@ -206,10 +209,11 @@ int main(int argc, char** argv) {
         std::vector<Group*> list;
         for (auto& [name, g] : groups) list.push_back(&g);
         ParallelFor(list.size(), [&](size_t i) { PackGroup(dir, *list[i]); });
-        std::printf("artpack: %zu of %zu pictures packed onto %zu atlases, %.0f MB of pixels down to %.0f MB\n",
-                    static_cast<size_t>(std::count_if(sources.begin(), sources.end(),
-                                                      [](const Source& s) { return s.packed; })),
-                    sources.size(), list.size(), before * 4 / 1e6, after * 4 / 1e6);
+        std::printf(
+            "artpack: %zu of %zu pictures packed onto %zu atlases, %.0f MB of pixels down to %.0f MB\n",
+            static_cast<size_t>(
+                std::count_if(sources.begin(), sources.end(), [](const Source& s) { return s.packed; })),
+            sources.size(), list.size(), before * 4 / 1e6, after * 4 / 1e6);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artpack: %s\n", e.what());
         return 1;

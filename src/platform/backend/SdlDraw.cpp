@@ -44,8 +44,7 @@ std::vector<std::string> Lines(std::string_view text) {
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* r, int width, int height)
-    : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {
-}
+    : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {}
 
 void SdlDraw::LoadFont() {
     fontTried_ = true;
@@ -145,7 +144,8 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
         if (slot->spans) {
             if (queued_) SDL_RenderFlush(r_), queued_ = false;  // keep the drawing order
             // Rounded as the whole frame would be, so a trimmed frame's pixels land where they did.
-            slot->spans->Blit(direct_, src.x, src.y, src.w, src.h, static_cast<int>(std::lround(frameX)) + offX,
+            slot->spans->Blit(direct_, src.x, src.y, src.w, src.h,
+                              static_cast<int>(std::lround(frameX)) + offX,
                               static_cast<int>(std::lround(frameY)) + offY, scaleX < 0, Byte(tint.a));
             return;
         }
@@ -158,7 +158,8 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     if (degrees == 0 && flip == 0) {
         SDL_RenderCopyF(r_, tex, &src, &dst);
     } else {
-        SDL_FPoint center{pivotLeft - static_cast<float>(offX) * ax, pivotTop - static_cast<float>(offY) * ay};
+        SDL_FPoint center{pivotLeft - static_cast<float>(offX) * ax,
+                          pivotTop - static_cast<float>(offY) * ay};
         SDL_RenderCopyExF(r_, tex, &src, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
     }
 }
@@ -324,7 +325,8 @@ bool SdlDraw::Restore() {
         if (queued_) SDL_RenderFlush(r_), queued_ = false;
         for (int y = 0; y < direct_->h; ++y)
             std::memcpy(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch,
-                        &snapshotPx_[static_cast<size_t>(y) * direct_->w], static_cast<size_t>(direct_->w) * 4);
+                        &snapshotPx_[static_cast<size_t>(y) * direct_->w],
+                        static_cast<size_t>(direct_->w) * 4);
         return true;
     }
     int tw = 0, th = 0;

@@ -43,7 +43,9 @@ public:
         hash.Add(&img), hash.Add(img.Version()), hash.Add(screen), hash.Add(tint);
         real_.Touch(img);
     }
-    void FillRect(const Rect& screen, Color c) override { hash.Add(screen), hash.Add(c), hash.Add(uint64_t{7}); }
+    void FillRect(const Rect& screen, Color c) override {
+        hash.Add(screen), hash.Add(c), hash.Add(uint64_t{7});
+    }
     void Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align, Color c) override {
         for (char ch : utf8) hash.Add(static_cast<uint64_t>(static_cast<unsigned char>(ch)));
         hash.Add(x), hash.Add(y), hash.Add(pixelHeight), hash.Add(static_cast<uint64_t>(align)), hash.Add(c);
@@ -70,11 +72,13 @@ void StaticPrefix::Draw(SdlDraw& d, const std::vector<Renderer*>& list, const Ca
         now[i] = probe.hash.h;
     }
     Hash setting;
-    setting.Add(background), setting.Add(static_cast<uint64_t>(d.Width()) << 32 | static_cast<uint32_t>(d.Height()));
+    setting.Add(background),
+        setting.Add(static_cast<uint64_t>(d.Width()) << 32 | static_cast<uint32_t>(d.Height()));
 
     // The kept picture still holds the first kept_.size() renderers exactly as they draw now?
     const size_t k = kept_.size();
-    const bool keptValid = k > 0 && k <= n && setting.h == keptSetting_ && std::equal(kept_.begin(), kept_.end(), now.begin());
+    const bool keptValid =
+        k > 0 && k <= n && setting.h == keptSetting_ && std::equal(kept_.begin(), kept_.end(), now.begin());
     // What drew the same as last frame, from the back.
     size_t same = 0;
     while (same < n && same < prev_.size() && prev_[same] == now[same]) ++same;
