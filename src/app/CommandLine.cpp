@@ -27,6 +27,7 @@ const char* CommandLineHelp() {
            "  --script FILE         scripted input: lines 'FRAME tap X Y|hold X Y|release|key NAME'\n"
            "  --record FILE         write this session's input as such a script\n"
            "  --screenshot OUT.png  write the last frame\n"
+           "  --stats FILE          write the run's frame times, CPU and memory (docs/performance.md)\n"
            "  --size WxH            headless screen size (default 1280x720)\n"
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
@@ -35,7 +36,9 @@ const char* CommandLineHelp() {
            "  --language L          texts in fr, en or ru for this run\n"
            "  --skills a,b,c,d,e,f,g,h  with --new-game: buy the eight skills up to those levels\n"
            "                        with the points of --level (refused when the rules forbid it)\n"
-           "  --no-audio            no sound device\n";
+           "  --no-audio            no sound device\n"
+           "  --soak-stages N       walk through N stage changes printing memory, then quit\n"
+           "  --busy-fight          20 engaged enemies round the hero, arrows flying\n";
 }
 
 std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -69,6 +72,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.overview = true;
         else if (a == "--save-on-exit")
             o.saveOnExit = true;
+        else if (a == "--busy-fight")
+            o.busyFight = true;
         else if (a == "--no-audio")
             o.platform.audio = false;
         else if (a == "--frames") {
@@ -84,6 +89,11 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(o.platform.scriptPath)) return fail("--script needs a file");
         } else if (a == "--record") {
             if (!value(o.platform.recordPath)) return fail("--record needs a file");
+        } else if (a == "--soak-stages") {
+            if (!intValue(n) || n < 1) return fail("--soak-stages needs a positive number");
+            o.soakStages = n;
+        } else if (a == "--stats") {
+            if (!value(o.platform.statsPath)) return fail("--stats needs a file");
         } else if (a == "--screenshot") {
             if (!value(o.platform.screenshotPath)) return fail("--screenshot needs a file");
         } else if (a == "--scene") {

@@ -22,6 +22,8 @@ struct GameOptions {
     std::string language;             // --language fr|en|ru
     bool overview = false;            // --overview: the whole board scaled to fit
     bool saveOnExit = false;          // --save-on-exit
+    int soakStages = 0;               // --soak-stages N (app/DebugRuns.h)
+    bool busyFight = false;           // --busy-fight
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DebugRuns.h"
 #include "app/DebugStarts.h"
 #include "app/StageViewer.h"
 #include "game/GameComponents.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         RunDebugStart(*options);
         platform.StartScene(options->scene);
         AttachStageViewer(platform, *options);
+        AttachDebugRuns(platform, *options);
         int status = platform.Run();
         FinishStageViewer(*options);
         return status;
