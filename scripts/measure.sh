@@ -19,8 +19,11 @@ if ! command -v Xvfb >/dev/null; then
     exit 1
   fi
 fi
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSTONECRAWL_TESTS=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target stonecrawl >/dev/null
+# The build's own output goes to a log, so the figures below stand alone.
+mkdir -p build
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSTONECRAWL_TESTS=OFF >build/measure-build.log 2>&1
+cmake --build build/release -j"$(nproc)" --target stonecrawl >>build/measure-build.log 2>&1 ||
+    { tail -n 40 build/measure-build.log >&2; exit 1; }
 bin=build/release/bin/stonecrawl
 
 display=90
