@@ -30,7 +30,13 @@ public:
     // --- What the items ask of their owner ---
     int OwnerLevel() const override { return Level; }
     int OwnerStrength() const override { return Strength; }
+    int OwnerCaracPoints() const override { return CaracPoints; }
     void EquipmentChanged() override;
+    // Zeal is a sword's attack mode: an axe ends it.
+    void DeactivateZeal() override {
+        if (AttackType == 1) AttackType = 0;
+    }
+    void LayOnFloor(Dropped& item) override;
 
     float SpriteSpeed = 5;
     float MaxLife = 270;

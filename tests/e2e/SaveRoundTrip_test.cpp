@@ -263,6 +263,8 @@ protected:
         for (int j = 0; j < s.SizeJ; ++j)
             if (s.MMAlpha(row, j) > 0 && s.MMAlpha(row, j) < 10) s.MMAlpha(row, j) += 10;
         FillInventory(g);
+        // Two of the inventory screen's three bubbles dismissed.
+        GlobalVars::Inventory->TutoState = {true, false, true};
         // The hero last: the kills above gave him experience.
         SetHero(g.Hero());
 
@@ -328,9 +330,10 @@ TEST_F(SaveRoundTrip, InventoryFile) {
 TEST_F(SaveRoundTrip, StageFile) {
     const auto stage = Decode<StageDatas>(first.stage);
     // Nothing in the game sets the previous position and stage (they keep the format's layout), and
-    // no screen keeps tutorial flags yet.
-    EXPECT_EQ(DefaultMembers(stage),
-              (Names{"PreviousPosX", "PreviousPosY", "PreviousStage", "GUITutos", "INVTutos"}));
+    // the HUD keeps no tutorial flags yet; the inventory screen's come back as they were.
+    EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage", "GUITutos"}));
+    EXPECT_EQ(stage.INVTutos, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(GlobalVars::Inventory->TutoState, (std::array<bool, 3>{true, false, true}));
     ASSERT_GE(stage.Enemies.size(), 3u);
     EXPECT_EQ(DefaultMembers(stage.Enemies[0]), Names{});
     EXPECT_TRUE(stage.Enemies[1].Dead);
