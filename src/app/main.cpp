@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LootInspector.h"
 #include "game/GameComponents.h"
 #include "app/StageViewer.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (IsLootInspection(args)) return RunLootInspector(args);
     std::string error;
     auto options = ParseCommandLine(args, &error);
     if (!options) {

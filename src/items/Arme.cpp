@@ -8,7 +8,6 @@
 #include "items/ItemsDatas.h"
 #include "platform/Random.h"
 
-
 void Arme::Init(int level, int rare, int aspect, ItemKind kind) {
     Rare = rare;
     SetItemKind(kind);
@@ -203,11 +202,11 @@ void Arme::UpdateTexts() {
         add(220, VolLife);
         if (BonusMagic > 0) Special += Line(MagicType == 0 ? 221 : 222, BonusMagic);
     } else if (Rare == 3) {
-        Special = EvolvesLine() + Line(220, VolLife) + Line(219, VolMana) +
-                  Line(217, BonusAtt) + Line(221, BonusMagic);
+        Special = EvolvesLine() + Line(220, VolLife) + Line(219, VolMana) + Line(217, BonusAtt) +
+                  Line(221, BonusMagic);
     } else {
-        Special = EvolvesLine() + Line(220, VolLife) + Line(217, BonusAtt) +
-                  Line(216, BonusSpeed) + Line(222, BonusMagic);
+        Special = EvolvesLine() + Line(220, VolLife) + Line(217, BonusAtt) + Line(216, BonusSpeed) +
+                  Line(222, BonusMagic);
     }
     Main = GlobalVars::SetText(226, std::to_string(DegatMin), std::to_string(DegatMax));
 }

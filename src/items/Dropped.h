@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "items/ItemKind.h"
-#include "world/Sprite.h"
 #include "platform/Object.h"
+#include "world/Sprite.h"
 
 class GameObject;
 struct ItemsDatas;

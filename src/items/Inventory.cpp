@@ -1,6 +1,5 @@
 #include "items/Inventory.h"
 
-
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -310,14 +309,14 @@ bool Inventory::HasObjectOfRarity(ItemKind kind, int rare) const {
 }
 
 void Inventory::UpdateHerosObject() {
-    for (EquipSlot slot : {EquipSlot::Right, EquipSlot::Head, EquipSlot::Chest, EquipSlot::Foots, EquipSlot::Neck,
-                           EquipSlot::Left})
+    for (EquipSlot slot : {EquipSlot::Right, EquipSlot::Head, EquipSlot::Chest, EquipSlot::Foots,
+                           EquipSlot::Neck, EquipSlot::Left})
         if (Dropped* item = SlotItem(slot); item && item->Rare > 2) item->UpdateHerosObject();
     // No hero's or dark axe exists, so a bag's axe (or a potion) is never brought up to date.
     for (const auto& ref : Package) {
         Dropped* item = ref.get();
-        if (item && item->Rare >= 3 && item->GetItemKind() != ItemKind::Axe && item->Class() != ItemClass::Dropped)
+        if (item && item->Rare >= 3 && item->GetItemKind() != ItemKind::Axe &&
+            item->Class() != ItemClass::Dropped)
             item->UpdateHerosObject();
     }
 }
-

@@ -133,7 +133,8 @@ bool Inventory::Equip(int cell) {
     if (former) PutInBag(former, cell);
     if (slot == EquipSlot::Right) {
         const ItemKind weapon = item->GetItemKind();
-        if (weapon == ItemKind::Axe && GlobalVars::Classe == HeroClass::Warrior && Owner) Owner->DeactivateZeal();
+        if (weapon == ItemKind::Axe && GlobalVars::Classe == HeroClass::Warrior && Owner)
+            Owner->DeactivateZeal();
         // A shield needs a one-handed weapon beside it.
         if (Left && weapon != ItemKind::Sword && weapon != ItemKind::Axe) {
             Shield* shield = Left.get();

@@ -45,7 +45,7 @@ ItemKind KindAt(int k, HeroClass cls) {
         case 6:
             return ItemKind::Axe;
         default:
-            return cls == HeroClass::Archer ? ItemKind::Bow
+            return cls == HeroClass::Archer   ? ItemKind::Bow
                    : cls == HeroClass::Wizard ? ItemKind::Staff
                                               : ItemKind::Sword;
     }

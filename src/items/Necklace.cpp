@@ -65,8 +65,9 @@ void Necklace::Init(int level, int rare, int aspect, ItemKind kind) {
     SetItemKind(kind);
     Aspect = aspect;
     level = std::max(level, 1);
-    const std::vector<bool> picked = ItemRolls::Pick(ItemRolls::BonusCount(Rare, level, 12, 2, 4),
-                                                     {15, 30, 45, 60, 64, 68, 72, 76, 78, 82, 86, 90, 94, 96, 99, 100});
+    const std::vector<bool> picked =
+        ItemRolls::Pick(ItemRolls::BonusCount(Rare, level, 12, 2, 4),
+                        {15, 30, 45, 60, 64, 68, 72, 76, 78, 82, 86, 90, 94, 96, 99, 100});
     if (Rare == 3 || Rare == 4) {
         SetFixedValues(level);
         UpdateTexts();
