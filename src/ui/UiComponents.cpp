@@ -6,6 +6,8 @@
 #include "ui/Button.h"
 #include "ui/Fading.h"
 #include "ui/IconCell.h"
+#include "ui/InventoryMenu.h"
+#include "ui/ItemInfoPanel.h"
 #include "ui/MenuMusic.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
@@ -25,4 +27,6 @@ void RegisterUiComponents() {
     Registry::Register<Toggle>("Toggle");
     Registry::Register<Bar>("Bar");
     Registry::Register<IconCell>("IconCell");
+    Registry::Register<InventoryMenu>("InventoryMenu");
+    Registry::Register<ItemInfoPanel>("ItemInfoPanel");
 }

@@ -22,7 +22,7 @@
 
 class GameRun {
 public:
-    GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1) {
+    GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1, int width = 1280) {
         GlobalVars::Reset();
         GlobalVars::Load = false;
         GlobalVars::Classe = ParseHeroClass(classe).value();
@@ -30,7 +30,7 @@ public:
         StageManager::DebugStartStage = stage;
         Board::SeedShuffle(seed);
         PlayerManager::DebugStartLevel = level;
-        platform_ = std::make_unique<TestPlatform>(seed);
+        platform_ = std::make_unique<TestPlatform>(seed, width);
         (*platform_)->StartScene("Game");
         Frames(2);
         if (auto* f = Stage().Owner->GetComponent<Fading>()) f->alpha = 0;
