@@ -26,11 +26,11 @@ struct Row {
     const char* figure;
 };
 constexpr Row kRows[] = {
-    {0, "LevelTxt"},      {61, "StrengthTxt"}, {62, "DexterityTxt"}, {63, "IntelligenceTxt"},
-    {64, "VitalityTxt"},  {65, "HealthTxt"},   {66, "ManaTxt"},      {67, "DamageTxt"},
-    {68, "DefenseTxt"},   {69, "DodgeTxt"},    {70, "SpeedTxt"},     {71, ""},
-    {72, "FireTxt"},      {73, "IceTxt"},      {74, "PoisonTxt"},    {75, "LightningTxt"},
-    {76, "ExpTxt"},       {77, "GoldTxt"},
+    {0, "LevelTxt"},     {61, "StrengthTxt"}, {62, "DexterityTxt"}, {63, "IntelligenceTxt"},
+    {64, "VitalityTxt"}, {65, "HealthTxt"},   {66, "ManaTxt"},      {67, "DamageTxt"},
+    {68, "DefenseTxt"},  {69, "DodgeTxt"},    {70, "SpeedTxt"},     {71, ""},
+    {72, "FireTxt"},     {73, "IceTxt"},      {74, "PoisonTxt"},    {75, "LightningTxt"},
+    {76, "ExpTxt"},      {77, "GoldTxt"},
 };
 
 const Color kGreen{0.3f, 1, 0.3f, 1};
@@ -63,14 +63,15 @@ void InventoryMenu::BuildCharacter() {
     character_ = World::Current().Create("Character", inventoryPage_);
     GameObject* labels = World::Current().Create("Labels", character_);
     GameObject* texts = World::Current().Create("Texts", character_);
-    auto* title = NewText(labels, "TitleLbl", {kLabelX + kValueW / 2 + 10, kRowTop - 48}, {kLabelW + kValueW, 40},
-                          30, TextAlign::Left, kOrder + 2);
+    auto* title = NewText(labels, "TitleLbl", {kLabelX + kValueW / 2 + 10, kRowTop - 48},
+                          {kLabelW + kValueW, 40}, 30, TextAlign::Left, kOrder + 2);
     title->color = {UiArt::LabelR, UiArt::LabelG, UiArt::LabelB, 1};
     labels_.emplace_back(60, title);
     float y = kRowTop;
     for (const Row& r : kRows) {
         if (r.label) {
-            auto* l = NewText(labels, "Lbl", {kLabelX, y}, {kLabelW, kRowStep}, 20, TextAlign::Left, kOrder + 2);
+            auto* l =
+                NewText(labels, "Lbl", {kLabelX, y}, {kLabelW, kRowStep}, 20, TextAlign::Left, kOrder + 2);
             l->color = {0.85f, 0.85f, 0.9f, 1};
             labels_.emplace_back(r.label, l);
         }
@@ -78,8 +79,8 @@ void InventoryMenu::BuildCharacter() {
             // The level stands alone on its row, across both columns.
             const bool wide = !r.label;
             auto* v = NewText(texts, r.figure, wide ? Vec2{kLabelX + kValueW / 2, y} : Vec2{kValueX, y},
-                              wide ? Vec2{kLabelW + kValueW, kRowStep} : Vec2{kValueW, kRowStep}, wide ? 24 : 20,
-                              TextAlign::Left, kOrder + 2);
+                              wide ? Vec2{kLabelW + kValueW, kRowStep} : Vec2{kValueW, kRowStep},
+                              wide ? 24 : 20, TextAlign::Left, kOrder + 2);
             v->color = kPlain;
             figures_.emplace_back(r.figure, v);
         }
@@ -89,22 +90,28 @@ void InventoryMenu::BuildCharacter() {
 
 void InventoryMenu::BuildLevelUp() {
     levelUp_ = World::Current().Create("LevelUp", character_);
+    auto* under = World::Current().Create("Backing", levelUp_)->AddComponent<UiImage>();
+    under->sprite = Resources::LoadSprite(kBacking);
+    under->box.offset = kLevelUpCentre;
+    under->box.size = kLevelUpSize - Vec2{16, 16};
+    under->color = {1, 1, 1, 0.9f};
+    under->sortingOrder = kOrder + 5;
     auto* back = levelUp_->AddComponent<UiImage>();
     back->sprite = Resources::LoadSprite(UiArt::Panel);
     back->border = UiArt::PanelBorder;
     back->box.offset = kLevelUpCentre;
     back->box.size = kLevelUpSize;
-    back->sortingOrder = kOrder + 4;
+    back->sortingOrder = kOrder + 6;
     static const char* kUpNames[4] = {"StrengthTxt", "DexterityTxt", "IntelligenceTxt", "VitalityTxt"};
     static const char* kDescNames[4] = {"DescStr", "DescDex", "DescInt", "DescVit"};
     static const char* kPlusNames[4] = {"PlusStr", "PlusDex", "PlusInt", "PlusVit"};
     for (size_t a = 0; a < 4; ++a) {
         const float y = kLevelUpRowTop + kLevelUpRowStep * static_cast<float>(a);
-        upTexts_[a] = NewText(levelUp_, kUpNames[a], {kLevelUpCentre.x - 45, y - 22}, {200, 30}, 22, TextAlign::Left,
-                              kOrder + 5);
+        upTexts_[a] = NewText(levelUp_, kUpNames[a], {kLevelUpCentre.x - 55, y - 22}, {180, 30}, 22,
+                              TextAlign::Left, kOrder + 7);
         upTexts_[a]->color = kPlain;
-        upDescs_[a] = NewText(levelUp_, kDescNames[a], {kLevelUpCentre.x - 45, y + 18}, {200, 48}, 16,
-                              TextAlign::Left, kOrder + 5);
+        upDescs_[a] = NewText(levelUp_, kDescNames[a], {kLevelUpCentre.x - 55, y + 18}, {180, 48}, 16,
+                              TextAlign::Left, kOrder + 7);
         upDescs_[a]->wrap = true;
         upDescs_[a]->color = {0.8f, 0.8f, 0.85f, 1};
         Button* plus = World::Current().Create(kPlusNames[a], levelUp_)->AddComponent<Button>();
@@ -112,7 +119,7 @@ void InventoryMenu::BuildLevelUp() {
         plus->box.size = {64, 64};
         plus->label = "+";
         plus->labelHeight = 36;
-        plus->order = kOrder + 5;
+        plus->order = kOrder + 7;
         plus->onClick = [a] {
             PlayerManager* hero = GlobalVars::Sprite;
             if (!hero) return;
@@ -124,8 +131,8 @@ void InventoryMenu::BuildLevelUp() {
         plus_[a] = plus;
     }
     GameObject* left = World::Current().Create("LeftPoints", levelUp_);
-    leftPoints_ = NewText(left, "Text", {kLevelUpCentre.x, kLevelUpCentre.y + kLevelUpSize.y / 2 - 40}, {270, 30},
-                          20, TextAlign::Center, kOrder + 5);
+    leftPoints_ = NewText(left, "Text", {kLevelUpCentre.x, kLevelUpCentre.y + kLevelUpSize.y / 2 - 40},
+                          {270, 30}, 20, TextAlign::Center, kOrder + 7);
     leftPoints_->color = {1, 0.85f, 0.3f, 1};
 }
 
@@ -156,13 +163,15 @@ void InventoryMenu::RefreshCharacter() {
         inv->GetBonusDef() > 0 || inv->GetBonusStr() > 0 ? kGreen : kPlain);
     set("GoldTxt", std::to_string(hero->Gold));
     const int dodge = std::min(75, inv->GetBonusEsq() + (hero->Dexterity + inv->GetBonusDex()) / 5);
-    set("DodgeTxt", std::to_string(dodge) + "%", inv->GetBonusEsq() > 0 || inv->GetBonusDex() > 0 ? kGreen : kPlain);
+    set("DodgeTxt", std::to_string(dodge) + "%",
+        inv->GetBonusEsq() > 0 || inv->GetBonusDex() > 0 ? kGreen : kPlain);
     const int c = std::max(1, inv->GetCadence() - inv->GetBonusSpeed() -
                                   static_cast<int>(std::floor((hero->Dexterity + inv->GetBonusDex()) / 5.0)));
     std::string speed = c == 1 ? "Max" : std::to_string(26 - c);
     bool speedUp = inv->GetBonusDex() > 0 || inv->GetBonusSpeed() > 0;
     if (GlobalVars::Classe == HeroClass::Wizard) {
-        const int s = std::max(1, 15 - static_cast<int>(std::floor((hero->Intelligence + inv->GetBonusInt()) / 5.0)));
+        const int s =
+            std::max(1, 15 - static_cast<int>(std::floor((hero->Intelligence + inv->GetBonusInt()) / 5.0)));
         speed += s == 1 ? "\\Max" : "\\" + std::to_string(16 - s);
         speedUp = inv->GetBonusInt() > 0;
     }

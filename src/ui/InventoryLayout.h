@@ -20,8 +20,8 @@ inline constexpr float kRowTop = -262, kRowStep = 29.5f;
 // shield, boots).
 inline constexpr Vec2 kFigureCentre{-30, -40}, kFigureSize{300, 470};
 inline constexpr float kSlotSize = 88;
-inline constexpr std::array<Vec2, 6> kSlotCentres = {
-    Vec2{-30, -245}, Vec2{75, -175}, Vec2{-30, -110}, Vec2{-135, -20}, Vec2{75, -20}, Vec2{-30, 120}};
+inline constexpr std::array<Vec2, 6> kSlotCentres = {Vec2{-30, -245}, Vec2{75, -175}, Vec2{-30, -110},
+                                                     Vec2{-135, -20}, Vec2{75, -20},  Vec2{-30, 120}};
 inline constexpr Vec2 kPageButton{-30, 262}, kPageButtonSize{230, 80};
 
 // The bag: four columns, seven rows.
@@ -47,6 +47,9 @@ inline constexpr float kLevelUpRowTop = -215, kLevelUpRowStep = 112;
 // the figure.
 inline constexpr std::array<Vec2, 3> kTutoCentres = {Vec2{-312, 262}, Vec2{-312, 262}, Vec2{-30, 262}};
 inline constexpr Vec2 kTutoSize{300, 150};
+
+// A plain dark picture laid under translucent frames so the game does not show through them.
+inline constexpr const char* kBacking = "Art/Menus/Fade";
 
 // The screen's centre in screen pixels.
 inline Vec2 ScreenOrigin() {

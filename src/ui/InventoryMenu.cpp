@@ -12,8 +12,8 @@
 #include "ui/InventoryLayout.h"
 #include "ui/ItemInfoPanel.h"
 #include "ui/PanelManager.h"
-#include "ui/Toggle.h"
 #include "ui/TextBox.h"
+#include "ui/Toggle.h"
 #include "ui/UiArt.h"
 #include "ui/UiImage.h"
 
@@ -71,6 +71,17 @@ const std::string& InventoryMenu::Figure(const char* name) const {
 }
 
 void InventoryMenu::Build() {
+    // The game dimmed behind the screen.
+    auto* dim = Child(gameObject, "Dim")->AddComponent<UiImage>();
+    dim->sprite = Resources::LoadSprite(kBacking);
+    dim->box.size = {4000, 4000};
+    dim->color = {1, 1, 1, 0.55f};
+    dim->sortingOrder = kOrder - 2;
+    auto* backing = Child(gameObject, "Backing")->AddComponent<UiImage>();
+    backing->sprite = Resources::LoadSprite(kBacking);
+    backing->box.size = {kPanelW - 24, kPanelH - 24};
+    backing->color = {1, 1, 1, 0.7f};
+    backing->sortingOrder = kOrder - 1;
     inventoryPage_ = Child(gameObject, "Inventory");
     skillsPage_ = Child(gameObject, "Skills");
     // The hero's figure behind the slots.
@@ -147,6 +158,11 @@ void InventoryMenu::BuildTutos() {
     GameObject* tutos = Child(gameObject, "Tutos");
     for (size_t i = 0; i < tutos_.size(); ++i) {
         GameObject* o = Child(tutos, i == 0 ? "TutoPoints" : i == 1 ? "TutoSelect" : "TutoPlace");
+        auto* under = Child(o, "Backing")->AddComponent<UiImage>();
+        under->sprite = Resources::LoadSprite(kBacking);
+        under->box = Centred(kTutoCentres[i], kTutoSize - Vec2{16, 16});
+        under->color = {1, 1, 1, 0.85f};
+        under->sortingOrder = kOrder + 19;
         auto* back = o->AddComponent<UiImage>();
         back->sprite = Resources::LoadSprite(UiArt::Panel);
         back->border = UiArt::PanelBorder;
@@ -154,7 +170,8 @@ void InventoryMenu::BuildTutos() {
         back->sortingOrder = kOrder + 20;
         back->color = {1, 1, 1, 0.96f};
         tutoTitles_[i] = Child(o, "TitreTxt")->AddComponent<TextBox>();
-        tutoTitles_[i]->box = Centred(kTutoCentres[i] + Vec2{0, -kTutoSize.y / 2 + 26}, {kTutoSize.x - 40, 30});
+        tutoTitles_[i]->box =
+            Centred(kTutoCentres[i] + Vec2{0, -kTutoSize.y / 2 + 26}, {kTutoSize.x - 40, 30});
         tutoTitles_[i]->pixelHeight = 24;
         tutoTitles_[i]->color = {UiArt::LabelR, UiArt::LabelG, UiArt::LabelB, 1};
         tutoTitles_[i]->sortingOrder = kOrder + 21;
@@ -178,7 +195,11 @@ void InventoryMenu::UpdateTexts() {
     static const int kUp[4] = {61, 62, 63, 64}, kDesc[4] = {295, 296, 297, 298};
     for (size_t a = 0; a < 4; ++a)
         if (upDescs_[a]) {
-            upDescs_[a]->text = GlobalVars::SetText(kDesc[a]);
+            // Wrapped to the panel's width rather than at the text's own breaks.
+            std::string text = GlobalVars::SetText(kDesc[a]);
+            for (char& ch : text)
+                if (ch == '\n') ch = ' ';
+            upDescs_[a]->text = text;
             (void)kUp;
         }
     static const int kTutoText[3] = {317, 320, 314};
@@ -245,7 +266,7 @@ void InventoryMenu::RefreshItems() {
     for (size_t s = 0; s < slots_.size(); ++s) {
         const Dropped* item = inv->SlotItem(kEquipSlots[s]);
         ShowItem(slotIcons_[s], slotCircles_[s], slots_[s], item, item ? IconOf(*item) : nullptr);
-        slots_[s]->SetHighlight(static_cast<int>(s) == placeHere_);
+        slots_[s]->SetHighlight(static_cast<int>(s) == placeHere_ && !levelUp_->activeSelf);
     }
     for (int c = 0; c < Inventory::BagSize; ++c) {
         const Dropped* item = inv->BagItem(c);
@@ -261,7 +282,8 @@ void InventoryMenu::RefreshPage() {
     const bool skills = inv->Page == InventoryPage::Skills;
     inventoryPage_->SetActive(!skills);
     skillsPage_->SetActive(skills);
-    for (size_t k = 0; k < tabs_.size(); ++k) tabs_[k]->interactable = static_cast<int>(k) + 1 != inv->SkillTab;
+    for (size_t k = 0; k < tabs_.size(); ++k)
+        tabs_[k]->interactable = static_cast<int>(k) + 1 != inv->SkillTab;
     if (inv->SelectedObj < 0) {
         objectInfo_->Hide();
         equippedInfo_->Hide();
@@ -324,7 +346,8 @@ void InventoryMenu::SelectCell(int cell) {
         for (size_t s = 0; s < kEquipSlots.size(); ++s)
             if (kEquipSlots[s] == slot) placeHere_ = static_cast<int>(s);
         if (const Dropped* worn = inv->SlotItem(slot))
-            equippedInfo_->SetInfo(*worn, kInfoTopLeft + ScreenOrigin() + Vec2{0, objectInfo_->Height() + 8}, false);
+            equippedInfo_->SetInfo(*worn, kInfoTopLeft + ScreenOrigin() + Vec2{0, objectInfo_->Height() + 8},
+                                   false);
         inv->HideTuto(1);
         inv->ShowTuto(2);
     }
@@ -334,7 +357,8 @@ bool InventoryMenu::TapSlot(int s, Vec2 p) {
     Inventory* inv = Model();
     const EquipSlot slot = kEquipSlots[static_cast<size_t>(s)];
     const Dropped* selected = inv->BagItem(inv->SelectedObj);
-    const bool fits = selected && inv->MayEquip(*selected) && Inventory::SlotFor(selected->GetItemKind()) == slot;
+    const bool fits =
+        selected && inv->MayEquip(*selected) && Inventory::SlotFor(selected->GetItemKind()) == slot;
     if (fits) {
         inv->Equip(inv->SelectedObj);
     } else {
@@ -369,7 +393,8 @@ bool InventoryMenu::ManageClick(Vec2 p) {
         }
         if (objectInfo_->Star()->Press(p)) {
             inv->SetFavorite(inv->SelectedObj);
-            if (const Dropped* item = inv->BagItem(inv->SelectedObj)) objectInfo_->SetFavorite(item->GetFavorite());
+            if (const Dropped* item = inv->BagItem(inv->SelectedObj))
+                objectInfo_->SetFavorite(item->GetFavorite());
             return true;
         }
     }

@@ -44,6 +44,12 @@ TextBox* ItemInfoPanel::Text(const char* name, float pixelHeight, int order) {
 }
 
 void ItemInfoPanel::Build(int order, bool equippedHeader) {
+    // A dark backing: the frame's stone is translucent and the character panel lies beneath.
+    backing_ = World::Current().Create("Fond", gameObject)->AddComponent<UiImage>();
+    backing_->sprite = Resources::LoadSprite("Art/Menus/Fade");
+    backing_->useRect = true;
+    backing_->color = {1, 1, 1, 0.92f};
+    backing_->sortingOrder = order - 1;
     frame_ = gameObject->AddComponent<UiImage>();
     frame_->sprite = Resources::LoadSprite(UiArt::Panel);
     frame_->border = UiArt::PanelBorder;
@@ -114,6 +120,7 @@ void ItemInfoPanel::SetInfo(const Dropped& item, Vec2 topLeft, bool trash) {
         topLeft.y -= dy;
     }
     frame_->rect = {topLeft.x, topLeft.y, Width, height_};
+    backing_->rect = {topLeft.x + 8, topLeft.y + 8, Width - 16, height_ - 16};
     if (trash_) {
         trash_->gameObject->SetActive(trash);
         star_->gameObject->SetActive(trash);

@@ -37,6 +37,7 @@ public:
 
 private:
     UiImage* frame_ = nullptr;
+    UiImage* backing_ = nullptr;
     TextBox* header_ = nullptr;
     TextBox* title_ = nullptr;
     TextBox* main_ = nullptr;

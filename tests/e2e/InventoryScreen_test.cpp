@@ -30,8 +30,9 @@ Vec2 Centre(const Rect& r) {
 }
 
 void Tap(GameRun& g, Vec2 p) {
-    g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " + std::to_string(static_cast<int>(p.x)) +
-                                " " + std::to_string(static_cast<int>(p.y)));
+    g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
+                                std::to_string(static_cast<int>(p.x)) + " " +
+                                std::to_string(static_cast<int>(p.y)));
     g.Frames(12);  // the tap, then the input lock
 }
 
@@ -115,7 +116,8 @@ TEST(InventoryScreen, ChestLootIsPickedUpEquippedAndSaved) {
     g.Frames(1);
     Tap(g, Centre(menu.PlusArea(0)));
     EXPECT_EQ(g.Hero().Strength, strength + 1);
-    EXPECT_EQ(menu.Figure("StrengthTxt"), std::to_string(strength + 1 + GlobalVars::Inventory->GetBonusStr()));
+    EXPECT_EQ(menu.Figure("StrengthTxt"),
+              std::to_string(strength + 1 + GlobalVars::Inventory->GetBonusStr()));
     Tap(g, Centre(menu.PlusArea(0)));
     EXPECT_EQ(g.Hero().CaracPoints, 0);
     const std::string defenceBefore = menu.Figure("DefenseTxt");
@@ -143,7 +145,7 @@ TEST(InventoryScreen, ChestLootIsPickedUpEquippedAndSaved) {
     std::string error;
     auto saved = InvDatas::Read(*bytes, &error);
     ASSERT_TRUE(saved) << error;
-    const std::optional<ItemsDatas>* fields[] = {&saved->Head, &saved->Neck, &saved->Chest,
+    const std::optional<ItemsDatas>* fields[] = {&saved->Head,  &saved->Neck, &saved->Chest,
                                                  &saved->Right, &saved->Left, &saved->Foots};
     const auto& rec = *fields[slotIndex];
     ASSERT_TRUE(rec.has_value());
@@ -232,13 +234,40 @@ TEST(InventoryScreen, Screenshots) {
             g.ClearEnemies();
             GlobalVars::Language = lang;
             PanelManager::RefreshTexts();
-            for (ItemKind k : {ItemKind::Necklace, ItemKind::Armor, ItemKind::Axe, ItemKind::Shield, ItemKind::Boots})
+            for (ItemKind k :
+                 {ItemKind::Necklace, ItemKind::Armor, ItemKind::Axe, ItemKind::Shield, ItemKind::Boots})
                 AddToBag(k, 2);
             AddToBag(ItemKind::Helmet, 3);
             PressKey(g, "I");
             InventoryMenu& menu = Menu();
             Tap(g, Centre(menu.CellArea(1)));
             g.Frames(2);
-            g.Platform()->SaveScreenshot(std::string(dir) + "/inv-" + std::to_string(width) + "-" + lang + ".png");
+            g.Platform()->SaveScreenshot(std::string(dir) + "/inv-" + std::to_string(width) + "-" + lang +
+                                         ".png");
         }
+    // A big chest's loot on the floor, and the hero in a full set of exceptional pieces.
+    GameRun g("Warrior", 3, 1, 5);
+    g.ClearEnemies();
+    for (auto& c : g.Stage().ChestList)
+        if (c && c->IsBig()) {
+            c->gameObject->SetPosition({0.9f, 0.1f, 0});
+            for (int k = 0; k < 3 && Equipment(g).size() < 3; ++k) c->Action();
+            break;
+        }
+    g.Frames(3);
+    g.Platform()->SaveScreenshot(std::string(dir) + "/bigchest.png");
+    Inventory& inv = *GlobalVars::Inventory;
+    for (ItemKind k : {ItemKind::Helmet, ItemKind::Armor, ItemKind::Boots, ItemKind::Necklace,
+                       ItemKind::Shield, ItemKind::Axe}) {
+        AddToBag(k, 2);
+        inv.Equip(inv.GetEmptyPos() == 0 ? 0 : static_cast<int>(inv.Package.size()) - 1);
+    }
+    for (int k = 0; k < Inventory::BagSize; ++k)
+        if (inv.BagItem(k)) inv.Equip(k);
+    inv.OpenInventory();
+    g.Frames(2);
+    g.Platform()->SaveScreenshot(std::string(dir) + "/fullset-inventory.png");
+    inv.Close();
+    g.Frames(12);
+    g.Platform()->SaveScreenshot(std::string(dir) + "/fullset.png");
 }

@@ -26,11 +26,11 @@ ART_PAINTER("ui/inventory") {
     figure.Fill({0, 0, 0, 0});
     ArtKit::Pen pen{figure, 150, 235};
     const Rgba shade = Hex(0x3a4a70, 0.45f);
-    pen.Blob({0, 170}, 38, 44, shade, false);                                  // head
-    pen.Poly({{-70, 120}, {70, 120}, {58, -40}, {-58, -40}}, shade, false);    // body
-    pen.Limb({-78, 110}, {-112, -10}, 26, shade, false);                       // arms
+    pen.Blob({0, 170}, 38, 44, shade, false);                                // head
+    pen.Poly({{-70, 120}, {70, 120}, {58, -40}, {-58, -40}}, shade, false);  // body
+    pen.Limb({-78, 110}, {-112, -10}, 26, shade, false);                     // arms
     pen.Limb({78, 110}, {112, -10}, 26, shade, false);
-    pen.Limb({-28, -40}, {-34, -200}, 34, shade, false);                       // legs
+    pen.Limb({-28, -40}, {-34, -200}, 34, shade, false);  // legs
     pen.Limb({28, -40}, {34, -200}, 34, shade, false);
     out.Png("Art/UI/InventoryFigure", figure);
 

@@ -30,7 +30,16 @@ Rgba Gem(int look) {
 
 void Armour(const ArtKit::Pen& p, int look) {
     const Rgba m = HeroLooks::Metal(look + 1);
-    p.Poly({{-18, 20}, {-8, 24}, {0, 20}, {8, 24}, {18, 20}, {22, 6}, {14, 2}, {14, -22}, {-14, -22}, {-14, 2},
+    p.Poly({{-18, 20},
+            {-8, 24},
+            {0, 20},
+            {8, 24},
+            {18, 20},
+            {22, 6},
+            {14, 2},
+            {14, -22},
+            {-14, -22},
+            {-14, 2},
             {-22, 6}},
            m);
     p.Poly({{-10, 18}, {10, 18}, {8, -18}, {-8, -18}}, Light(m, 0.2f), false);
@@ -48,7 +57,16 @@ void BootsPic(const ArtKit::Pen& p, int look) {
 
 void HelmetPic(const ArtKit::Pen& p, int look) {
     const Rgba m = HeroLooks::Metal(look + 1);
-    p.Poly({{-20, -10}, {-20, 6}, {-12, 18}, {0, 22}, {12, 18}, {20, 6}, {20, -10}, {8, -10}, {6, -2}, {-6, -2},
+    p.Poly({{-20, -10},
+            {-20, 6},
+            {-12, 18},
+            {0, 22},
+            {12, 18},
+            {20, 6},
+            {20, -10},
+            {8, -10},
+            {6, -2},
+            {-6, -2},
             {-8, -10}},
            m);
     p.Seg({-20, 4}, {20, 4}, 3, Trim(look));
@@ -66,7 +84,9 @@ void NecklacePic(const ArtKit::Pen& p, int look) {
 }
 
 void SwordPic(const ArtKit::Pen& p, int look) {
-    const Rgba m = look == 6 ? Hex(0xf0d060) : look == 7 ? Hex(0x6a4a90) : Light(HeroLooks::Metal(look + 1), 0.3f);
+    const Rgba m = look == 6   ? Hex(0xf0d060)
+                   : look == 7 ? Hex(0x6a4a90)
+                               : Light(HeroLooks::Metal(look + 1), 0.3f);
     p.Poly({{-3, -8}, {3, -8}, {3, 22}, {0, 28}, {-3, 22}}, m);
     p.Limb({-10, -8}, {10, -8}, 4, Trim(look));
     p.Limb({0, -10}, {0, -20}, 4, Hex(0x5a3a20));
@@ -74,7 +94,9 @@ void SwordPic(const ArtKit::Pen& p, int look) {
 }
 
 void BowPic(const ArtKit::Pen& p, int look) {
-    const Rgba wood = look == 6 ? Hex(0xe0b040) : look == 7 ? Hex(0x503070) : Dark(Hex(0xb07840), 1 - 0.08f * look);
+    const Rgba wood = look == 6   ? Hex(0xe0b040)
+                      : look == 7 ? Hex(0x503070)
+                                  : Dark(Hex(0xb07840), 1 - 0.08f * look);
     for (int i = 0; i < 12; ++i) {
         const float t0 = -1 + static_cast<float>(i) / 6, t1 = -1 + static_cast<float>(i + 1) / 6;
         p.Limb({-8 + 12 * (1 - t0 * t0), 26 * t0}, {-8 + 12 * (1 - t1 * t1), 26 * t1}, 4.5f, wood, i == 0);
@@ -100,14 +122,17 @@ void ShieldPic(const ArtKit::Pen& p, int look) {
 }
 
 void AxePic(const ArtKit::Pen& p, int look) {
-    const Rgba m = look == 6 ? Hex(0xf0d060) : look == 7 ? Hex(0x6a4a90) : Light(HeroLooks::Metal(look + 1), 0.2f);
+    const Rgba m = look == 6   ? Hex(0xf0d060)
+                   : look == 7 ? Hex(0x6a4a90)
+                               : Light(HeroLooks::Metal(look + 1), 0.2f);
     p.Limb({-6, -26}, {4, 24}, 4, Hex(0x6a4424));
     p.Poly({{2, 22}, {18, 28}, {22, 14}, {16, 2}, {0, 8}}, m);
     p.Blob({2, 16}, 3, 3, Trim(look));
 }
 
 using Paint = void (*)(const ArtKit::Pen&, int);
-constexpr Paint kTypes[9] = {Armour, BootsPic, HelmetPic, NecklacePic, SwordPic, BowPic, StaffPic, ShieldPic, AxePic};
+constexpr Paint kTypes[9] = {Armour, BootsPic, HelmetPic, NecklacePic, SwordPic,
+                             BowPic, StaffPic, ShieldPic, AxePic};
 
 std::string Numbered(const char* stem, int i) {
     char name[32];
@@ -122,7 +147,8 @@ void Circle(Canvas& c, const Rgba& tint) {
     const float cx = 40, cy = 20;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 80; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - cx) / 36, dy = (static_cast<float>(y) + 0.5f - cy) / 16;
+            const float dx = (static_cast<float>(x) + 0.5f - cx) / 36,
+                        dy = (static_cast<float>(y) + 0.5f - cy) / 16;
             const float r = std::sqrt(dx * dx + dy * dy);
             // A bright rim with a soft glow inside it.
             const float rim = std::exp(-std::pow((r - 0.85f) / 0.08f, 2.f));
@@ -157,7 +183,8 @@ ART_PAINTER("items/equipment") {
     Canvas bubble(240, 110);
     bubble.Fill({0, 0, 0, 0});
     ArtKit::Pen pen{bubble, 120, 55};
-    pen.Poly({{-112, 48}, {112, 48}, {112, -30}, {12, -30}, {0, -52}, {-12, -30}, {-112, -30}}, Hex(0x1a2238, 0.92f));
+    pen.Poly({{-112, 48}, {112, 48}, {112, -30}, {12, -30}, {0, -52}, {-12, -30}, {-112, -30}},
+             Hex(0x1a2238, 0.92f));
     pen.Seg({-108, 44}, {108, 44}, 2, Hex(0xc8963c));
     out.Png("Art/Game/TutoBubble", bubble);
 }
