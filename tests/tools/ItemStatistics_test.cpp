@@ -21,9 +21,13 @@ using lootinspector::Line;
 
 namespace {
 
-constexpr int kRolls = 100000;
-// Within one percentage point; at 10^5 rolls a share's standard deviation is at most 0.16 points.
-constexpr double kTolerance = 0.01;
+// 10^5 rolls per class (2 x 10^4 under the sanitizers).
+constexpr int kRolls = lootinspector::Sample(100000);
+// Within one percentage point at 10^5 rolls, where a share's standard deviation is at most 0.16
+// points; with the sanitizers' smaller sample, five standard deviations of that sample.
+double Tolerance(double p) {
+    return lootinspector::kSanitized ? 5 * std::sqrt(p * (1 - p) / kRolls) : 0.01;
+}
 
 struct Kind {
     std::string field;  // "Skill" for the skill bonus
@@ -207,7 +211,8 @@ TEST_P(ItemStatistics, KindSharesValuesAndPricesOverTenToTheFiveRolls) {
     }
     const auto expected = InclusionShares(kinds, ExpectedBonuses(cls, 2, kLevel));
     for (size_t i = 0; i < kinds.size(); ++i)
-        EXPECT_NEAR(static_cast<double>(held[i]) / kRolls, expected[i], kTolerance) << kinds[i].field;
+        EXPECT_NEAR(static_cast<double>(held[i]) / kRolls, expected[i], Tolerance(expected[i]))
+            << kinds[i].field;
     // The skill a skill bonus goes to: 4, 4, 3, 3, 4, 4, 1 and 1 in 24.
     const int withSkill = std::accumulate(skills.begin(), skills.end(), 0);
     if (withSkill > 0) {
@@ -235,7 +240,8 @@ TEST(ItemStatisticsOneBonus, AMagicalHelmetBelowLevelTenHoldsEachKindAtItsStated
         if (testing::Test::HasFailure()) return;
     }
     for (size_t i = 0; i < kinds.size(); ++i)
-        EXPECT_NEAR(static_cast<double>(held[i]) / kRolls, kinds[i].chance / 100.0, kTolerance)
+        EXPECT_NEAR(static_cast<double>(held[i]) / kRolls, kinds[i].chance / 100.0,
+                    Tolerance(kinds[i].chance / 100.0))
             << kinds[i].field;
 }
 
@@ -245,8 +251,9 @@ TEST(ItemStatisticsCounts, BonusCountsFollowTheTableAtEveryStep) {
     for (const char* cls : {"Arme", "Armor", "Boots", "Helmet", "Necklace", "Shield"})
         for (int level : {1, 9, 10, 11, 12, 23, 24, 39, 40, 48, 49, 90})
             for (int rare : {0, 1, 2}) {
-                const auto lines = lootinspector::Run(RollArgs(300, cls, level, rare, ++seed));
-                ASSERT_EQ(lines.size(), 300u);
+                const int n = lootinspector::Sample(300);
+                const auto lines = lootinspector::Run(RollArgs(n, cls, level, rare, ++seed));
+                ASSERT_EQ(lines.size(), static_cast<size_t>(n));
                 for (const Line& item : lines) {
                     EXPECT_EQ(item["Rare"], std::string(cls) == "Necklace" && rare == 0 ? 1 : rare);
                     CheckOrdinary(item, cls, level, rare);

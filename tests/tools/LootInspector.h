@@ -11,6 +11,23 @@
 
 namespace lootinspector {
 
+// Under the sanitizers the inspector and the reading run several times slower, so the statistics
+// there use a fifth of the sample, with tolerances computed for that smaller sample.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+inline constexpr int Sample(int full) {
+    return kSanitized ? full / 5 : full;
+}
+
 // The record's number members (and Favorite), in the order the records write them.
 inline constexpr std::string_view kKeys[] = {
     "Price",      "Rare",         "Aspect",    "Favorite", "BonusStr", "BonusInt",   "BonusDex",

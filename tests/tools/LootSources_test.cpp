@@ -14,7 +14,8 @@ using lootinspector::Line;
 
 namespace {
 
-constexpr int kDraws = 100000;
+// 10^5 openings or kills (2 x 10^4 under the sanitizers; the tolerances follow the sample).
+constexpr int kDraws = lootinspector::Sample(100000);
 
 void ExpectShare(int hits, int of, double p, const std::string& what) {
     ASSERT_GT(of, 0) << what;
@@ -148,7 +149,9 @@ TEST(LootSources, ABigChestGivesThreePiecesNeverBasicOrPotionsNeverMixed) {
 TEST(LootSources, ItemLevelsFollowTheHerosLevel) {
     for (auto [hero, top] : {std::pair{7, 1}, {8, 2}, {40, 10}}) {
         std::map<int, int> seen;
-        for (const Line& l : lootinspector::Run(Source("boss", "Warrior", hero))) {
+        // Swords are one boss drop in seven and each of up to ten levels one in ten: 2 x 10^4 drops
+        // show each level some 280 times.
+        for (const Line& l : lootinspector::Run(Source("boss", "Warrior", hero, 20000))) {
             // A boss's exceptional piece of level L costs 350 L plus its bonuses; the level shows in
             // the damage or defence tables, so read it from a weapon's exact damage.
             if (l.Type != "Sword") continue;
