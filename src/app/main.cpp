@@ -6,12 +6,15 @@
 #include "app/CommandLine.h"
 #include "app/DebugRuns.h"
 #include "app/DebugStarts.h"
+#include "app/LootInspector.h"
+#include "game/GameComponents.h"
 #include "app/StageViewer.h"
 #include "game/GameComponents.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (IsLootInspection(args)) return RunLootInspector(args);
     std::string error;
     auto options = ParseCommandLine(args, &error);
     if (!options) {
