@@ -12,6 +12,7 @@
 #include "ui/InventoryLayout.h"
 #include "ui/ItemInfoPanel.h"
 #include "ui/PanelManager.h"
+#include "ui/SkillMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
 #include "ui/UiArt.h"
@@ -38,6 +39,13 @@ void InventoryMenu::Awake() {
     Build();
     UpdateTexts();
     if (Inventory* inv = Model()) inv->View = this;
+    skills_ = SkillMenu::Create(nullptr);
+    skills_->pausesWorld = false;
+    skills_->priority = priority + 1;
+    if (skills_->CloseBtn)
+        skills_->CloseBtn->onClick = [this] {
+            if (Inventory* inv = Model()) inv->Close();
+        };
 }
 
 void InventoryMenu::OnDestroy() {
@@ -223,6 +231,7 @@ void InventoryMenu::OpenScreen() {
 }
 
 void InventoryMenu::CloseScreen() {
+    if (skills_ && skills_->IsOpen()) skills_->Close();
     Close();
 }
 
@@ -281,7 +290,10 @@ void InventoryMenu::RefreshPage() {
     if (!inv) return;
     const bool skills = inv->Page == InventoryPage::Skills;
     inventoryPage_->SetActive(!skills);
-    skillsPage_->SetActive(skills);
+    // The skills page proper is the SkillMenu panel; this screen's own page stays empty under it.
+    skillsPage_->SetActive(false);
+    if (skills_ && skills && !skills_->IsOpen()) skills_->Open();
+    if (skills_ && !skills && skills_->IsOpen()) skills_->Close();
     for (size_t k = 0; k < tabs_.size(); ++k)
         tabs_[k]->interactable = static_cast<int>(k) + 1 != inv->SkillTab;
     if (inv->SelectedObj < 0) {
@@ -377,6 +389,10 @@ bool InventoryMenu::TapSlot(int s, Vec2 p) {
 bool InventoryMenu::ManageClick(Vec2 p) {
     Inventory* inv = Model();
     if (!IsOpen() || !inv) return false;
+    if (skills_ && skills_->IsOpen()) {
+        skills_->ManageClick(p);
+        return true;
+    }
     // 1. A bubble goes away when tapped.
     for (size_t i = 0; i < tutos_.size(); ++i)
         if (inv->TutoShown[i] && TutoArea(static_cast<int>(i)).Contains(p)) {

@@ -28,6 +28,8 @@ class ItemInfoPanel;
 class TextBox;
 class UiImage;
 
+class SkillMenu;
+
 class InventoryMenu : public Panel, public InventoryView {
 public:
     COMPONENT(InventoryMenu)
@@ -63,6 +65,9 @@ protected:
     void OnClose() override;
 
 private:
+    // The skills page: its own panel drawn over this one, given this screen's presses while the
+    // inventory shows its skills page (the inventory screen alone pauses the world and takes input).
+    SkillMenu* skills_ = nullptr;
     Inventory* Model() const;
     void Build();
     void BuildCharacter();
