@@ -79,20 +79,7 @@ void ArmourPiece::UpdateTexts() {
     Special.clear();
     Titre = RarityTitle();
     if (Rare <= 2) {
-        auto add = [&](int id, int v) {
-            if (v > 0) Special += Line(id, v);
-        };
-        add(205, DefFire);
-        add(206, DefIce);
-        add(207, DefLightning);
-        add(208, DefPoison);
-        add(209, BonusExp);
-        add(210, BonusDef);
-        add(211, BonusEsq);
-        add(212, BonusStr);
-        add(213, BonusInt);
-        add(214, BonusDex);
-        add(215, BonusVit);
+        Special += ProtectionLines(*this);
         Special += SkillLines(BonusSkill);
     } else {
         Special = FixedLines();

@@ -87,6 +87,27 @@ protected:
     void LoadCommon(const ItemsDatas& d);
     // A description line: text Id with the value, followed by "\n".
     static std::string Line(int Id, int value);
+    // The lines an armour piece, a shield and a necklace share: resistances, then the experience,
+    // defence, dodge and characteristic bonuses, each only when above 0 (text ids 205 to 215).
+    template <class Item>
+    static std::string ProtectionLines(const Item& item) {
+        std::string out;
+        auto add = [&](int id, int v) {
+            if (v > 0) out += Line(id, v);
+        };
+        add(205, item.DefFire);
+        add(206, item.DefIce);
+        add(207, item.DefLightning);
+        add(208, item.DefPoison);
+        add(209, item.BonusExp);
+        add(210, item.BonusDef);
+        add(211, item.BonusEsq);
+        add(212, item.BonusStr);
+        add(213, item.BonusInt);
+        add(214, item.BonusDex);
+        add(215, item.BonusVit);
+        return out;
+    }
     static std::string SkillLine(int skill, int value);
     // One skill line per skill with a bonus above 0, in skill order.
     static std::string SkillLines(const std::array<int, 8>& bonus);

@@ -68,28 +68,21 @@ void Inventory::SetFavorite(int cell) {
 }
 
 std::optional<EquipSlot> Inventory::SlotFor(ItemKind kind) {
-    switch (kind) {
-        case ItemKind::Helmet:
+    // The item's class decides its slot; every weapon kind is held in the right hand.
+    switch (ClassOf(kind)) {
+        case ItemClass::Helmet:
             return EquipSlot::Head;
-        case ItemKind::Necklace:
+        case ItemClass::Necklace:
             return EquipSlot::Neck;
-        case ItemKind::Armor:
+        case ItemClass::Armor:
             return EquipSlot::Chest;
-        case ItemKind::Boots:
+        case ItemClass::Boots:
             return EquipSlot::Foots;
-        case ItemKind::Shield:
+        case ItemClass::Shield:
             return EquipSlot::Left;
-        case ItemKind::Sword:
-        case ItemKind::Bow:
-        case ItemKind::Staff:
-        case ItemKind::Axe:
+        case ItemClass::Arme:
             return EquipSlot::Right;
-        case ItemKind::PotionLife:
-        case ItemKind::PotionMana:
-        case ItemKind::PotionCarac:
-        case ItemKind::PotionMagic:
-        case ItemKind::PotionReset:
-        case ItemKind::Gold:
+        case ItemClass::Dropped:
             return std::nullopt;
     }
     return std::nullopt;

@@ -182,20 +182,10 @@ void Necklace::UpdateTexts() {
     Special.clear();
     Titre = RarityTitle();
     if (Rare <= 2) {
+        Special += ProtectionLines(*this);
         auto add = [&](int id, int v) {
             if (v > 0) Special += Line(id, v);
         };
-        add(205, DefFire);
-        add(206, DefIce);
-        add(207, DefLightning);
-        add(208, DefPoison);
-        add(209, BonusExp);
-        add(210, BonusDef);
-        add(211, BonusEsq);
-        add(212, BonusStr);
-        add(213, BonusInt);
-        add(214, BonusDex);
-        add(215, BonusVit);
         add(216, BonusSpeed);
         add(217, BonusAtt);
         Special += SkillLines(BonusSkill);
