@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Button.h"
+#include "ui/LayoutKit.h"
 #include "ui/PauseArt.h"
 #include "ui/PauseMenu.h"
 #include "ui/TextBox.h"
@@ -30,37 +31,13 @@ constexpr float kStatsText = 24;
 const Color kGold{UiArt::LabelR, UiArt::LabelG, UiArt::LabelB, 1};
 const Color kPale{0.86f, 0.86f, 0.92f, 1};
 
-ScreenBox Centred(Vec2 offset, Vec2 size) {
-    ScreenBox b;
-    b.SetAnchor("center");
-    b.offset = offset;
-    b.size = size;
-    return b;
-}
-
-GameObject* Child(GameObject* parent, const std::string& name) {
-    return World::Current().Create(name, parent);
-}
+using LayoutKit::Centred;
+using LayoutKit::Child;
+using LayoutKit::Picture;
 
 TextBox* Text(GameObject* parent, const std::string& name, Vec2 offset, Vec2 size, float height,
               TextAlign align, Color color) {
-    auto* t = Child(parent, name)->AddComponent<TextBox>();
-    t->box = Centred(offset, size);
-    t->pixelHeight = height;
-    t->align = align;
-    t->color = color;
-    t->sortingOrder = kText;
-    return t;
-}
-
-UiImage* Picture(GameObject* parent, const std::string& name, const char* sprite, Vec2 offset, Vec2 size,
-                 int border, int order) {
-    auto* i = Child(parent, name)->AddComponent<UiImage>();
-    i->sprite = Resources::LoadSprite(sprite);
-    i->border = border;
-    i->box = Centred(offset, size);
-    i->sortingOrder = order;
-    return i;
+    return LayoutKit::Text(parent, name, offset, size, height, align, color, kText);
 }
 
 Button* MakeButton(GameObject* parent, const std::string& name, Vec2 offset) {
