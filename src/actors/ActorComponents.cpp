@@ -5,6 +5,7 @@
 #include "actors/EnemyManager.h"
 #include "actors/Lightning.h"
 #include "actors/MagicBall.h"
+#include "actors/Quest.h"
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
 #include "items/ItemComponents.h"
@@ -19,4 +20,5 @@ void RegisterActorComponents() {
     Registry::Register<Arrow>("Arrow");
     Registry::Register<MagicBall>("MagicBall");
     Registry::Register<Lightning>("Lightning");
+    Registry::Register<Quest>("Quest");
 }

@@ -13,6 +13,7 @@
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
+#include "ui/QuestMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
 #include "ui/UiImage.h"
@@ -33,4 +34,5 @@ void RegisterUiComponents() {
     Registry::Register<Bubble>("Bubble");
     Registry::Register<MiniMapView>("MiniMapView");
     Registry::Register<GameUI>("GameUI");
+    Registry::Register<QuestMenu>("QuestMenu");
 }
