@@ -149,3 +149,37 @@ TEST(QuestE2E, QuestZeroFromOfferToRewardThenTheFileAndTheNextThreshold) {
     EXPECT_EQ(TheQuest().QuestType, QuestChain::Ruins);
     EXPECT_EQ(TheQuest().QuestBoss, "Enemies/Dungeon/SkeletKing");
 }
+
+// The dungeon's goal: a boss quest ends with its boss even while others live; a clearing quest
+// ends only with the last enemy, its boss's death not being enough.
+TEST(QuestE2E, BossQuestsEndWithTheBossClearingQuestsWithTheLastEnemy) {
+    struct Case {
+        int num;
+        bool bossEnough;
+    };
+    for (const Case c : {Case{1, true}, Case{4, false}}) {
+        GameRun g("Archer", 0, 8, 5);
+        Quest& q = TheQuest();
+        q.QuestNum = c.num;
+        q.QuestState = -1;
+        GlobalVars::MaxStage = 12;
+        q.CreateQuest();
+        q.AddQuest();
+        g.Director().StartStage(-q.QuestType);
+        g.Hero().InPortal = true;  // arrived on the entry, as through the entrance: not leaving
+        g.Frames(2);
+        ASSERT_EQ(g.Stage().Type, 2 * GlobalVars::NbStage + (q.QuestType - 1));
+        EnemyManager* boss = nullptr;
+        for (auto& e : g.Cast().EnemyList)
+            if (e && e->IsBoss()) boss = e.get();
+        ASSERT_TRUE(boss) << "quest " << c.num << " has its boss below";
+        ASSERT_GT(g.LivingEnemies(), 1);
+        boss->Touched(1e7f, "", 0, 0, 0, 0);
+        g.Frames(3);
+        EXPECT_EQ(q.QuestState, c.bossEnough ? 2 : 1) << "quest " << c.num;
+        for (auto& e : g.Cast().EnemyList)
+            if (e && !e->IsDead()) e->Touched(1e7f, "", 0, 0, 0, 0);
+        g.Frames(3);
+        EXPECT_EQ(q.QuestState, 2) << "quest " << c.num;
+    }
+}
