@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -76,4 +77,33 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+}  // namespace
+
+namespace {
+// The same 2,000 sprites, every one moved by a pixel each frame: nothing can be kept from the frame
+// before, so this is the cost of drawing them all.
+void BM_Frame2000SpritesMoving(benchmark::State& state) {
+    TestPlatform p;
+    std::shared_ptr<SpriteAsset> tiles[3] = {Tile({0.8f, 0.7f, 0.5f, 1}), Tile({0.5f, 0.6f, 0.4f, 1}),
+                                             Tile({0.3f, 0.3f, 0.35f, 0.8f})};
+    Rng rng(5);
+    std::vector<GameObject*> objs;
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* o = World::Current().Create("s");
+        o->localPosition = {rng.Range(-6.f, 6.f), rng.Range(-3.4f, 3.4f), 0};
+        auto* sr = o->AddComponent<SpriteRenderer>();
+        sr->sprite = tiles[i % 3];
+        sr->sortingLayer = i % 2 ? "Floors" : "Sprites";
+        sr->sortingOrder = rng.Range(0, 30);
+        objs.push_back(o);
+    }
+    int tick = 0;
+    for (auto _ : state) {
+        const float step = (tick++ % 2 ? -0.01f : 0.01f);
+        for (GameObject* o : objs) o->localPosition.x += step;
+        p->Frame();
+    }
+    state.counters["sprites"] = 2000;
+}
+BENCHMARK(BM_Frame2000SpritesMoving)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,5 +1,7 @@
 // One frame of game logic on a busy stage: 60 living enemies all engaged (walking, sliding, striking),
-// 30 projectiles in flight and the hero walking. Drawing is not included. Budget: 0.5 ms.
+// 30 projectiles in flight and the hero walking; the second run adds 10 of the necromancer's
+// minions (nine skeletons and a golem) fighting beside him. Drawing is not included. Budget:
+// 0.5 ms; 0.3 ms is the aim with the minions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "actors/Arrow.h"
 #include "actors/EnemyManager.h"
 #include "actors/PlayerManager.h"
+#include "actors/SkeletManager.h"
 #include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
@@ -83,6 +86,19 @@ void BM_BusyStageFrame(benchmark::State& state) {
     }
     hero.MaxLife = hero.Life = 1e12f;
     hero.Vitality = 100000000;
+    const int minions = static_cast<int>(state.range(0));
+    hero.Spells[4] = 1;  // the golem's life follows its skill
+    for (int k = 0; k < minions; ++k) {
+        GameObject* o = Resources::Instantiate(k == 0 ? "Sprites/Golem" : "Sprites/Skelet", nullptr, {});
+        auto* m = o ? o->GetComponent<SkeletManager>() : nullptr;
+        if (!m) continue;
+        o->SetParent(stage.boardHolder, true);
+        m->EnemyLife = 1e9f;  // they fight through the whole run
+        if (k == 0)
+            hero.Golem = m;
+        else
+            hero.SkeletList.emplace_back(m);
+    }
     Rng rng(9);
     std::vector<Ref<Arrow>> flying;
     TopUpProjectiles(stage, flying, rng);
@@ -105,9 +121,13 @@ void BM_BusyStageFrame(benchmark::State& state) {
     for (auto& e : cast.EnemyList)
         if (e && !e->IsDead()) ++living;
     state.counters["enemies"] = living;
+    int standing = hero.Golem && !hero.Golem->IsDead() ? 1 : 0;
+    for (auto& m : hero.SkeletList)
+        if (m && !m->IsDead()) ++standing;
+    state.counters["minions"] = standing;
     state.counters["projectiles"] = static_cast<double>(flying.size());
     StageManager::HasDebugStart = false;
     PlayerManager::DebugStartLevel = 0;
 }
-BENCHMARK(BM_BusyStageFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyStageFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -11,6 +11,7 @@ AnimManager::AnimManager() {
     OnMessage("Shoot", [this] { Shoot(); });
     OnMessage("AttackEnd", [this] { AttackEnd(); });
     OnMessage("MagicEnd", [this] { MagicEnd(); });
+    OnMessage("Cast", [this] { Cast(); });
     OnMessage("SetAlpha", [this](const MessageArg& a) { SetAlpha(a.i); });
     OnMessage("Destroy", [this] { Destroy(); });
 }
@@ -25,6 +26,10 @@ void AnimManager::Shoot() {
 
 void AnimManager::AttackEnd() {
     if (GlobalVars::Sprite) GlobalVars::Sprite->AttackEnd();
+}
+
+void AnimManager::Cast() {
+    if (!GlobalVars::IsPaused() && GlobalVars::Sprite) GlobalVars::Sprite->Cast();
 }
 
 void AnimManager::MagicEnd() {

@@ -13,6 +13,8 @@ public:
     void Shoot();
     void AttackEnd();
     void MagicEnd();
+    // The moment a spell leaves the hero's hand (magic and jump animations).
+    void Cast();
     void SetAlpha(int Percent);
     void Destroy();
 };

@@ -30,7 +30,7 @@ struct PlayerDatas {
     int32_t PotionMana = 2;
     int32_t PotionLife = 2;
     int32_t Gold = 0;
-    Nrbf::List<int32_t> Spells = Nrbf::List<int32_t>(8, 0);
+    std::optional<Nrbf::List<int32_t>> Spells = Nrbf::List<int32_t>(8, 0);  // null: no skill learned
 
     static constexpr std::string_view ClassName = "PlayerDatas";
     template <class Self, class Visit>

@@ -1,11 +1,11 @@
 // The player file of a save slot: slot digit + "Player.dat".
 #include <cmath>
-#include <stdexcept>
 
 #include "actors/ActorParts.h"
 #include "actors/PlayerDatas.h"
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "core/RecordFile.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -37,7 +37,7 @@ void PlayerManager::Save() const {
     d.PotionMana = PotionMana;
     d.PotionLife = PotionLife;
     d.Gold = Gold;
-    d.Spells.assign(Spells.begin(), Spells.end());
+    d.Spells.emplace(Spells.begin(), Spells.end());
     if (!Files::WriteAtomic(FileName(), d.Write())) Log::Write("Save Sprite: could not write " + FileName());
 }
 
@@ -55,12 +55,9 @@ void PlayerManager::CreateAura() {
 }
 
 void PlayerManager::Load() {
-    if (!Files::Exists(FileName())) return;
-    auto bytes = Files::Read(FileName());
-    if (!bytes) throw std::runtime_error("cannot read " + FileName());
-    std::string error;
-    auto d = PlayerDatas::Read(*bytes, &error);
-    if (!d) throw std::runtime_error(FileName() + ": " + error);
+    // No file, or a damaged one (logged and set aside): the hero stays as constructed.
+    auto d = RecordFile::Load<PlayerDatas>(FileName(), "Load Sprite");
+    if (!d) return;
     Dead = d->Dead;
     Life = std::isnan(d->Life) ? MaxLife : d->Life;
     Mana = std::isnan(d->Mana) ? MaxMana : d->Mana;
@@ -78,7 +75,11 @@ void PlayerManager::Load() {
     StartLevel = d->StartLevel;
     CaracPoints = d->CaracPoints;
     MagicPoints = d->MagicPoints;
-    Spells.assign(d->Spells.begin(), d->Spells.end());
+    // A null list is a hero who learned no skill yet, as a new record holds.
+    if (d->Spells)
+        Spells.assign(d->Spells->begin(), d->Spells->end());
+    else
+        Spells.assign(8, 0);
     // Every skill lookup reads eight entries; a shorter list from a damaged file is padded.
     if (Spells.size() < 8) Spells.resize(8, 0);
     PotionMana = d->PotionMana;

@@ -52,6 +52,9 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::EquipmentChanged() {
+    if (Classe == HeroClass::Warrior && GlobalVars::Inventory &&
+        GlobalVars::Inventory->GetArmeType() == ItemKind::Axe)
+        DeactivateZeal();
     UpdateAnimators();
     RePlay();
 }
@@ -246,7 +249,12 @@ void PlayerManager::ActOnTarget() {
             Move();
             return;
         }
-        // A spell that needs no target goes off at once.
+        // A spell that needs no target goes off at once, once the spell cooldown has run out (the
+        // cast would be refused while it runs, and its end would start the cooldown again).
+        if (Magic != 0) {
+            Move();
+            return;
+        }
         ActionNb = 0;
         Actif = true;
         GameSounds* sounds = GlobalVars::Sounds;

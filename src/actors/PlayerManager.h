@@ -124,10 +124,6 @@ public:
     void DrinkMana();
     void AddLife(float val);
 
-    // --- Skills ---
-    // Skill button k of the HUD (or key k + 1): arms, switches or casts that skill.
-    void Activate(int Capacity);
-
     // --- Progression ---
     void Init();
     void AddExp(int EnemyLvl, bool Double);
@@ -135,6 +131,11 @@ public:
     void StartAtLevel(int L);
     static inline int DebugStartLevel = 0;
     static inline int DebugStartGold = -1;  // --gold: the new game's purse; -1 keeps the usual start
+    // --skills: the levels a new hero buys his skills up to, point by point (empty: none bought).
+    static inline std::vector<int> DebugStartSkills;
+    // Buys skill points by the skill page's rules until the skills reach `levels`; false, with the
+    // reason, at the first point the rules refuse.
+    bool RaiseSkillsTo(const std::vector<int>& levels, std::string* why);
     void AddStrength();
     void AddIntelligence();
     void AddDexterity();
@@ -166,7 +167,24 @@ public:
     int GetAttackType() const { return AttackType; }
     int GetFlecheType() const { return FlecheType; }
 
+    // --- Skills (PlayerSkills.cpp) ---
+    // Uses skill Aptitude (0 to 7): switches an attack mode, an arrow kind or an aura on or off, arms
+    // a spell for the next action, or summons a minion. Nothing while paused or for a skill of
+    // effective level 0.
+    void Activate(int Aptitude);
+    // The armed spell, or the projectile of a magic attack mode, takes effect: the "Cast" event of
+    // the hero's magic and jump animations, relayed by AnimManager.
+    void Cast();
+    void DeactivateHolySword();
+    void DeactivateHolyArrow();
+    // Fast blows are sword blows: equipping an axe switches them off.
+    void DeactivateZeal();
+    // The armed spell ("" when none).
+    const std::string& GetCurrentSpell() const { return CurrentSpell; }
+
     // --- Minions ---
+    const std::vector<Ref<SkeletManager>>& GetSkeletList() const { return SkeletList; }
+    SkeletManager* GetGolem() const { return Golem.get(); }
     void InitSkeletPos();
     bool IsMinion(const GameObject* obj) const;
     void SkeletDeath(int Index);
@@ -196,6 +214,18 @@ private:
     void FaceTarget(float& sx);
     void PlaceEffect(const char* path);
     void CreateAura();
+    void ToggleAttack(int mode);
+    void ToggleArrow(int kind);
+    void ToggleAura(int aura);
+    // Arms spell `name` for `cost` mana: false when it cannot be paid or is armed already. With
+    // `freshEffects` the preparation effects of the previous spell are removed first.
+    bool Arm(const char* name, float cost, bool freshEffects);
+    void SummonSkelet();
+    void SummonGolem();
+    // The ball of a spell or a magic attack mode, from the hero's hand toward `aim`.
+    void ThrowBall(const char* path, Vec3 aim);
+    void CastLightning();
+    void CastIceRing(int level);
     void DrinkOrPick();
     int MaxDodgeChance() const;
     // Fade out, wait the fade's time, then act.

@@ -7,6 +7,7 @@
 #include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
+#include "items/SkillTree.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "world/StageDirector.h"
@@ -96,6 +97,21 @@ void PlayerManager::StartAtLevel(int L) {
     }
     ActorParts::RemoveNow(Effect3.get());
     Effect3 = nullptr;
+}
+
+bool PlayerManager::RaiseSkillsTo(const std::vector<int>& levels, std::string* why) {
+    for (size_t k = 0; k < levels.size() && k < Spells.size(); ++k)
+        while (Spells[k] < levels[k]) {
+            const int index = static_cast<int>(k);
+            const std::string refusal =
+                SkillTree::RaiseRefusal(Classe, index, Level, MagicPoints, GetSpells()[k]);
+            if (!refusal.empty()) {
+                if (why) *why = refusal;
+                return false;
+            }
+            AddSpellPoint(index);
+        }
+    return true;
 }
 
 void PlayerManager::AddStrength() {

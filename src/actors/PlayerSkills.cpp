@@ -1,10 +1,275 @@
-// The hero's skills as the HUD's buttons and the number keys reach them.
-#include <string>
+// The hero's eight skills: attack modes and arrow kinds switched on and off, the auras, the spells
+// armed for the next action and cast on the animation's "Cast" event, and the necromancer's
+// summons.
+#include <algorithm>
+#include <cmath>
 
+#include "actors/ActorParts.h"
+#include "actors/EnemyManager.h"
+#include "actors/Lightning.h"
+#include "actors/MagicBall.h"
 #include "actors/PlayerManager.h"
-#include "platform/Log.h"
+#include "actors/SkeletManager.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
+#include "core/GlobalVars.h"
+#include "items/Inventory.h"
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "world/Board.h"
 
-void PlayerManager::Activate(int Capacity) {
-    // The spells, auras and attack modes come with the skills; until then a press is only noted.
-    Log::Write("Activate: skill " + std::to_string(Capacity) + " (no skills yet)");
+namespace {
+void PlaySound(AudioSource* GameSounds::*which) {
+    GameSounds* sounds = GlobalVars::Sounds;
+    if (sounds && sounds->*which && GlobalVars::Effects) (sounds->*which)->Play();
+}
+float F(int v) {
+    return static_cast<float>(v);
+}
+// An instance of a template made a child of the board where it was created (a world point).
+GameObject* OnBoard(const char* path, Vec3 world) {
+    Board* board = GlobalVars::Board;
+    GameObject* obj = Resources::Instantiate(path, nullptr, world);
+    if (obj && board && board->boardHolder) obj->SetParent(board->boardHolder, true);
+    return obj;
+}
+}  // namespace
+
+void PlayerManager::ToggleAttack(int mode) {
+    AttackType = AttackType == mode ? 0 : mode;
+}
+
+void PlayerManager::ToggleArrow(int kind) {
+    FlecheType = FlecheType == kind ? 0 : kind;
+}
+
+void PlayerManager::ToggleAura(int aura) {
+    AuraType = AuraType == aura ? 0 : aura;
+    // Removes the old aura's effect and shows the new one's, if any.
+    CreateAura();
+}
+
+bool PlayerManager::Arm(const char* name, float cost, bool freshEffects) {
+    if (cost > Mana || CurrentSpell == name) return false;
+    if (freshEffects) {
+        ActorParts::RemoveNow(Effect1.get());
+        ActorParts::RemoveNow(Effect2.get());
+        Effect1 = Effect2 = nullptr;
+    }
+    Mana -= cost;
+    CurrentSpell = name;
+    return true;
+}
+
+void PlayerManager::Activate(int Aptitude) {
+    if (GlobalVars::IsPaused() || Aptitude < 0 || Aptitude > 7) return;
+    const auto s = GetSpells();
+    if (s[static_cast<size_t>(Aptitude)] == 0) return;
+    auto at = [&](const char* path, Vec3 p) { return ActorParts::Attach(path, gameObject, p, false); };
+    switch (Classe) {
+        case HeroClass::Warrior:
+            switch (Aptitude) {
+                case 0:
+                    return ToggleAttack(3);
+                case 1:
+                    return ToggleAttack(2);
+                case 2:
+                    if (Arm("ManaBall", std::max(6 - 0.5f * F(s[2]), 3.f), true)) {
+                        Effect1 = at("Effect/BlueMagic-Bottom", {});
+                        Effect2 = at("Effect/BlueMagic-Top", {});
+                    }
+                    return;
+                case 3:
+                    return ToggleAura(4);
+                case 4:
+                    if (!(GlobalVars::Inventory && GlobalVars::Inventory->GetArmeType() == ItemKind::Axe))
+                        AttackType = AttackType != 1 ? 1 : 0;
+                    return;
+                case 5:
+                    if (Arm("Jump", 12, true)) Effect1 = at("Effect/Earth", {0, 0.35f, 0});
+                    return;
+                case 6:
+                    return ToggleAura(3);
+                default:
+                    return ToggleAura(5);
+            }
+        case HeroClass::Wizard:
+            switch (Aptitude) {
+                case 0:
+                    return ToggleAttack(7);
+                case 1:
+                    return ToggleAttack(5);
+                case 2:
+                    return ToggleAura(1);
+                case 3:
+                    return ToggleAttack(6);
+                case 4:
+                    if (Arm("Lightning", F(6 * s[4] + 24), true)) {
+                        Effect1 = at("Effect/Lightning-Top", {});
+                        Effect2 = at("Effect/Lightning-Bottom", {});
+                    }
+                    return;
+                case 5:
+                    // A burst of frost at the hero's feet that plays out on its own.
+                    if (Arm("IceRing", std::max(6 - 0.5f * F(s[5]), 3.f), false))
+                        Resources::Instantiate("Effect/IceMagic", nullptr, {});
+                    return;
+                case 6:
+                    if (Arm("Healing", std::floor(std::max(24.f - F(s[6]), 12.f)), true)) {
+                        PlaySound(&GameSounds::Magic);
+                        Effect1 = at("Effect/Healing", {0, 0.2f, 0});
+                    }
+                    return;
+                default:
+                    return ToggleAura(2);
+            }
+        case HeroClass::Archer:
+            switch (Aptitude) {
+                case 0:
+                    FlecheType = FlecheType != 1 ? 1 : 0;
+                    return;
+                case 1:
+                    return ToggleArrow(2);
+                case 2:
+                    return ToggleArrow(3);
+                case 3:
+                    return ToggleArrow(4);
+                case 4:
+                    return ToggleArrow(5);
+                case 5:
+                    return ToggleAura(4);
+                case 6:
+                    return ToggleAura(2);
+                default:
+                    return ToggleAura(5);
+            }
+        case HeroClass::Necro:
+            switch (Aptitude) {
+                case 0:
+                    return SummonSkelet();
+                case 1:
+                    return ToggleAttack(5);
+                case 2:
+                    // Its level is the number of skeletons allowed.
+                    return;
+                case 3:
+                    return ToggleAttack(3);
+                case 4:
+                    return SummonGolem();
+                case 5:
+                    if (Arm("IceRing", std::max(6 - 0.5f * F(s[5]), 3.f), true))
+                        Effect1 = at("Effect/IceMagic", {});
+                    return;
+                case 6:
+                    return ToggleAura(3);
+                default:
+                    return ToggleAura(5);
+            }
+    }
+}
+
+void PlayerManager::SummonSkelet() {
+    const auto s = GetSpells();
+    std::erase_if(SkeletList, [](const Ref<SkeletManager>& k) { return !k; });
+    const float cost = F(6 * s[0] + 24);
+    if (static_cast<int>(SkeletList.size()) > s[2] || Mana < cost) return;
+    GameObject* obj = OnBoard("Sprites/Skelet", gameObject->Position());
+    auto* skelet = obj ? obj->GetComponent<SkeletManager>() : nullptr;
+    if (!skelet) return;
+    Mana -= cost;
+    SkeletList.emplace_back(skelet);
+}
+
+void PlayerManager::SummonGolem() {
+    const auto s = GetSpells();
+    const float cost = F(6 * s[4] + 24);
+    if (Mana < cost) return;
+    if (Golem) Golem->Dismiss();
+    Mana -= cost;
+    GameObject* obj = OnBoard("Sprites/Golem", gameObject->Position());
+    Golem = obj ? obj->GetComponent<SkeletManager>() : nullptr;
+}
+
+void PlayerManager::DeactivateHolySword() {
+    if (AttackType == 4) AttackType = 0;
+}
+
+void PlayerManager::DeactivateHolyArrow() {
+    if (FlecheType == 6) FlecheType = 0;
+}
+
+void PlayerManager::DeactivateZeal() {
+    if (AttackType == 1) AttackType = 0;
+}
+
+void PlayerManager::ThrowBall(const char* path, Vec3 aim) {
+    GameObject* obj = OnBoard(path, gameObject->Position() + Vec3{0, 0.2f, 0});
+    if (auto* ball = obj ? obj->GetComponent<MagicBall>() : nullptr) ball->Init(aim);
+}
+
+void PlayerManager::CastLightning() {
+    for (int i = 0; i < 8; ++i) {
+        const float a = F(i) * 3.14159265f / 4;
+        const Vec3 u{std::cos(a), std::sin(a), 0};
+        GameObject* obj = OnBoard("Projectiles/Sprite/Lightning", gameObject->Position() + u * 0.2f);
+        if (auto* bolt = obj ? obj->GetComponent<Lightning>() : nullptr) bolt->Init(u);
+    }
+    PlaySound(&GameSounds::Electricity);
+}
+
+void PlayerManager::CastIceRing(int level) {
+    OnBoard("Projectiles/Sprite/IceRing", gameObject->Position());
+    const float q = std::floor(F(Intelligence) * 0.125f);
+    if (StageActors* cast = GlobalVars::Actors) {
+        const auto enemies = cast->EnemyList;
+        for (const auto& r : enemies) {
+            EnemyManager* e = r.get();
+            if (!e || e->IsDead() || (e->Position() - gameObject->Position()).Length() >= 0.85f) continue;
+            e->Freeze(Random::Range(q + F(level), q + F(level) + 3), Level);
+        }
+    }
+    PlaySound(&GameSounds::Fireball);
+}
+
+void PlayerManager::Cast() {
+    if (Magic > 0) return;
+    const auto s = GetSpells();
+    const std::string spell = CurrentSpell;
+    CurrentSpell.clear();
+    if (spell == "ManaBall" || spell == "HolyBall") {
+        EnemyManager* target = GetSpellCible();
+        const Vec3 aim = target ? target->Position() + target->GetCiblePos() : Vec3{1, 0, 0};
+        ThrowBall(spell == "ManaBall" ? "Projectiles/Sprite/ManaBall" : "Projectiles/Sprite/HolyBall", aim);
+        PlaySound(&GameSounds::Fireball);
+    } else if (spell == "Jump" || spell == "Earthquake") {
+        if (StageActors* cast = GlobalVars::Actors) {
+            const auto enemies = cast->EnemyList;
+            for (const auto& r : enemies) {
+                EnemyManager* e = r.get();
+                if (e && !e->IsDead() && (e->Position() - gameObject->Position()).Length() < 0.7f)
+                    Strike(6, e);
+            }
+        }
+    } else if (spell == "Healing") {
+        const float h = F(std::min(5 * s[6] + 20, 100));
+        Life = std::min(Life + MaxLife * h / 100, MaxLife);
+    } else if (spell == "Lightning") {
+        CastLightning();
+    } else if (spell == "IceRing") {
+        CastIceRing(s[5]);
+    } else {
+        const char* path = AttackType == 7   ? "Projectiles/Sprite/FireBall"
+                           : AttackType == 6 ? "Projectiles/Sprite/FireWave"
+                           : AttackType == 5 ? "Projectiles/Sprite/IceBall"
+                                             : nullptr;
+        if (!path) return;
+        auto* target = dynamic_cast<EnemyManager*>(Cible.get());
+        if (!target || target->Kind() != SpriteKind::Enemy) {
+            MagicEnd();
+            return;
+        }
+        ThrowBall(path, target->Position() + target->GetCiblePos());
+    }
 }

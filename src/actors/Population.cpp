@@ -87,11 +87,15 @@ void StageActors::AddBoss(int PosI, int PosJ, std::string_view Path, std::string
 
 void StageActors::SaveEnemies(StageDatas& data) const {
     for (const auto& r : EnemyList)
-        if (const EnemyManager* e = r.get()) data.Enemies.push_back(e->Save());
+        if (const EnemyManager* e = r.get()) data.Enemies->push_back(e->Save());
 }
 
 void StageActors::LoadEnemies(const StageDatas& data) {
-    for (const EnemyDatas& rec : data.Enemies) {
+    // A null list is a stage without enemies, a null entry no enemy.
+    static const Nrbf::List<std::optional<EnemyDatas>> kNone;
+    for (const std::optional<EnemyDatas>& entry : data.Enemies ? *data.Enemies : kNone) {
+        if (!entry) continue;
+        const EnemyDatas& rec = *entry;
         const std::string path = rec.Path.value_or("");
         GameObject* obj = Resources::Instantiate(path, board.boardHolder, {});
         EnemyManager* e = obj ? obj->GetComponent<EnemyManager>() : nullptr;

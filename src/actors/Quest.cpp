@@ -1,10 +1,10 @@
 #include "actors/Quest.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "core/RecordFile.h"
 #include "core/SaveFiles.h"
 #include "items/Inventory.h"
 #include "platform/Files.h"
@@ -169,15 +169,8 @@ void Quest::Save() const {
 
 void Quest::Load() {
     RaiseThresholds();
-    const std::string file = SaveFiles::Quest(GlobalVars::Slot);
-    if (Files::Exists(file)) {
-        const auto bytes = Files::Read(file);
-        std::string error;
-        std::optional<QuestDatas> d = bytes ? QuestDatas::Read(*bytes, &error) : std::nullopt;
-        if (!d) {
-            CreateQuest();
-            throw std::runtime_error(file + ": " + (bytes ? error : std::string("cannot read")));
-        }
+    // A missing or damaged file (logged and set aside) leaves the constructed values: quest 0.
+    if (auto d = RecordFile::Load<QuestDatas>(SaveFiles::Quest(GlobalVars::Slot), "Load Quest")) {
         Finished = d->Finished;
         // A file from elsewhere may hold anything: keep the state machine within its states.
         QuestState = std::clamp(d->QuestState, -1, 2);

@@ -56,8 +56,7 @@ public:
     // quest. False when nothing was handed out (not finished, or the bag full).
     bool HandOutReward();
 
-    // The quest file of the current slot. Load throws on an unreadable file after setting up what
-    // the constructed values offer (the director logs it and goes on).
+    // The quest file of the current slot; a damaged one is logged, set aside and read as missing.
     void Save() const;
     void Load();
 

@@ -1,16 +1,23 @@
 #pragma once
-// A minion of the necromancer: a skeleton or the golem. This part holds its data and what enemies
-// and projectiles do to it (hits, freezing, death); the summoning, wandering and fighting come with
-// the necromancer's skills.
+// A minion of the necromancer: a skeleton (object "Skelet") or the golem. It follows the hero from
+// stage to stage, wanders around him while nothing threatens him, fights the enemies nearest to
+// him, can be hurt and frozen, and leaves a fading corpse when it dies. Its strength follows the
+// hero's skill levels, read once when it is summoned.
+//
+//   SkeletManager.cpp   data, hits taken, freezing, death
+//   SkeletBehaviour.cpp the first frame, the frame (leash, wandering, targets, walking, sliding),
+//                       its blows
 #include <string>
 
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "world/Sprite.h"
 
+class Animator;
 class EnemyManager;
 class BoxCollider;
 class GameObject;
+class SpriteRenderer;
 
 class SkeletManager : public Sprite {
 public:
@@ -22,7 +29,9 @@ public:
     float DmgMin = 2, DmgMax = 3;
     int Cadence = 25;
     float MaxLife = 100;
+    SpriteRenderer* Renderer = nullptr;
     Ref<GameObject> Shadow, Aura;
+    Animator* Anim = nullptr;
     Ref<EnemyManager> Cible;
     bool Hit = false, Attack = false, Dead = false;
     float Life = 100;
@@ -31,8 +40,23 @@ public:
     Vec3 IdleDest;
     int Ice = 0, Poison = 0, Lightning = 0;
 
+    SkeletManager();
     void Describe(Fields& f) override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    // --- Behaviour (SkeletBehaviour.cpp) ---
+    void Play(const std::string& State);
+    // The enemy to fight: the current target while it is an enemy, else the living enemy nearest to
+    // the hero within DistDetect of him (minions defend the hero rather than hunt).
+    EnemyManager* GetCible();
+    void Move();
+    bool MoveToDest(Vec3 Dest);
+    // Animation events.
+    void Strike();
+    void AttackEnd();
+    float CalculDegats() const;
 
     bool Touched(float degats, EnemyManager* Attacker, const std::string& MagicType);
     void Freeze(float Degats, int Level);
@@ -49,4 +73,8 @@ public:
 
 private:
     void Effect(const char* path);
+    void DeadFrame();
+    void Face(Vec3 v, const char* action);
+    // Leaves the hero's lists (its corpse is about to go).
+    void LeaveHero();
 };

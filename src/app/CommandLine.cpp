@@ -1,6 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+
+#include "core/GlobalVars.h"
+#include "items/SkillTree.h"
 
 namespace {
 bool ToInt(const std::string& s, int& out) {
@@ -22,12 +27,18 @@ const char* CommandLineHelp() {
            "  --script FILE         scripted input: lines 'FRAME tap X Y|hold X Y|release|key NAME'\n"
            "  --record FILE         write this session's input as such a script\n"
            "  --screenshot OUT.png  write the last frame\n"
+           "  --stats FILE          write the run's frame times, CPU and memory (docs/performance.md)\n"
            "  --size WxH            headless screen size (default 1280x720)\n"
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
+           "  --continue            continue the saved slot (with --slot) as Load Game does\n"
            "  --class C --stage N --level L --gold G --slot S --overview --save-on-exit\n"
            "  --language L          texts in fr, en or ru for this run\n"
-           "  --no-audio            no sound device\n";
+           "  --skills a,b,c,d,e,f,g,h  with --new-game: buy the eight skills up to those levels\n"
+           "                        with the points of --level (refused when the rules forbid it)\n"
+           "  --no-audio            no sound device\n"
+           "  --soak-stages N       walk through N stage changes printing memory, then quit\n"
+           "  --busy-fight          20 engaged enemies round the hero, arrows flying\n";
 }
 
 std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -55,10 +66,14 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.help = true;
         else if (a == "--new-game")
             o.newGame = true;
+        else if (a == "--continue")
+            o.continueGame = true;
         else if (a == "--overview")
             o.overview = true;
         else if (a == "--save-on-exit")
             o.saveOnExit = true;
+        else if (a == "--busy-fight")
+            o.busyFight = true;
         else if (a == "--no-audio")
             o.platform.audio = false;
         else if (a == "--frames") {
@@ -74,6 +89,11 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(o.platform.scriptPath)) return fail("--script needs a file");
         } else if (a == "--record") {
             if (!value(o.platform.recordPath)) return fail("--record needs a file");
+        } else if (a == "--soak-stages") {
+            if (!intValue(n) || n < 1) return fail("--soak-stages needs a positive number");
+            o.soakStages = n;
+        } else if (a == "--stats") {
+            if (!value(o.platform.statsPath)) return fail("--stats needs a file");
         } else if (a == "--screenshot") {
             if (!value(o.platform.screenshotPath)) return fail("--screenshot needs a file");
         } else if (a == "--scene") {
@@ -101,12 +121,36 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--language") {
             if (!value(o.language) || (o.language != "fr" && o.language != "en" && o.language != "ru"))
                 return fail("--language is one of fr, en, ru");
+        } else if (a == "--skills") {
+            if (!value(v)) return fail("--skills needs eight levels: a,b,c,d,e,f,g,h");
+            o.skills.clear();
+            size_t from = 0;
+            while (from <= v.size()) {
+                const size_t comma = std::min(v.find(',', from), v.size());
+                if (!ToInt(v.substr(from, comma - from), n) || n < 0)
+                    return fail("--skills needs eight levels of 0 or more: a,b,c,d,e,f,g,h");
+                o.skills.push_back(n);
+                from = comma + 1;
+            }
+            if (o.skills.size() != SkillTree::Skills)
+                return fail("--skills needs exactly eight levels: a,b,c,d,e,f,g,h");
         } else if (a == "--slot") {
             if (!intValue(n) || n < 0 || n > 2) return fail("--slot is 0, 1 or 2");
             o.slot = n;
         } else {
             return fail("unknown option " + a);
         }
+    }
+    if (o.newGame && o.continueGame) return fail("--new-game and --continue exclude each other");
+    if (!o.skills.empty()) {
+        if (!o.newGame) return fail("--skills only goes with --new-game");
+        std::array<int, SkillTree::Skills> levels{};
+        std::copy(o.skills.begin(), o.skills.end(), levels.begin());
+        const HeroClass classe = o.classe.value_or(GlobalVars::Classe);
+        const std::string why = SkillTree::PlanRefusal(classe, o.level.value_or(1), levels);
+        if (!why.empty())
+            return fail("--skills refused for a level-" + std::to_string(o.level.value_or(1)) + " " +
+                        std::string(HeroClassName(classe)) + ": " + why);
     }
     return o;
 }

@@ -12,14 +12,18 @@ struct GameOptions {
     PlatformOptions platform;
     std::string scene = "Main";
     bool newGame = false;
+    bool continueGame = false;        // --continue: the slot as "Load Game" continues it
     std::optional<HeroClass> classe;  // --class Archer|Warrior|Wizard|Necro
     std::optional<int> stage;         // --stage N
     std::optional<int> level;         // --level L
     std::optional<int> gold;          // --gold G
+    std::vector<int> skills;          // --skills a,b,c,d,e,f,g,h (with --new-game)
     int slot = 0;                     // --slot S
     std::string language;             // --language fr|en|ru
     bool overview = false;            // --overview: the whole board scaled to fit
     bool saveOnExit = false;          // --save-on-exit
+    int soakStages = 0;               // --soak-stages N (app/DebugRuns.h)
+    bool busyFight = false;           // --busy-fight
     bool help = false;
 };
 

@@ -64,6 +64,7 @@ void PrepareStageViewer(GameOptions& o) {
     if (o.scene == "Main") o.scene = "Game";
     if (o.level) PlayerManager::DebugStartLevel = *o.level;
     if (o.gold) PlayerManager::DebugStartGold = *o.gold;
+    PlayerManager::DebugStartSkills = o.skills;
     if (o.stage) {
         StageManager::HasDebugStart = true;
         StageManager::DebugStartStage = *o.stage;

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DebugRuns.h"
+#include "app/DebugStarts.h"
 #include "app/StageViewer.h"
-#include "core/StoredOptions.h"
 #include "game/GameComponents.h"
 #include "platform/Platform.h"
 
@@ -25,10 +26,10 @@ int main(int argc, char** argv) {
         RegisterGameComponents();
         PrepareStageViewer(*options);
         Platform platform(options->platform);
-        // Starting in the game skips the title screen, which reads the stored options otherwise.
-        if (options->newGame) StoredOptions::Read();
+        RunDebugStart(*options);
         platform.StartScene(options->scene);
         AttachStageViewer(platform, *options);
+        AttachDebugRuns(platform, *options);
         int status = platform.Run();
         FinishStageViewer(*options);
         return status;

@@ -1,9 +1,9 @@
 #include "core/StatsFile.h"
 
-#include <exception>
 #include <string>
 
 #include "core/GlobalVars.h"
+#include "core/RecordFile.h"
 #include "core/SaveFiles.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -30,11 +30,6 @@ void Pair(Datas& data, Visit&& visit) {
     visit(data.SpriteLvlMax, GlobalVars::SpriteLvlMax);
 }
 
-void Unreadable(const std::string& why, const Files::Bytes& bytes) {
-    Log::Write("Load Stats eror:\n" + why);
-    Files::WriteAtomic(std::string(SaveFiles::Stats) + ".corrupt", bytes);
-}
-
 }  // namespace
 
 GlobalDatas StatsFile::Collect() {
@@ -48,23 +43,8 @@ void StatsFile::Apply(const GlobalDatas& data) {
 }
 
 void StatsFile::Load() {
-    if (!Files::Exists(SaveFiles::Stats)) return;
-    auto bytes = Files::Read(SaveFiles::Stats);
-    if (!bytes) {
-        Log::Write("Load Stats eror:\nStats.dat cannot be read");
-        return;
-    }
-    std::string error;
-    std::optional<GlobalDatas> data;
-    try {
-        data = GlobalDatas::Read(*bytes, &error);
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    if (!data) {
-        Unreadable(error.empty() ? "Stats.dat is not a statistics record" : error, *bytes);
-        return;
-    }
+    std::optional<GlobalDatas> data = RecordFile::Load<GlobalDatas>(SaveFiles::Stats, "Load Stats");
+    if (!data) return;
     // All or nothing: a half-read file never mixes with the statistics in memory.
     Apply(*data);
 }

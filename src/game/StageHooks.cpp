@@ -11,12 +11,14 @@
 #include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Fading.h"
 #include "ui/PauseMenu.h"
 #include "ui/GameUI.h"
 #include "ui/SceneFade.h"
+#include "world/QuestDatas.h"
 
 void StageManager::CreateHero() {
     // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.
@@ -28,6 +30,9 @@ void StageManager::HeroInit() {
     GlobalVars::Sprite->Init();
     if (PlayerManager::DebugStartLevel > 1) GlobalVars::Sprite->StartAtLevel(PlayerManager::DebugStartLevel);
     if (PlayerManager::DebugStartGold >= 0) GlobalVars::Sprite->Gold = PlayerManager::DebugStartGold;
+    std::string why;
+    if (!GlobalVars::Sprite->RaiseSkillsTo(PlayerManager::DebugStartSkills, &why))
+        Log::Write("--skills: " + why);
 }
 
 void StageManager::HeroLoad() {
@@ -59,13 +64,11 @@ void StageManager::InventorySave() {
 }
 
 std::vector<bool> StageManager::InventoryTutos() const {
-    // Inventory.TutoState.
-    return {};
+    return GlobalVars::Inventory ? GlobalVars::Inventory->TutoState : std::vector<bool>{};
 }
 
 void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
-    // Inventory.TutoState = tutos.
-    (void)tutos;
+    if (GlobalVars::Inventory) GlobalVars::Inventory->TutoState = tutos;
 }
 
 std::vector<bool> StageManager::GuiTutos() const {
@@ -78,13 +81,11 @@ void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
 }
 
 bool StageManager::ShopTutoDone() const {
-    // The shop's tutorial flag.
-    return false;
+    return TutoShopDone;
 }
 
 void StageManager::SetShopTutoDone(bool done) {
-    // The shop's tutorial flag = done.
-    (void)done;
+    TutoShopDone = done;
 }
 
 void StageManager::QuestInit() {

@@ -39,6 +39,10 @@ public:
     int CurrentStage = 0;
     Vec3 CurrentPos;
 
+    // The shop's tutorial was shown (slot key "_TutoShop"); kept here, read at each stage load and
+    // written at each save, until the shop holds it itself.
+    bool TutoShopDone = false;
+
     Ref<GameObject> Achiev;
     int AchievTimer = 0;
 
@@ -76,6 +80,8 @@ public:
     void InitDecors();
 
     // --- Stage file and save order (StageSave.cpp, StageLoad.cpp) ---
+    // The save sequence below; when a file of it could not be written, a log line and a notice to the
+    // player (the files not written keep the previous save).
     void Save() override;
     void Load();
     static int GetSavedInt(std::string_view KeyName);
@@ -99,10 +105,13 @@ public:
     static inline int DebugStartStage = 0;
 
 private:
+    void SaveSequence();
     void FadeAchievement();
     void ResetLists();
-    // Loads the stage file of GlobalVars::CurrentStage when there is one, else builds it anew.
-    bool LoadFromFile(const std::string& file);
+    // Loads a stage file. A damaged one (unreadable, another record, a record the board cannot
+    // hold) is logged and set aside; the caller then builds the stage anew.
+    enum class StageFile { Missing, Loaded, Damaged };
+    StageFile LoadFromFile(const std::string& file);
 
     // Calls into the other managers of the scene (StageHooks.cpp).
     void CreateHero();

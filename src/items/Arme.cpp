@@ -182,7 +182,7 @@ void Arme::Save(ItemsDatas& d) const {
     d.BonusAtt = BonusAtt;
     d.VolMana = VolMana;
     d.VolLife = VolLife;
-    d.BonusSkill.assign(BonusSkill.begin(), BonusSkill.end());
+    d.BonusSkill.emplace(BonusSkill.begin(), BonusSkill.end());
 }
 
 void Arme::Load(const ItemsDatas& d) {
@@ -197,7 +197,10 @@ void Arme::Load(const ItemsDatas& d) {
     VolMana = d.VolMana;
     VolLife = d.VolLife;
     BonusSkill.fill(0);
-    for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill.size(); ++i) BonusSkill[i] = d.BonusSkill[i];
+    // A null array is no bonus, as a new record holds.
+    if (d.BonusSkill)
+        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
+            BonusSkill[i] = (*d.BonusSkill)[i];
     // Axes once shared the hero's and dark looks of swords; their pictures are now the plain ones.
     if (GetItemKind() == ItemKind::Axe && Aspect > 6) Aspect -= 6;
 }

@@ -29,7 +29,7 @@ void ArmourPiece::Save(ItemsDatas& d) const {
     d.DefLightning = DefLightning;
     d.DefPoison = DefPoison;
     d.BonusEsq = BonusEsq;
-    d.BonusSkill.assign(BonusSkill.begin(), BonusSkill.end());
+    d.BonusSkill.emplace(BonusSkill.begin(), BonusSkill.end());
 }
 
 void ArmourPiece::Load(const ItemsDatas& d) {
@@ -42,5 +42,8 @@ void ArmourPiece::Load(const ItemsDatas& d) {
     DefPoison = d.DefPoison;
     BonusEsq = d.BonusEsq;
     BonusSkill.fill(0);
-    for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill.size(); ++i) BonusSkill[i] = d.BonusSkill[i];
+    // A null array is no bonus, as a new record holds.
+    if (d.BonusSkill)
+        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
+            BonusSkill[i] = (*d.BonusSkill)[i];
 }

@@ -6,6 +6,7 @@
 
 #include "core/GlobalVars.h"
 #include "items/ItemsDatas.h"
+#include "items/SkillTree.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -154,23 +155,7 @@ std::string Dropped::Line(int Id, int value) {
 }
 
 std::string Dropped::SkillLine(int skill, int value) {
-    int base = 0;
-    switch (GlobalVars::Classe) {
-        case HeroClass::Wizard:
-            base = 85;
-            break;
-        case HeroClass::Warrior:
-            base = 105;
-            break;
-        case HeroClass::Archer:
-            base = 125;
-            break;
-        case HeroClass::Necro:
-            base = 145;
-            break;
-    }
-    const std::string name = GlobalVars::SetText(base + 2 * skill);
-    return GlobalVars::SetText(218, std::to_string(value), name) + "\n";
+    return GlobalVars::SetText(218, std::to_string(value), SkillTree::GetSkillName(skill)) + "\n";
 }
 
 int Dropped::SheetOffset(ItemKind kind) {

@@ -18,7 +18,8 @@ struct InvDatas {
     std::optional<ItemsDatas> Left;
     std::optional<ItemsDatas> Right;
     std::optional<ItemsDatas> Neck;
-    Nrbf::List<std::optional<ItemsDatas>> Package;  // null entries keep the empty cells of the bag
+    // Null entries keep the empty cells of the bag; a null list is an empty bag.
+    std::optional<Nrbf::List<std::optional<ItemsDatas>>> Package = Nrbf::List<std::optional<ItemsDatas>>{};
 
     static constexpr std::string_view ClassName = "InvDatas";
     template <class Self, class Visit>

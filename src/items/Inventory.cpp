@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/GlobalVars.h"
+#include "core/RecordFile.h"
 #include "items/InvDatas.h"
 #include "items/ItemsDatas.h"
 #include "platform/Files.h"
@@ -289,12 +290,12 @@ void Inventory::Save() const {
     put(d.Neck, Neck.get());
     for (const auto& item : Package) {
         if (!item) {
-            d.Package.push_back(std::nullopt);
+            d.Package->push_back(std::nullopt);
             continue;
         }
         ItemsDatas rec;
         item->Save(rec);
-        d.Package.push_back(rec);
+        d.Package->push_back(rec);
     }
     if (!Files::WriteAtomic(FileName(), d.Write()))
         Log::Write("Save Inventory: could not write " + FileName());
@@ -316,12 +317,9 @@ void Inventory::ClearAll() {
 }
 
 void Inventory::Load() {
-    if (!Files::Exists(FileName())) return;
-    auto bytes = Files::Read(FileName());
-    if (!bytes) throw std::runtime_error("cannot read " + FileName());
-    std::string error;
-    auto d = InvDatas::Read(*bytes, &error);
-    if (!d) throw std::runtime_error(FileName() + ": " + error);
+    // No file, or a damaged one (logged and set aside): the inventory stays as it is.
+    auto d = RecordFile::Load<InvDatas>(FileName(), "Load Inventory");
+    if (!d) return;
     ClearAll();
     // The one place a stored type string becomes a kind: refused when it names none.
     auto kindOf = [](const ItemsDatas& rec, const char* where) -> std::optional<ItemKind> {
@@ -354,7 +352,9 @@ void Inventory::Load() {
     fill(Left, d->Left, LeftPos, static_cast<Shield*>(nullptr), "the left hand");
     fill(Neck, d->Neck, NeckPos, static_cast<Necklace*>(nullptr), "the neck slot");
     fill(Right, d->Right, RightPos, static_cast<Arme*>(nullptr), "the right hand");
-    for (const auto& rec : d->Package) {
+    // A null bag is an empty one.
+    if (!d->Package) return;
+    for (const auto& rec : *d->Package) {
         const auto kind = rec ? kindOf(*rec, "the bag") : std::nullopt;
         if (!kind) {
             Package.push_back(nullptr);

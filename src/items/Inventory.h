@@ -28,6 +28,8 @@ public:
     Ref<Armor> Chest;
     std::vector<Ref<Dropped>> Package;
     bool Opened = false;
+    // Which of the inventory's tutorial bubbles were shown; kept with each stage file ("INVTutos").
+    std::vector<bool> TutoState;
     // The hero who wears all this; he hands himself over when he wakes.
     ItemOwner* Owner = nullptr;
 

@@ -33,7 +33,7 @@ struct ItemsDatas {
     int32_t BonusAtt = 0;
     int32_t VolMana = 0;
     int32_t VolLife = 0;
-    std::vector<int32_t> BonusSkill = std::vector<int32_t>(8, 0);
+    std::optional<std::vector<int32_t>> BonusSkill = std::vector<int32_t>(8, 0);  // null: no bonus
     int32_t Defense = 0;
     int32_t BonusDef = 0;
     int32_t DefFire = 0;

@@ -35,7 +35,7 @@ void Necklace::Save(ItemsDatas& d) const {
     d.BonusEsq = BonusEsq;
     d.VolMana = VolMana;
     d.VolLife = VolLife;
-    d.BonusSkill.assign(BonusSkill.begin(), BonusSkill.end());
+    d.BonusSkill.emplace(BonusSkill.begin(), BonusSkill.end());
 }
 
 void Necklace::Load(const ItemsDatas& d) {
@@ -51,5 +51,8 @@ void Necklace::Load(const ItemsDatas& d) {
     VolMana = d.VolMana;
     VolLife = d.VolLife;
     BonusSkill.fill(0);
-    for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill.size(); ++i) BonusSkill[i] = d.BonusSkill[i];
+    // A null array is no bonus, as a new record holds.
+    if (d.BonusSkill)
+        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
+            BonusSkill[i] = (*d.BonusSkill)[i];
 }

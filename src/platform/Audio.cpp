@@ -53,7 +53,7 @@ void AudioSource::Describe(Fields& f) {
 }
 
 void AudioSource::Awake() {
-    if (!clip && !clipPath.empty()) clip = Resources::LoadClip(clipPath);
+    // The sound is read from its file when it first plays: a scene full of sources opens none of them.
     if (playOnAwake) Play();
 }
 

@@ -19,7 +19,31 @@ bool Exists(std::string_view name);
 // Writes through a temp file in the same folder, synced and renamed over the old one: a crash
 // or a failed write leaves the previous file whole. Returns false (and logs) on failure.
 bool WriteAtomic(std::string_view name, const Bytes& data);
+// A batch of atomic writes that replace their files together: between BeginBatch and CommitBatch
+// each write goes to its temp file (synced) and nothing is replaced yet; CommitBatch then renames them
+// all over the old files, or, when any write of the batch failed, removes the temp files and
+// replaces none, so the previous set of files stays whole. Returns false in that case.
+void BeginBatch();
+bool CommitBatch();
+// How many atomic writes have failed since the start, and the system's reason for the last one
+// (ENOSPC, EROFS, ...): a caller that made several writes compares the count before and after.
+int FailedWrites();
+int LastWriteError();
 std::optional<Bytes> Read(std::string_view name);
+
+// What stands under a name: nothing, a file read whole, or something that cannot be read as a file
+// (a folder in its place, no permission, an input error), with the reason.
+struct ReadResult {
+    enum class Status { Missing, Read, Unreadable };
+    Status status = Status::Missing;
+    Bytes bytes;
+    std::string error;
+};
+ReadResult ReadFile(std::string_view name);
+// Moves whatever stands under a damaged name aside to name + ".corrupt" (replacing an older one), so
+// that savetool can still look at it and the next save finds the name free. False when it could not
+// be moved; the reason is logged either way.
+bool SetAside(std::string_view name);
 bool Delete(std::string_view name);
 // Every file name of the data directory, sorted.
 std::vector<std::string> List();

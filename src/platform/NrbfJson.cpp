@@ -149,6 +149,16 @@ std::string Emitter::Take() {
 }
 
 void Field<IntMatrix>::Put(Emitter& e, const IntMatrix& v) {
+    // No row to count the columns in: .NET keeps the second length of an int[0, n], so it is spelled out.
+    if (v.Rows() == 0 && v.Cols() > 0) {
+        e.BeginObject();
+        e.Key("rows");
+        e.Int(0);
+        e.Key("columns");
+        e.Int(v.Cols());
+        e.EndObject();
+        return;
+    }
     e.BeginArray();
     std::span<const int32_t> cells = v.Cells();
     for (int32_t i = 0; i < v.Rows(); ++i)
@@ -158,6 +168,16 @@ void Field<IntMatrix>::Put(Emitter& e, const IntMatrix& v) {
 }
 
 void Field<IntMatrix>::Take(const nlohmann::json& j, IntMatrix& out, const Mapping::Path& path) {
+    if (j.is_object()) {
+        int32_t rows = -1, cols = 0;
+        if (j.size() != 2 || !j.contains("rows") || !j.contains("columns"))
+            Fail(path, "expected an array of rows, or {\"rows\": 0, \"columns\": n}");
+        Field<int32_t>::Take(j["rows"], rows, Mapping::Path{&path, "rows"});
+        Field<int32_t>::Take(j["columns"], cols, Mapping::Path{&path, "columns"});
+        if (rows != 0 || cols < 0) Fail(path, "only a matrix without rows is written as its lengths");
+        out = IntMatrix(0, cols);
+        return;
+    }
     if (!j.is_array()) Fail(path, "expected an array of rows");
     if (j.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) Fail(path, "too many rows");
     size_t cols = j.empty() ? 0 : j[0].is_array() ? j[0].size() : 0;

@@ -3,7 +3,8 @@
 //     { "record": "<class name>", "value": { "<member>": <value>, ... } }
 // members in declaration order, nested records as objects, null for a null reference, lists and
 // one-dimensional arrays as arrays, two-dimensional arrays as arrays of rows (one compact row per
-// line), floats in .NET's round-trip form (FormatSingle), "NaN" for a NaN float.
+// line; a matrix of no rows but some columns as {"rows": 0, "columns": n}), floats in .NET's round-trip form
+// (FormatSingle), "NaN" for a NaN float.
 #include <cmath>
 #include <cstdint>
 #include <optional>

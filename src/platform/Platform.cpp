@@ -12,10 +12,12 @@
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/Gui.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Process.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
@@ -29,6 +31,7 @@
 #include "platform/backend/Display.h"
 #include "platform/backend/InputScript.h"
 #include "platform/backend/MixerAudio.h"
+#include "platform/backend/StaticPrefix.h"
 #include "platform/backend/SystemEvents.h"
 
 struct Platform::Impl {
@@ -47,6 +50,9 @@ struct Platform::Impl {
     int framesRun = 0;
     std::shared_ptr<Image> lastCapture;
     uint64_t frameStartTicks = 0;
+    uint64_t nextFrameTicks = 0;  // when the next frame is due (window backend)
+    std::unique_ptr<FrameStats> stats;
+    StaticPrefix prefix;
 
     void Broadcast(void (Behaviour::*fn)()) {
         auto list = world->Behaviours();
@@ -125,7 +131,9 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
         [&p] { p.EnterBackground(); },
         [&p] { p.DeliverQuit(); },
     });
+    if (!options.statsPath.empty()) p.stats = std::make_unique<FrameStats>(options.statsPath);
     p.frameStartTicks = SDL_GetPerformanceCounter();
+    p.nextFrameTicks = p.frameStartTicks;
 }
 
 Platform::~Platform() {
@@ -183,13 +191,14 @@ void Platform::Impl::Draw(bool capture) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationIndex < b->creationIndex;
     });
-    for (Renderer* r : list) r->Draw(d, cam);
+    prefix.Draw(d, list, cam, cam.background);
     world->RunGui();
     for (const Gui::Item& item : Gui::TakeItems())
         if (item.image) d.Picture(*item.image, item.screen, item.tint);
     if (capture) lastCapture = display->Capture();
     display->Present();
-    d.EndFrame(Time::FrameCount());
+    if (stats) stats->FirstFrameShown();
+    if (d.EndFrame(Time::FrameCount()) > 0) Process::TrimHeap();
 }
 
 bool Platform::Frame() {
@@ -217,13 +226,12 @@ bool Platform::Frame() {
     }
 
     const bool headless = p.display->Headless();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const uint64_t begun = SDL_GetPerformanceCounter();
+    const double interval = static_cast<double>(begun - p.frameStartTicks) / freq;
     float dt = 1.f / Time::kFramesPerSecond;
-    if (!headless) {
-        uint64_t now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(now - p.frameStartTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
-        dt = std::clamp(dt, 0.f, 0.25f);
-        p.frameStartTicks = now;
-    }
+    if (!headless) dt = std::clamp(static_cast<float>(interval), 0.f, 0.25f);
+    p.frameStartTicks = begun;
     if (p.background && !App::RunInBackground()) {
         frameLock.unlock();
         // Nothing brings a headless run back to the foreground: it idles at full speed and its idle
@@ -239,18 +247,26 @@ bool Platform::Frame() {
     const bool last = p.opt.frames > 0 && p.framesRun + 1 >= p.opt.frames;
     if (!p.background) p.Draw(last);
     p.world->EndFrame();
+    // Pictures decoded to be read (layouts) or uploaded, and not decoded again for 2 seconds.
+    if (Time::FrameCount() % 30 == 0 && Resources::ReleaseIdle(Time::FrameCount(), 60) > 0)
+        Process::TrimHeap();
     std::string next;
     if (Scenes::TakePending(next)) p.SwitchScene(next);
     Time::Advance(dt);
     ++p.framesRun;
     frameLock.unlock();
 
+    const uint64_t done = SDL_GetPerformanceCounter();
+    if (p.stats) p.stats->Frame(static_cast<double>(done - begun) / freq, interval);
     if (!headless) {
-        // Fixed frame rate without vertical synchronisation: sleep out the rest of the frame.
-        double budget = 1.0 / std::max(1, App::TargetFrameRate());
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - p.frameStartTicks) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+        // Fixed frame rate without vertical synchronisation: frames are due at fixed times, and the
+        // time until the next one is slept, never spun. A frame that ran late moves the schedule
+        // rather than bunching the frames after it.
+        const auto budget = static_cast<uint64_t>(freq / std::max(1, App::TargetFrameRate()));
+        p.nextFrameTicks += budget;
+        if (p.nextFrameTicks < done) p.nextFrameTicks = done;
+        const double wait = static_cast<double>(p.nextFrameTicks - done) / freq;
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
     return !(p.opt.frames > 0 && p.framesRun >= p.opt.frames);
 }
@@ -278,6 +294,7 @@ bool Platform::SaveScreenshot(const std::string& pngPath) {
 int Platform::Run() {
     while (Frame()) {
     }
+    if (impl_->stats && !impl_->stats->Write()) Log::Write("Stats: cannot write " + impl_->opt.statsPath);
     if (!impl_->opt.screenshotPath.empty()) return SaveScreenshot(impl_->opt.screenshotPath) ? 0 : 1;
     return 0;
 }

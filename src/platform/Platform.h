@@ -21,6 +21,7 @@ struct PlatformOptions {
     std::string recordPath;                  // writes the session's input as such a script
     std::string screenshotPath;              // written after the last frame
     int frames = 0;                          // 0: run until quit
+    std::string statsPath;                   // frame times, CPU and memory of the run (FrameStats)
     bool audio = true;
 };
 

@@ -34,6 +34,8 @@ struct Cache {
     std::map<std::string, std::shared_ptr<AnimController>, std::less<>> controllers;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     std::set<std::string, std::less<>> missing;
+    std::map<std::string, std::shared_ptr<Image>, std::less<>> pages;  // atlas pages by path
+    std::vector<std::weak_ptr<Image>> lazy;  // every picture backed by a file, for ReleaseIdle
 };
 
 Cache& C() {
@@ -62,32 +64,122 @@ std::optional<std::string> ReadFile(const std::string& file) {
     return ss.str();
 }
 
-std::shared_ptr<Image> DecodePng(const std::string& file, std::string_view name) {
+// Decoded pixels as Image keeps them (bytes r, g, b, a, rows from the top); empty on failure.
+std::vector<uint32_t> DecodePixels(const std::string& file, std::string_view name, int* w = nullptr,
+                                   int* h = nullptr) {
+    std::vector<uint32_t> px;
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) {
         Log::Write("Resources: cannot read picture " + std::string(name) + ": " + IMG_GetError());
-        return nullptr;
+        return px;
     }
     // ABGR8888 is bytes r, g, b, a in memory on little-endian machines, the layout Image keeps.
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(raw);
-    if (!s) return nullptr;
-    auto img = std::make_shared<Image>(s->w, s->h);
-    img->name = std::string(name);
-    auto& px = img->MutableRaw();
+    if (!s) return px;
+    px.resize(static_cast<size_t>(s->w) * s->h);
     for (int y = 0; y < s->h; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
         std::copy(row, row + s->w, px.begin() + static_cast<long>(y) * s->w);
     }
+    if (w) *w = s->w;
+    if (h) *h = s->h;
     SDL_FreeSurface(s);
+    return px;
+}
+
+// Width and height from a PNG's header, without decoding it.
+bool PngSize(const std::string& file, int& w, int& h) {
+    std::ifstream f(file, std::ios::binary);
+    uint8_t b[24] = {};
+    if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(kSig, kSig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR")
+        return false;
+    auto be = [&](int at) {
+        return static_cast<int>(static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 |
+                                static_cast<uint32_t>(b[at + 2]) << 8 | b[at + 3]);
+    };
+    w = be(16), h = be(20);
+    return w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+// A picture read from its file only when its pixels are wanted, and again after they were let go.
+std::shared_ptr<Image> LazyPicture(const std::string& file, std::string_view name) {
+    int w = 0, h = 0;
+    // Not a plain PNG (or a broken one): decode once to learn the size.
+    if (!PngSize(file, w, h) && DecodePixels(file, name, &w, &h).empty()) return nullptr;
+    std::string label(name);
+    auto img = Image::FromSource(w, h, [file, label] { return DecodePixels(file, label); });
+    img->name = label;
+    C().lazy.push_back(img);
     return img;
+}
+
+// Where a resource file is found: the root it lies in and the file.
+std::optional<std::pair<std::string, std::string>> Locate(std::string_view pathWithExtension) {
+    if (Refuse(pathWithExtension)) return std::nullopt;
+    for (const std::string& root : C().roots) {
+        fs::path p = fs::path(root) / std::string(pathWithExtension);
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) return std::make_pair(root, p.string());
+    }
+    return std::nullopt;
+}
+
+// The frames of a picture the build trimmed and packed onto atlas pages (tools/artpack): the
+// pack beside the picture, in the same root, says where each frame's visible part lies.
+bool LoadPacked(const std::string& root, std::string_view path, Sheet& sheet) {
+    std::error_code ec;
+    fs::path packFile = fs::path(root) / (std::string(path) + ".pack.json");
+    if (!fs::is_regular_file(packFile, ec)) return false;
+    auto text = ReadFile(packFile.string());
+    if (!text) return false;
+    try {
+        Json j = Json::parse(*text);
+        const float px = j["pivot"][0].get<float>(), py = j["pivot"][1].get<float>();
+        const float ppu = j.value("ppu", 100.f);
+        const int fw = j["frame"][0].get<int>(), fh = j["frame"][1].get<int>();
+        std::vector<std::shared_ptr<Image>> pages;
+        for (auto& name : j["pages"]) {
+            std::string page = name.get<std::string>();
+            auto& slot = C().pages[page];
+            if (!slot) {
+                fs::path file = fs::path(root) / (page + ".png");
+                slot = LazyPicture(file.string(), page);
+                if (!slot) return false;
+            }
+            pages.push_back(slot);
+        }
+        int k = 0;
+        for (auto& f : j["frames"]) {
+            const size_t page = f[0].get<size_t>();
+            if (page >= pages.size()) return false;
+            const int x = f[1].get<int>(), y = f[2].get<int>(), w = f[3].get<int>(), h = f[4].get<int>();
+            const int left = f[5].get<int>(), top = f[6].get<int>();
+            auto s = SpriteAsset::Create(pages[page], x - left, y - top, fw, fh, {px, py}, ppu);
+            s->trimLeft = left, s->trimTop = top, s->storedWidth = w, s->storedHeight = h;
+            s->name = std::string(path) + "#" + std::to_string(k++);
+            sheet.frames.push_back(s);
+        }
+    } catch (const std::exception& e) {
+        Log::Once("Resources: bad pack for " + std::string(path) + ": " + e.what());
+        sheet.frames.clear();
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<Sheet> LoadSheetEntry(std::string_view path) {
     auto& cache = C().sheets;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto sheet = std::make_shared<Sheet>();
+    auto where = Locate(std::string(path) + ".png");
+    if (where && LoadPacked(where->first, path, *sheet)) {
+        cache.emplace(std::string(path), sheet);
+        return sheet;
+    }
     auto img = Resources::LoadImage(path);
     if (img) {
         float px = 0.5f, py = 0.5f, ppu = 100;
@@ -206,7 +298,7 @@ std::shared_ptr<Image> LoadImage(std::string_view path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<Image> img;
     if (auto file = FindFile(std::string(path) + ".png"))
-        img = DecodePng(*file, path);
+        img = LazyPicture(*file, path);
     else if (IsValidPath(path))
         Missing("picture", path);
     cache.emplace(std::string(path), img);
@@ -366,6 +458,22 @@ void ClearCache() {
     c.controllers.clear();
     c.clips.clear();
     c.missing.clear();
+    c.pages.clear();
+    c.lazy.clear();
+}
+
+int ReleaseIdle(int frame, int idleFrames) {
+    auto& lazy = C().lazy;
+    std::erase_if(lazy, [](const std::weak_ptr<Image>& w) { return w.expired(); });
+    int released = 0;
+    for (auto& w : lazy)
+        if (auto img = w.lock())
+            if (img->HasPixels() && img->Width() * img->Height() > 0 &&
+                frame - img->DecodedAt() > idleFrames) {
+                img->DropPixels();
+                ++released;
+            }
+    return released;
 }
 
 // The template builder needs nested templates by path.

@@ -43,6 +43,11 @@ GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr, Vec
 // Loads a scene file's objects as roots; false when the scene does not exist.
 bool LoadSceneObjects(std::string_view sceneName);
 
+// Lets go of the decoded pixels of pictures read from files and not decoded again for idleFrames
+// frames (their textures, if drawn, hold them); they are decoded anew when next wanted.
+// Returns how many pictures let go.
+int ReleaseIdle(int frame, int idleFrames);
+
 // Drops cached pictures, templates and controllers (tests; the end of the process).
 void ClearCache();
 }  // namespace Resources

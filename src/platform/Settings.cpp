@@ -28,10 +28,11 @@ void Load() {
     s.values.clear();
     s.loaded = true;
     s.loadedFrom = Files::DataDir();
-    auto bytes = Files::Read(kFile);
-    if (!bytes) return;  // first start: defaults
+    Files::ReadResult file = Files::ReadFile(kFile);
+    if (file.status == Files::ReadResult::Status::Missing) return;  // first start: defaults
     try {
-        Json j = Json::parse(bytes->begin(), bytes->end());
+        if (file.status == Files::ReadResult::Status::Unreadable) throw std::runtime_error(file.error);
+        Json j = Json::parse(file.bytes.begin(), file.bytes.end());
         if (!j.is_object()) throw std::runtime_error("not an object");
         for (auto& [k, v] : j.items()) {
             if (v.is_number_integer())
@@ -40,9 +41,11 @@ void Load() {
                 s.values[k] = v.get<std::string>();
         }
     } catch (const std::exception& e) {
-        // Keep the damaged file for inspection; the game goes on with defaults.
-        Log::Write(std::string("Settings: settings.json is unreadable (") + e.what() + "), using defaults");
-        if (auto old = Files::Read(kFile)) Files::WriteAtomic("settings.json.corrupt", *old);
+        // Keep the damaged file for inspection and free its name for the next flush; the game goes
+        // on with defaults.
+        const bool kept = Files::SetAside(kFile);
+        Log::Write(std::string("Settings: settings.json is unreadable (") + e.what() + "), using defaults" +
+                   (kept ? "; kept as settings.json.corrupt" : ""));
         s.values.clear();
     }
 }

@@ -29,11 +29,13 @@ void Place(Widget* w, Rect r) {
 }
 
 void Place(TextBox* t, Rect r) {
+    if (!t) return;
     t->useRect = true;
     t->rect = r;
 }
 
 void Place(UiImage* img, Rect r) {
+    if (!img) return;
     img->useRect = true;
     img->rect = r;
 }

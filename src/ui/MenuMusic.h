@@ -3,6 +3,8 @@
 // the game scene stops it.
 #include "platform/Component.h"
 
+class AudioSource;
+
 class MenuMusic : public Behaviour {
 public:
     COMPONENT(MenuMusic)
@@ -10,7 +12,12 @@ public:
     static bool AudioBegin;
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+    // The source of the keeper now playing (the title screen stops and restarts it with its music
+    // switch), or none.
+    static AudioSource* KeeperSource();
 
 private:
     bool keeper_ = false;
+    static MenuMusic* keeper;
 };

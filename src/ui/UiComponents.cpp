@@ -7,6 +7,7 @@
 #include "ui/Button.h"
 #include "ui/Fading.h"
 #include "ui/GameUI.h"
+#include "ui/FrontEndComponents.h"
 #include "ui/IconCell.h"
 #include "ui/MenuMusic.h"
 #include "ui/MiniMapView.h"
@@ -14,6 +15,7 @@
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "ui/QuestMenu.h"
+#include "ui/SkillMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
 #include "ui/UiImage.h"
@@ -23,6 +25,7 @@ void RegisterUiComponents() {
     Registry::Register<Fading>("Fading");
     Registry::Register<MenuMusic>("MenuMusic");
     Registry::Register<PanelManager>("PanelManager");
+    Registry::Register<SkillMenu>("SkillMenu");
     Registry::Register<Panel>("Panel");
     Registry::Register<UiImage>("UiImage");
     Registry::Register<TextBox>("TextBox");
@@ -35,4 +38,5 @@ void RegisterUiComponents() {
     Registry::Register<MiniMapView>("MiniMapView");
     Registry::Register<GameUI>("GameUI");
     Registry::Register<QuestMenu>("QuestMenu");
+    RegisterFrontEndComponents();
 }

@@ -39,8 +39,7 @@ void UiImage::Cut() {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             pieces_[static_cast<size_t>(row * 3 + col)] =
-                SpriteAsset::Create(s.image, s.x + xs[col], s.y + ys[row], xs[col + 1] - xs[col],
-                                    ys[row + 1] - ys[row], {0, 0}, s.pixelsPerUnit);
+                s.Piece(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
 }
 
 void UiImage::Draw(DrawTarget& target, const Camera&) {

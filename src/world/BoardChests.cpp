@@ -38,11 +38,15 @@ void Board::AddChest(int ChestType, int PosI, int PosJ, float Dir) {
 
 void Board::SaveChests(StageDatas& data) const {
     for (const auto& r : ChestList)
-        if (const ChestManager* c = r.get()) data.Chests.push_back(c->Save());
+        if (const ChestManager* c = r.get()) data.Chests->push_back(c->Save());
 }
 
 void Board::LoadChests(const StageDatas& data) {
-    for (const ChestDatas& rec : data.Chests) {
+    // A null list is a stage without chests, a null entry no chest.
+    if (!data.Chests) return;
+    for (const std::optional<ChestDatas>& entry : *data.Chests) {
+        if (!entry) continue;
+        const ChestDatas& rec = *entry;
         const std::string path = rec.Path.value_or("");
         GameObject* obj = Resources::Instantiate(path, boardHolder, {});
         ChestManager* c = obj ? obj->GetComponent<ChestManager>() : nullptr;

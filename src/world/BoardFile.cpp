@@ -46,7 +46,7 @@ bool SameShape(const Nrbf::IntMatrix& m, int rows, int cols) {
 void Board::SaveBoard(StageDatas& d) const {
     for (const auto* list : {&Elements, &ColumnList})
         for (const Ref<GameObject>& obj : *list)
-            if (obj) d.Elements.push_back(PieceDatas(*obj));
+            if (obj) d.Elements->push_back(PieceDatas(*obj));
     d.StartPosX = StartPos.x;
     d.StartPosY = StartPos.y;
     d.EndPosX = EndPos.x;
@@ -62,7 +62,11 @@ void Board::SaveBoard(StageDatas& d) const {
 std::string Board::CheckRecord(const StageDatas& d) {
     if (d.SizeI < 0 || d.SizeJ < 0 || d.SizeI > kMaxCells || d.SizeJ > kMaxCells)
         return "matrix size out of range";
-    if (!SameShape(d.Map, d.SizeI, d.SizeJ)) return "Map does not match SizeI x SizeJ";
+    // Without its matrix or its pieces a stage cannot be played: the file counts as damaged. The other
+    // nulls a file may hold take their defaults on loading (docs/saves.md).
+    if (!d.Map) return "Map is null";
+    if (!d.Elements) return "Elements is null";
+    if (!SameShape(*d.Map, d.SizeI, d.SizeJ)) return "Map does not match SizeI x SizeJ";
     if (d.MMAlpha && !SameShape(*d.MMAlpha, d.SizeI, d.SizeJ)) return "MMAlpha does not match SizeI x SizeJ";
     if (d.Type < 0 || d.Type >= kLevels) return "unknown stage type";
     return {};
@@ -75,11 +79,13 @@ void Board::LoadBoard(const StageDatas& d) {
     GrilleNb = d.GrilleNb;
     SizeI = d.SizeI;
     SizeJ = d.SizeJ;
-    Map = d.Map;
+    Map = *d.Map;
     MMAlpha = Nrbf::IntMatrix(SizeI, SizeJ, 0);
     MiniMap = std::make_shared<Image>(3 * SizeJ, 3 * SizeI);
 
-    for (const ElementDatas& e : d.Elements) {
+    for (const std::optional<ElementDatas>& piece : *d.Elements) {
+        if (!piece) continue;  // a null piece is no piece
+        const ElementDatas& e = *piece;
         const std::string path = e.Path.value_or("");
         StageGrid::Cell c = StageGrid::CellOf({e.PosX, e.PosY, 0});
         if (path == "Decors/Textures/Columns" || path == "Decors/Textures/Roads")

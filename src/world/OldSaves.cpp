@@ -124,7 +124,9 @@ int OldSaves::NewEltNb(const std::optional<std::string>& path, int e) {
 
 void OldSaves::ConvertStage(StageDatas& stage, int n) {
     stage.Type = StageType(n);
-    for (ElementDatas& element : stage.Elements) element.EltNb = NewEltNb(element.Path, element.EltNb);
+    if (!stage.Elements) return;
+    for (std::optional<ElementDatas>& element : *stage.Elements)
+        if (element) element->EltNb = NewEltNb(element->Path, element->EltNb);
 }
 
 bool OldSaves::ConvertOldVersion() {

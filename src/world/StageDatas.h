@@ -16,9 +16,12 @@
 #include "world/EnemyDatas.h"
 
 struct StageDatas {
-    Nrbf::List<ElementDatas> Elements;
-    Nrbf::List<EnemyDatas> Enemies;
-    Nrbf::List<ChestDatas> Chests;
+    // Every reference member may be null in a file .NET wrote, and a list may hold null records;
+    // the stage load decides what each null means (docs/saves.md).
+    std::optional<Nrbf::List<std::optional<ElementDatas>>> Elements =
+        Nrbf::List<std::optional<ElementDatas>>{};
+    std::optional<Nrbf::List<std::optional<EnemyDatas>>> Enemies = Nrbf::List<std::optional<EnemyDatas>>{};
+    std::optional<Nrbf::List<std::optional<ChestDatas>>> Chests = Nrbf::List<std::optional<ChestDatas>>{};
     float StartPosX = 0;
     float StartPosY = 0;
     float EndPosX = 0;
@@ -30,9 +33,9 @@ struct StageDatas {
     int32_t GrilleNb = 0;
     int32_t SizeI = 0;
     int32_t SizeJ = 0;
-    Nrbf::IntMatrix Map;
-    std::vector<bool> GUITutos;
-    std::vector<bool> INVTutos;
+    std::optional<Nrbf::IntMatrix> Map = Nrbf::IntMatrix{};
+    std::optional<std::vector<bool>> GUITutos = std::vector<bool>{};
+    std::optional<std::vector<bool>> INVTutos = std::vector<bool>{};
     std::optional<Nrbf::IntMatrix> MMAlpha;  // null in files of older versions
 
     static constexpr std::string_view ClassName = "StageDatas";

@@ -65,6 +65,27 @@ TEST(PlayerFile, MissingFileLeavesTheHeroAndABadOneIsReported) {
     w.hero->Load();
     EXPECT_EQ(w.hero->Gold, 77);
     ASSERT_TRUE(Files::WriteAtomic("0Player.dat", {1, 2, 3, 4}));
-    EXPECT_THROW(w.hero->Load(), std::exception);
+    w.hero->Load();
     EXPECT_EQ(w.hero->Gold, 77);
+    // Set aside for repair, so the next save finds the name free.
+    EXPECT_FALSE(Files::Exists("0Player.dat"));
+    EXPECT_EQ(Files::Read("0Player.dat.corrupt"), (Files::Bytes{1, 2, 3, 4}));
+}
+
+// A file .NET wrote with a null skill list: the hero learned nothing yet, the rest is restored.
+TEST(PlayerFile, NullSkillsLoadAsNoneLearned) {
+    TempDir tmp;
+    ActorWorld w;
+    w.hero->Spells = {1, 1, 1, 1, 1, 1, 1, 1};
+    PlayerDatas d;
+    d.Level = 5;
+    d.Gold = 300;
+    d.Life = 10;
+    d.Spells.reset();
+    ASSERT_TRUE(Files::WriteAtomic("0Player.dat", d.Write()));
+    w.hero->Load();
+    EXPECT_EQ(w.hero->Gold, 300);
+    EXPECT_EQ(w.hero->Level, 5);
+    EXPECT_EQ(w.hero->Spells, std::vector<int>(8, 0));
+    EXPECT_TRUE(Files::Exists("0Player.dat"));
 }

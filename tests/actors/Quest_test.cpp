@@ -162,8 +162,9 @@ TEST(Quest, TheFileKeepsTheStateAndAnUnreadableOneLeavesQuestZero) {
 
         ASSERT_TRUE(Files::WriteAtomic("2Quest.dat", Nrbf::Bytes{1, 2, 3}));
         Quest* broken = World::Current().Create("Quest3")->AddComponent<Quest>();
-        EXPECT_THROW(broken->Load(), std::exception);
+        broken->Load();
         EXPECT_EQ(broken->QuestNum, 0);
-        EXPECT_EQ(broken->QuestState, 0) << "set up before the error goes up: quest 0 on offer";
+        EXPECT_EQ(broken->QuestState, 0) << "read as missing: quest 0 on offer";
+        EXPECT_TRUE(Files::Exists("2Quest.dat.corrupt"));
     }
 }

@@ -5,6 +5,9 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "actors/PlayerDatas.h"
 #include "platform/Files.h"
@@ -37,8 +40,40 @@ TEST(DebugStart, ClassStageAndLevelAreSavedOnExit) {
     ASSERT_TRUE(stage);
     auto st = StageDatas::Read(*stage, &error);
     ASSERT_TRUE(st) << error;
-    ASSERT_FALSE(st->Enemies.empty());
+    ASSERT_TRUE(st->Enemies && !st->Enemies->empty());
     // Stage 6 caps enemy levels at 13: they follow the hero's 9.
-    for (const auto& e : st->Enemies) EXPECT_EQ(e.Level, 9);
+    for (const auto& e : *st->Enemies) EXPECT_EQ(e->Level, 9);
+    fs::remove_all(dir);
+}
+
+TEST(DebugStart, SkillsAreBoughtWithTheLevelsPointsOrRefused) {
+    const fs::path dir = fs::temp_directory_path() / ("stonecrawl-debugskills-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string base =
+        std::string(STONECRAWL_BIN_DIR) +
+        "/stonecrawl --headless --new-game --class Wizard --stage 1 --save-on-exit --frames 3 "
+        "--seed 5 --no-audio --data-dir " +
+        dir.string();
+    ASSERT_EQ(std::system((base + " --level 12 --skills 2,1,2,1,1,1,2,2 > /dev/null 2>&1").c_str()), 0);
+    Files::SetDataDir(dir.string());
+    auto bytes = Files::Read("0Player.dat");
+    ASSERT_TRUE(bytes);
+    std::string error;
+    auto hero = PlayerDatas::Read(*bytes, &error);
+    ASSERT_TRUE(hero) << error;
+    ASSERT_TRUE(hero->Spells);
+    EXPECT_EQ(std::vector<int>(hero->Spells->begin(), hero->Spells->end()),
+              (std::vector<int>{2, 1, 2, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(hero->MagicPoints, 0);
+    // A level-7 hero cannot reach the third tab; the run stops with the reason.
+    const fs::path out = dir / "refused.txt";
+    const int rc =
+        std::system((base + " --level 7 --skills 1,0,0,0,1,0,0,0 > " + out.string() + " 2>&1").c_str());
+    EXPECT_NE(rc, 0);
+    const std::string said = [&] {
+        std::ifstream f(out);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }();
+    EXPECT_NE(said.find("skill 5 needs hero level 8"), std::string::npos) << said;
     fs::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 // A new game started in-process on a chosen stage, class and level, on the headless platform, with
 // helpers to tap the screen and find things on the board.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "actors/EnemyManager.h"
@@ -31,6 +32,23 @@ public:
         Board::SeedShuffle(seed);
         PlayerManager::DebugStartLevel = level;
         platform_ = std::make_unique<TestPlatform>(seed, width);
+        (*platform_)->StartScene("Game");
+        Frames(2);
+        if (auto* f = Stage().Owner->GetComponent<Fading>()) f->alpha = 0;
+    }
+    // A saved slot continued from the folder `dir`, after the statistics are read as the title
+    // screen reads them.
+    struct Continue {
+        std::filesystem::path dir;
+        int slot = 0;
+    };
+    explicit GameRun(const Continue& c, uint64_t seed = 1) {
+        GlobalVars::Reset();
+        GlobalVars::Load = true;
+        GlobalVars::Slot = c.slot;
+        Board::SeedShuffle(seed);
+        platform_ = std::make_unique<TestPlatform>(c.dir, seed);
+        GlobalVars::LoadGlobalData();
         (*platform_)->StartScene("Game");
         Frames(2);
         if (auto* f = Stage().Owner->GetComponent<Fading>()) f->alpha = 0;

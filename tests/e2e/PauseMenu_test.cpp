@@ -8,7 +8,6 @@
 #include "GameRun.h"
 #include "core/GameSounds.h"
 #include "core/SaveKeys.h"
-#include "core/StoredOptions.h"
 #include "items/Dropped.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
@@ -20,6 +19,7 @@
 #include "ui/PauseMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
+#include "world/StartSequence.h"
 
 namespace fs = std::filesystem;
 
@@ -128,7 +128,7 @@ TEST(PauseMenu, MusicOffStopsTheMusicAtOnceAndIsReadAtTheNextStart) {
 
     // The next start: a fresh process state reads the stored options, and the game starts silent.
     GlobalVars::Reset();
-    StoredOptions::Read();
+    StartSequence::Run();
     EXPECT_FALSE(GlobalVars::Music);
     g.Platform()->StartScene("Game");
     g.Frames(2);

@@ -17,6 +17,7 @@
 #include "items/ItemKind.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "platform/Settings.h"
 #include "world/ChestManager.h"
 #include "world/StageDatas.h"
 
@@ -263,6 +264,10 @@ protected:
         for (int j = 0; j < s.SizeJ; ++j)
             if (s.MMAlpha(row, j) > 0 && s.MMAlpha(row, j) < 10) s.MMAlpha(row, j) += 10;
         FillInventory(g);
+        // Tutorials already shown: the inventory's bubbles (kept in the stage file) and the shop's
+        // (a slot key).
+        GlobalVars::Inventory->TutoState = {true, false, true};
+        g.Director().TutoShopDone = true;
         // The hero last: the kills above gave him experience.
         SetHero(g.Hero());
 
@@ -299,10 +304,12 @@ TEST_F(SaveRoundTrip, InventoryFile) {
         EXPECT_TRUE(*slot);
         if (*slot) items.push_back(**slot);
     }
-    ASSERT_EQ(inv.Package.size(), 9u);
-    for (size_t k = 0; k < inv.Package.size(); ++k) {
-        EXPECT_EQ(inv.Package[k].has_value(), k != 1 && k != 8) << "bag entry " << k;
-        if (inv.Package[k]) items.push_back(*inv.Package[k]);
+    ASSERT_TRUE(inv.Package);
+    const auto& bag = *inv.Package;
+    ASSERT_EQ(bag.size(), 9u);
+    for (size_t k = 0; k < bag.size(); ++k) {
+        EXPECT_EQ(bag[k].has_value(), k != 1 && k != 8) << "bag entry " << k;
+        if (bag[k]) items.push_back(*bag[k]);
     }
     for (const ItemsDatas& item : items)
         EXPECT_EQ(DefaultMembers(item), UnusedMembers(item.Type.value_or(""))) << item.Titre.value_or("");
@@ -327,26 +334,34 @@ TEST_F(SaveRoundTrip, InventoryFile) {
 
 TEST_F(SaveRoundTrip, StageFile) {
     const auto stage = Decode<StageDatas>(first.stage);
-    // Nothing in the game sets the previous position and stage (they keep the format's layout), and
-    // the inventory screen keeps no tutorial flags yet; the HUD's are written.
-    EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage", "INVTutos"}));
-    ASSERT_GE(stage.Enemies.size(), 3u);
-    EXPECT_EQ(DefaultMembers(stage.Enemies[0]), Names{});
-    EXPECT_TRUE(stage.Enemies[1].Dead);
-    EXPECT_FALSE(stage.Enemies[2].Dead);
-    ASSERT_GE(stage.Chests.size(), 2u);
-    EXPECT_EQ(DefaultMembers(stage.Chests[0]), Names{});
-    for (size_t k = 1; k < stage.Chests.size(); ++k) EXPECT_FALSE(stage.Chests[k].IsOpen) << "chest " << k;
+    // Nothing in the game sets the previous position and stage (they keep the format's layout); the
+    // HUD's and the inventory's tutorial flags are written.
+    EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage"}));
+    ASSERT_TRUE(stage.INVTutos);
+    EXPECT_EQ(*stage.INVTutos, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(GlobalVars::Inventory->TutoState, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(g.Director().TutoShopDone);
+    EXPECT_EQ(Settings::GetInt("0_TutoShop", -1), 1);
+    ASSERT_TRUE(stage.Enemies && stage.Chests);
+    const auto& enemies = *stage.Enemies;
+    const auto& chests = *stage.Chests;
+    ASSERT_GE(enemies.size(), 3u);
+    EXPECT_EQ(DefaultMembers(*enemies[0]), Names{});
+    EXPECT_TRUE(enemies[1]->Dead);
+    EXPECT_FALSE(enemies[2]->Dead);
+    ASSERT_GE(chests.size(), 2u);
+    EXPECT_EQ(DefaultMembers(*chests[0]), Names{});
+    for (size_t k = 1; k < chests.size(); ++k) EXPECT_FALSE(chests[k]->IsOpen) << "chest " << k;
 
     const Board& t = g.Stage();
     const StageActors& tc = g.Cast();
     std::vector<bool> dead, open;
     for (const auto& e : tc.EnemyList) dead.push_back(e && e->IsDead());
     for (const auto& c : t.ChestList) open.push_back(c && c->IsOpen());
-    ASSERT_EQ(dead.size(), stage.Enemies.size());
+    ASSERT_EQ(dead.size(), enemies.size());
     EXPECT_TRUE(dead[0] && dead[1]);
     EXPECT_FALSE(dead[2]);
-    ASSERT_EQ(open.size(), stage.Chests.size());
+    ASSERT_EQ(open.size(), chests.size());
     EXPECT_TRUE(open[0]);
     EXPECT_FALSE(open[1]);
     EXPECT_TRUE(tc.DroppedList.empty());

@@ -51,7 +51,7 @@ TEST(TitleScreen, HeadlessRunWritesAScreenshotShowingTheTitle) {
     EXPECT_EQ(img->Height(), 720);
     // After 2 s the fade (0.8 per second from opaque) is gone: the gold title stands in the upper part.
     EXPECT_GT(GoldPixels(*img, 60, 200), 2000);
-    EXPECT_LT(GoldPixels(*img, 230, 300), 200);  // the band under the tagline is sky and rock
+    EXPECT_LT(GoldPixels(*img, 180, 235), 200);  // the band between the name and the buttons is sky
     fs::remove_all(dir);
 }
 

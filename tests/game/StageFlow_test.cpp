@@ -168,8 +168,8 @@ TEST_F(StageFlow, StageFileRestoresTheStageAsItWasLeft) {
     EXPECT_EQ(after.Map, before.Map);
     EXPECT_EQ(after.MMAlpha, before.MMAlpha);
     EXPECT_EQ(after.Elements, before.Elements);
-    EXPECT_EQ(after.Enemies.size(), before.Enemies.size());
-    EXPECT_EQ(after.Chests.size(), before.Chests.size());
+    EXPECT_EQ(after.Enemies->size(), before.Enemies->size());
+    EXPECT_EQ(after.Chests->size(), before.Chests->size());
     EXPECT_EQ(after.StartPosX, before.StartPosX);
     EXPECT_EQ(after.EndPosY, before.EndPosY);
     EXPECT_EQ(after.GrilleNb, before.GrilleNb);

@@ -25,15 +25,15 @@ ItemsDatas Record(ItemKind kind) {
     r.BonusStr = 2;
     switch (ClassOf(kind)) {
         case ItemClass::Arme:
-            r.DegatMin = 2, r.DegatMax = 5, r.Cadence = 15, r.VolLife = 7, r.BonusSkill[1] = 2;
+            r.DegatMin = 2, r.DegatMax = 5, r.Cadence = 15, r.VolLife = 7, (*r.BonusSkill)[1] = 2;
             break;
         case ItemClass::Armor:
         case ItemClass::Boots:
         case ItemClass::Helmet:
-            r.Defense = 9, r.DefIce = 4, r.BonusEsq = 1, r.BonusSkill[3] = 1;
+            r.Defense = 9, r.DefIce = 4, r.BonusEsq = 1, (*r.BonusSkill)[3] = 1;
             break;
         case ItemClass::Necklace:
-            r.BonusAtt = 4, r.DefFire = 3, r.VolMana = 6, r.BonusSkill[0] = 1;
+            r.BonusAtt = 4, r.DefFire = 3, r.VolMana = 6, (*r.BonusSkill)[0] = 1;
             break;
         case ItemClass::Shield:
             r.Defense = 12, r.BonusSpeed = 2, r.BonusMagic = 3, r.MagicType = 1;
@@ -78,31 +78,58 @@ protected:
         return d ? *d : InvDatas{};
     }
 };
+// The nulls a .NET writer can leave: a null bag is an empty one, a null bonus array no bonus, null
+// texts empty texts. None makes the file damaged.
+TEST_F(InventoryFile, NullsLoadAsTheirDefaults) {
+    InvDatas d;
+    ItemsDatas sword = Record(ItemKind::Sword);
+    sword.BonusSkill.reset();
+    sword.Titre.reset();
+    sword.Special.reset();
+    sword.Main.reset();
+    d.Right = sword;
+    d.Package.reset();
+    Write(d);
+
+    inventory->Load();
+    EXPECT_TRUE(inventory->Package.empty());
+    ASSERT_TRUE(inventory->Right);
+    EXPECT_EQ(inventory->Right->BonusSkill, (std::array<int, 8>{}));
+    EXPECT_EQ(inventory->Right->GetItemKind(), ItemKind::Sword);
+    EXPECT_TRUE(Files::Exists("0Inventory.dat"));
+    // Saved again, every array and list is there.
+    inventory->Save();
+    const InvDatas back = ReadBack();
+    ASSERT_TRUE(back.Package);
+    EXPECT_TRUE(back.Package->empty());
+    EXPECT_EQ(back.Right->BonusSkill, std::vector<int32_t>(8, 0));
+}
+
 }  // namespace
 
 TEST_F(InventoryFile, ABagOfEveryKindComesBackAsItsOwnClassAndSavesToTheSameBytes) {
     InvDatas d;
     for (ItemKind k : kItemKinds) {
-        d.Package.push_back(Record(k));
-        if (k == ItemKind::Shield) d.Package.push_back(std::nullopt);  // a hole keeps its cell
+        d.Package->push_back(Record(k));
+        if (k == ItemKind::Shield) d.Package->push_back(std::nullopt);  // a hole keeps its cell
     }
     d.Left = Record(ItemKind::Shield);
     d.Right = Record(ItemKind::Axe);
     const Files::Bytes written = Write(d);
 
     inventory->Load();
-    ASSERT_EQ(inventory->Package.size(), d.Package.size());
-    for (size_t i = 0; i < d.Package.size(); ++i) {
+    ASSERT_EQ(inventory->Package.size(), d.Package->size());
+    for (size_t i = 0; i < d.Package->size(); ++i) {
         const Dropped* item = inventory->Package[i].get();
-        if (!d.Package[i]) {
+        if (!(*d.Package)[i]) {
             EXPECT_EQ(item, nullptr) << i;
             continue;
         }
-        ASSERT_NE(item, nullptr) << *d.Package[i]->Type;
-        const ItemKind kind = *ParseItemKind(*d.Package[i]->Type);
+        ASSERT_NE(item, nullptr) << *(*d.Package)[i]->Type;
+        const ItemKind kind = *ParseItemKind(*(*d.Package)[i]->Type);
         EXPECT_EQ(item->GetItemKind(), kind) << item->Type();
         EXPECT_EQ(ActualClass(item), ClassOf(kind)) << item->Type();
-        EXPECT_EQ(item->Type(), *d.Package[i]->Type);
+        EXPECT_EQ(item->Type(), *(*d.Package)[i]->Type);
     }
     ASSERT_TRUE(inventory->Left);
     EXPECT_EQ(inventory->Left->Defense, 12);
@@ -114,11 +141,11 @@ TEST_F(InventoryFile, ABagOfEveryKindComesBackAsItsOwnClassAndSavesToTheSameByte
 
 TEST_F(InventoryFile, ARecordOfNoItemTypeOrInTheWrongSlotIsLeftOutAndLogged) {
     InvDatas d;
-    d.Package.push_back(Record(ItemKind::Sword));
+    d.Package->push_back(Record(ItemKind::Sword));
     ItemsDatas misspelt = Record(ItemKind::Shield);
     misspelt.Type = "Shild";
-    d.Package.push_back(misspelt);
-    d.Package.push_back(Record(ItemKind::Helmet));
+    d.Package->push_back(misspelt);
+    d.Package->push_back(Record(ItemKind::Helmet));
     d.Left = Record(ItemKind::Sword);  // a weapon where the shield goes
     ItemsDatas untyped = Record(ItemKind::Helmet);
     untyped.Type = "";
@@ -144,8 +171,8 @@ TEST_F(InventoryFile, ARecordOfNoItemTypeOrInTheWrongSlotIsLeftOutAndLogged) {
     // What was left out is gone from the next save; the cell stays empty.
     inventory->Save();
     const InvDatas back = ReadBack();
-    ASSERT_EQ(back.Package.size(), 3u);
-    EXPECT_FALSE(back.Package[1]);
+    ASSERT_EQ(back.Package->size(), 3u);
+    EXPECT_FALSE((*back.Package)[1]);
     EXPECT_FALSE(back.Left);
     EXPECT_FALSE(back.Head);
     EXPECT_EQ(back.Neck, d.Neck);

@@ -79,7 +79,7 @@ size_t Bound(const Nrbf::Bytes& bytes, size_t factor) {
 Nrbf::Bytes SharedLongString() {
     StageDatas stage;
     std::string path(20000, 'x');
-    for (int i = 0; i < 5000; ++i) stage.Elements.push_back(ElementDatas{path, i, 0, 0, "Floors", 0});
+    for (int i = 0; i < 5000; ++i) stage.Elements->push_back(ElementDatas{path, i, 0, 0, "Floors", 0});
     return stage.Write();
 }
 

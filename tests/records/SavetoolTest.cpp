@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "records/VectorFiles.h"
+#include "world/StageDatas.h"
 
 namespace {
 
@@ -106,6 +107,37 @@ TEST_F(SavetoolTest, WrongUseShowsTheUsage) {
     ToolRun run = Savetool("frobnicate");
     EXPECT_EQ(run.exit, 2);
     EXPECT_NE(run.output.find("usage:"), std::string::npos);
+}
+
+// A stage file as .NET writes it with null tutorial flags, a null list, a null piece and a null
+// matrix: dumped with nulls, written back byte for byte.
+TEST_F(SavetoolTest, NullsDumpAsNullAndWriteBackTheSameBytes) {
+    std::string error;
+    std::optional<StageDatas> stage = StageDatas::Read(ReadBytes(VectorPath("0_Stage_6.dat")), &error);
+    ASSERT_TRUE(stage) << error;
+    stage->GUITutos.reset();
+    stage->Chests.reset();
+    stage->MMAlpha.reset();
+    (*stage->Elements)[1].reset();
+    (*stage->Enemies)[0]->Special.reset();
+    const Nrbf::Bytes bytes = stage->Write();
+    fs::path dat = dir_ / "0_Stage_6.dat";
+    std::ofstream(dat, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ToolRun dump = Savetool("dump " + Quoted(dat));
+    ASSERT_EQ(dump.exit, 0) << dump.output;
+    for (const char* line :
+         {"\"GUITutos\": null", "\"Chests\": null", "\"MMAlpha\": null", "\"Special\": null"})
+        EXPECT_NE(dump.output.find(line), std::string::npos) << line;
+    EXPECT_NE(dump.output.find("\"Elements\": [\n      {"), std::string::npos);
+    EXPECT_NE(dump.output.find("},\n      null,\n"), std::string::npos);
+
+    fs::path json = dir_ / "in.json";
+    fs::path out = dir_ / "out.dat";
+    std::ofstream(json) << dump.output;
+    ASSERT_EQ(Savetool("write " + Quoted(json) + " " + Quoted(out)).exit, 0);
+    EXPECT_TRUE(ReadBytes(out.string()) == bytes);
+    EXPECT_EQ(Savetool("check " + Quoted(out)).exit, 0);
 }
 
 }  // namespace

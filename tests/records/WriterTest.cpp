@@ -16,8 +16,8 @@ TEST(WriterTest, ANewListIsWrittenAsAddingItsItemsOneByOneLeavesIt) {
     std::optional<PlayerDatas> back = PlayerDatas::Read(player.Write(), &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->Spells, (std::vector<int32_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(back->Spells.StreamCapacity, 8);
-    EXPECT_EQ(back->Spells.StreamVersion, 5);
+    EXPECT_EQ(back->Spells->StreamCapacity, 8);
+    EXPECT_EQ(back->Spells->StreamVersion, 5);
 }
 
 TEST(WriterTest, BagHolesStayInTheirCells) {
@@ -30,11 +30,11 @@ TEST(WriterTest, BagHolesStayInTheirCells) {
     std::string error;
     std::optional<InvDatas> back = InvDatas::Read(inventory.Write(), &error);
     ASSERT_TRUE(back) << error;
-    ASSERT_EQ(back->Package.size(), 3u);
-    EXPECT_EQ(back->Package[0]->Type, "Sword");
-    EXPECT_FALSE(back->Package[1]);
-    EXPECT_EQ(back->Package[2]->Type, "Helmet");
-    EXPECT_EQ(back->Package[2]->BonusSkill, std::vector<int32_t>(8, 0));
+    ASSERT_EQ(back->Package->size(), 3u);
+    EXPECT_EQ((*back->Package)[0]->Type, "Sword");
+    EXPECT_FALSE((*back->Package)[1]);
+    EXPECT_EQ((*back->Package)[2]->Type, "Helmet");
+    EXPECT_EQ((*back->Package)[2]->BonusSkill, std::vector<int32_t>(8, 0));
 }
 
 TEST(WriterTest, AListReadFromAFileKeepsItsBookkeeping) {
@@ -44,7 +44,7 @@ TEST(WriterTest, AListReadFromAFileKeepsItsBookkeeping) {
     std::string error;
     std::optional<PlayerDatas> player = PlayerDatas::Read(bytes, &error);
     ASSERT_TRUE(player) << error;
-    EXPECT_EQ(player->Spells.StreamVersion, 15);
+    EXPECT_EQ(player->Spells->StreamVersion, 15);
     EXPECT_TRUE(player->Write() == bytes);
 }
 
@@ -52,7 +52,7 @@ TEST(WriterTest, TheLibraryNameIsASettingBothSidesMustShare) {
     Nrbf::Options mine{"MyRecords, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null"};
     InvDatas inventory;
     inventory.Head = ItemsDatas{};
-    inventory.Package.push_back(ItemsDatas{});
+    inventory.Package->push_back(ItemsDatas{});
     Nrbf::Bytes bytes = inventory.Write(mine);
     EXPECT_LT(Find(bytes, mine.library), bytes.size());
     EXPECT_EQ(Find(bytes, Nrbf::kDefaultLibrary), bytes.size());

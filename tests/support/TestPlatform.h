@@ -19,6 +19,26 @@ public:
                ("stonecrawl-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        Open(seed, width, height);
+    }
+    // On a folder that already holds saves; it is left in place afterwards.
+    TestPlatform(std::filesystem::path dir, uint64_t seed) : dir_(std::move(dir)), keep_(true) {
+        Open(seed, 1280, 720);
+    }
+    ~TestPlatform() {
+        platform_.reset();
+        std::error_code ec;
+        if (!keep_) std::filesystem::remove_all(dir_, ec);
+    }
+    Platform& operator*() { return *platform_; }
+    Platform* operator->() { return platform_.get(); }
+    const std::filesystem::path& DataDir() const { return dir_; }
+    void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) platform_->Frame();
+    }
+
+private:
+    void Open(uint64_t seed, int width, int height) {
         RegisterTestComponents();
         PlatformOptions o;
         o.headless = true;
@@ -29,19 +49,7 @@ public:
         o.audio = false;
         platform_ = std::make_unique<Platform>(o);
     }
-    ~TestPlatform() {
-        platform_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    Platform& operator*() { return *platform_; }
-    Platform* operator->() { return platform_.get(); }
-    const std::filesystem::path& DataDir() const { return dir_; }
-    void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) platform_->Frame();
-    }
-
-private:
     std::filesystem::path dir_;
+    bool keep_ = false;
     std::unique_ptr<Platform> platform_;
 };

@@ -149,11 +149,11 @@ Overlap RunJoin(const SpriteAsset& a, const SpriteAsset& b, float dX, float dY) 
     float sum = 0;
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x) {
-            Color pa = a.image->GetPixel(x, y);
+            Color pa = a.PixelAt(x, y);
             float X = x - a.pivotX, Y = y - a.pivotY;  // screen pixels, y up, from A's point
             int bx = static_cast<int>(std::lround(X - dX + b.pivotX)),
                 by = static_cast<int>(std::lround(Y - dY + b.pivotY));
-            Color pb = b.image->GetPixel(bx, by);
+            Color pb = b.PixelAt(bx, by);
             if (pa.a < 0.99f || pb.a < 0.99f) continue;
             sum += Diff(pa, pb);
             ++o.pixels;

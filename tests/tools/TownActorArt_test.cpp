@@ -62,10 +62,9 @@ struct Extent {
 };
 Extent Opaque(const SpriteAsset& s) {
     Extent e;
-    const int rectBottom = s.image->Height() - (s.y + s.height);  // rows counted from the image's bottom
     for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x)
-            if (s.image->GetPixel(s.x + x, rectBottom + y).a > 0.5f) {
+            if (s.PixelAt(x, y).a > 0.5f) {
                 const float h = (static_cast<float>(y) - s.pivotY) / s.pixelsPerUnit;
                 e.bottom = std::min(e.bottom, h);
                 e.top = std::max(e.top, h);

@@ -55,8 +55,8 @@ StageDatas OldStage(int o) {
     std::string error;
     auto stage = StageDatas::Read(Golden("0_Stage_6.dat"), &error);
     EXPECT_TRUE(stage) << error;
-    stage->Elements.clear();
-    for (const auto& p : kPieces) stage->Elements.push_back(Piece(p.path, p.before));
+    stage->Elements->clear();
+    for (const auto& p : kPieces) stage->Elements->push_back(Piece(p.path, p.before));
     stage->StartPosX = static_cast<float>(o);
     stage->Type = 77;
     return *stage;
@@ -65,7 +65,7 @@ StageDatas OldStage(int o) {
 // The same record as the conversion must leave it: only the type and the picture numbers differ.
 StageDatas Converted(StageDatas old, int type) {
     old.Type = type;
-    for (size_t k = 0; k < old.Elements.size(); ++k) old.Elements[k].EltNb = kPieces[k].after;
+    for (size_t k = 0; k < old.Elements->size(); ++k) (*old.Elements)[k]->EltNb = kPieces[k].after;
     return old;
 }
 

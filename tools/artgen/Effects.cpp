@@ -1,6 +1,6 @@
 // Effects around actors: the shadow, hit and miss flashes, the level-up burst, the auras of
-// champions, bosses and the hero, and the casting glows. Sheets "Art/Effect/<name>" with
-// controllers "Animation/Effect/<name>"; one-shot effects end with a Destroy event.
+// champions and bosses, and the casting glows (the hero's auras: HeroAuras.cpp). Sheets "Art/Effect/<name>"
+// with controllers "Animation/Effect/<name>"; one-shot effects end with a Destroy event.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -107,17 +107,10 @@ Effect Burst(const char* name, int size, Rgba col, Rgba core, int rays, int fram
 
 std::vector<Effect> AllEffects() {
     std::vector<Effect> e;
-    e.push_back(Aura("YellowCircle", Hex(0xffd93a), 1));
-    e.push_back(Aura("RedCircle", Hex(0xff3a3a), 1));
-    e.push_back(Aura("BlueCircle", Hex(0x4aa8ff), 1));
     e.push_back(Aura("GreenCircle", Hex(0x5aff5a), 1));
-    e.push_back(Aura("BlackCircle", Hex(0x302038), 0));
     e.push_back(Aura("RedStar", Hex(0xff3050), 2));
-    e.push_back(Aura("RedBubbles", Hex(0xff4040), 3));
     e.push_back(Aura("Lightning", Hex(0x9ad0ff), 4));
     e.push_back(Aura("Fire", Hex(0xff7a20), 5));
-    e.push_back(Aura("Shield", Hex(0x80c0ff), 1));
-    e.push_back(Aura("HolyAura", Hex(0xfff4b0), 2));
     e.push_back(Burst("Explosion", 64, Hex(0xff7a20), Hex(0xffe070), 8, 7));
     e.push_back(Burst("Ice", 64, Hex(0x80d0ff), Hex(0xf0ffff), 6, 7));
     e.push_back(Burst("Choc", 64, Hex(0xc0c0ff), Hex(0xffffff), 10, 6));

@@ -67,7 +67,8 @@ std::vector<Clip> DrawFrames(ArtKit::Sheet& sheet, Style style, float bulk, cons
             clips.push_back(
                 {"Attack" + F + std::to_string(v), attacks[static_cast<size_t>(v % sets)], 12, false, hit});
         std::vector<std::pair<int, std::string>> magicEnd, jumpEnd;
-        if (events) magicEnd = {{4, "MagicEnd"}}, jumpEnd = {{5, "MagicEnd"}};
+        // The spell leaves the hand at the top of the raise; the jump strikes as the feet land.
+        if (events) magicEnd = {{3, "Cast"}, {4, "MagicEnd"}}, jumpEnd = {{5, "Cast"}, {5, "MagicEnd"}};
         clips.push_back({"Magic" + F, frames(Action::Magic, 0, HeroPose::kMagic, back), 10, false, magicEnd});
         clips.push_back({"Jump" + F, frames(Action::Jump, 0, HeroPose::kJump, back), 12, false, jumpEnd});
     }

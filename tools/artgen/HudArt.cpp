@@ -11,7 +11,7 @@
 //   Plus, Full                         40 x 40    points to spend (gold +), bag full (red !)
 //   Minion                             32 x 32    a skull beside the minion count
 //   Biome0 .. Biome3                   56 x 56    dune and sun, tree, snowflake, volcano
-//   Effect/Healing, Mana, TownPortal   sheets with controllers, gone at their last frame
+//   Effect/Mana, TownPortal   sheets with controllers, gone at their last frame
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -601,7 +601,7 @@ ART_PAINTER("Skills") {
 }
 
 ART_PAINTER("actors/hud-effects") {
-    WriteEffect(out, "Healing", 14, 18, [](Canvas& c, float t) { Rising(c, t, Hex(0xff4a4a)); });
+    // "Effect/Healing" is the healing spell's (SpellEffects.cpp): a life potion shows the same.
     WriteEffect(out, "Mana", 14, 18, [](Canvas& c, float t) { Rising(c, t, Hex(0x4a8aff)); });
     WriteEffect(out, "TownPortal", 18, 18, [](Canvas& c, float t) {
         // A portal opening round the hero: a blue oval that grows, turns and fades.

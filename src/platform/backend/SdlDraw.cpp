@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/Log.h"
@@ -9,10 +10,16 @@
 #include "platform/backend/SpanBlit.h"
 
 namespace {
+// How long a picture read from a file keeps its texture without being drawn: 5 seconds. It comes
+// back from its file when drawn again, so what a stage no longer shows leaves memory by itself.
+constexpr int kIdleTextureFrames = 150;
+
 struct TextureSlot {
-    SDL_Texture* tex = nullptr;
+    SDL_Texture* tex = nullptr;          // made when first needed (a direct target rarely does)
     std::unique_ptr<SpanPicture> spans;  // only when drawing straight into a surface
     std::shared_ptr<bool> rendererAlive;
+    const Image* owner = nullptr;  // the picture whose texture this is (alive as long as the slot)
+    int lastUse = 0;
     ~TextureSlot() {
         if (tex && rendererAlive && *rendererAlive) SDL_DestroyTexture(tex);
     }
@@ -37,7 +44,10 @@ std::vector<std::string> Lines(std::string_view text) {
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* r, int width, int height)
-    : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {
+    : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {}
+
+void SdlDraw::LoadFont() {
+    fontTried_ = true;
     if (!TTF_WasInit() && TTF_Init() != 0)
         Log::Write(std::string("Text: TTF_Init failed: ") + TTF_GetError());
     // The font travels with the game's resources (copied there at build time) so a phone reads it
@@ -60,70 +70,96 @@ SdlDraw::SdlDraw(SDL_Renderer* r, int width, int height)
 }
 
 SdlDraw::~SdlDraw() {
+    if (snapshotTex_) SDL_DestroyTexture(snapshotTex_);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     *alive_ = false;
 }
 
-SDL_Texture* SdlDraw::TextureOf(const Image& img) {
+void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
     auto slot = std::static_pointer_cast<TextureSlot>(img.texture);
     if (!slot || slot->rendererAlive != alive_) {
         slot = std::make_shared<TextureSlot>();
         slot->rendererAlive = alive_;
-        // ARGB8888 is the format SDL's software blitters have fast blending paths for.
-        slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.Width(),
-                                      img.Height());
-        if (!slot->tex) return nullptr;
-        SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
+        slot->owner = &img;
         img.texture = slot;
         img.textureVersion = ~0ull;
+        slots_.push_back(slot);
     }
-    if (img.textureVersion != img.Version()) {
-        // Pictures keep bytes r, g, b, a; swap red and blue into ARGB words.
-        std::vector<uint32_t> argb(img.Raw().size());
-        for (size_t i = 0; i < argb.size(); ++i) {
-            uint32_t p = img.Raw()[i];
-            argb[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    slot->lastUse = frame_;
+    const bool stale = img.textureVersion != img.Version();
+    const bool wantSpans = direct_ != nullptr && (stale || !slot->spans);
+    const bool wantTexture = (needTexture && !slot->tex) || (stale && slot->tex);
+    if (!wantSpans && !wantTexture) return slot.get();
+    // Pictures keep bytes r, g, b, a; swap red and blue into ARGB words.
+    const std::vector<uint32_t>& raw = img.Raw();
+    std::vector<uint32_t> argb(raw.size());
+    for (size_t i = 0; i < argb.size(); ++i) {
+        uint32_t p = raw[i];
+        argb[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+    if (wantTexture) {
+        if (!slot->tex) {
+            // ARGB8888 is the format SDL's software blitters have fast blending paths for.
+            slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.Width(),
+                                          img.Height());
+            if (slot->tex) SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
         }
-        SDL_UpdateTexture(slot->tex, nullptr, argb.data(), img.Width() * 4);
-        slot->spans = direct_ ? std::make_unique<SpanPicture>(argb, img.Width(), img.Height()) : nullptr;
-        img.textureVersion = img.Version();
+        if (slot->tex) SDL_UpdateTexture(slot->tex, nullptr, argb.data(), img.Width() * 4);
     }
-    return slot->tex;
+    if (wantSpans) slot->spans = std::make_unique<SpanPicture>(std::move(argb), img.Width(), img.Height());
+    img.textureVersion = img.Version();
+    // The texture is the one copy now; a picture from a file decodes again if anything reads it.
+    if (img.Reloadable()) img.DropPixels();
+    return slot.get();
+}
+
+SDL_Texture* SdlDraw::TextureOf(const Image& img) {
+    return static_cast<TextureSlot*>(SlotOf(img, true))->tex;
 }
 
 void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float scaleY, float degrees,
                      Color tint) {
-    SDL_Texture* tex = TextureOf(*s.image);
-    if (!tex || s.width <= 0 || s.height <= 0) return;
+    if (!s.image || s.storedWidth <= 0 || s.storedHeight <= 0) return;
     float ax = std::fabs(scaleX), ay = std::fabs(scaleY);
-    SDL_FRect dst;
-    dst.w = static_cast<float>(s.width) * ax;
-    dst.h = static_cast<float>(s.height) * ay;
+    // The whole frame's box on screen, as if it were not trimmed...
     float pivotLeft = (scaleX < 0 ? static_cast<float>(s.width) - s.pivotX : s.pivotX) * ax;
     float pivotTop = (scaleY < 0 ? s.pivotY : static_cast<float>(s.height) - s.pivotY) * ay;
-    dst.x = x - pivotLeft;
-    dst.y = y - pivotTop;
-    SDL_Rect src{s.x, s.y, s.width, s.height};
-    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    const float frameX = x - pivotLeft, frameY = y - pivotTop;
+    // ...and where its visible part lies in it (a mirrored frame mirrors the part's place too).
+    const int offX = scaleX < 0 ? s.width - s.trimLeft - s.storedWidth : s.trimLeft;
+    const int offY = scaleY < 0 ? s.height - s.trimTop - s.storedHeight : s.trimTop;
+    SDL_FRect dst{frameX + static_cast<float>(offX) * ax, frameY + static_cast<float>(offY) * ay,
+                  static_cast<float>(s.storedWidth) * ax, static_cast<float>(s.storedHeight) * ay};
+    // Nothing of it on screen: no texture needed either.
+    if (degrees == 0 && (dst.x >= static_cast<float>(w_) || dst.y >= static_cast<float>(h_) ||
+                         dst.x + dst.w <= 0 || dst.y + dst.h <= 0))
+        return;
+    SDL_Rect src{s.x + s.trimLeft, s.y + s.trimTop, s.storedWidth, s.storedHeight};
     int flip = (scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     const bool pixelSize = std::fabs(ax - 1) < 1e-4f && std::fabs(ay - 1) < 1e-4f;
     const bool plainTint = Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255;
     if (direct_ && degrees == 0 && pixelSize && scaleY > 0 && plainTint) {
-        auto* slot = static_cast<TextureSlot*>(s.image->texture.get());
-        if (slot && slot->spans) {
+        auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
+        if (slot->spans) {
             if (queued_) SDL_RenderFlush(r_), queued_ = false;  // keep the drawing order
-            slot->spans->Blit(direct_, s.x, s.y, s.width, s.height, static_cast<int>(std::lround(dst.x)),
-                              static_cast<int>(std::lround(dst.y)), scaleX < 0, Byte(tint.a));
+            // Rounded as the whole frame would be, so a trimmed frame's pixels land where they did.
+            slot->spans->Blit(direct_, src.x, src.y, src.w, src.h,
+                              static_cast<int>(std::lround(frameX)) + offX,
+                              static_cast<int>(std::lround(frameY)) + offY, scaleX < 0, Byte(tint.a));
             return;
         }
     }
+    SDL_Texture* tex = TextureOf(*s.image);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
     if (degrees == 0 && flip == 0) {
         SDL_RenderCopyF(r_, tex, &src, &dst);
     } else {
-        SDL_FPoint center{pivotLeft, pivotTop};
+        SDL_FPoint center{pivotLeft - static_cast<float>(offX) * ax,
+                          pivotTop - static_cast<float>(offY) * ay};
         SDL_RenderCopyExF(r_, tex, &src, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
     }
 }
@@ -153,6 +189,8 @@ void SdlDraw::Clear(Color c) {
 }
 
 TTF_Font* SdlDraw::FontOf(int pixelHeight) {
+    // Opened on the first text drawn or measured, so a first frame without text never waits for it.
+    if (!fontTried_) LoadFont();
     if (fontBytes_.empty()) return nullptr;
     pixelHeight = std::clamp(pixelHeight, 4, 200);
     auto it = fonts_.find(pixelHeight);
@@ -221,9 +259,19 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
     }
 }
 
-void SdlDraw::EndFrame(int frame) {
+int SdlDraw::EndFrame(int frame) {
     frame_ = frame;
-    if (frame % 60 != 0) return;
+    int released = 0;
+    if (frame % 30 == 0)
+        std::erase_if(slots_, [frame, &released](const std::weak_ptr<void>& w) {
+            auto slot = std::static_pointer_cast<TextureSlot>(w.lock());
+            if (!slot) return true;
+            if (!slot->owner->Reloadable() || frame - slot->lastUse <= kIdleTextureFrames) return false;
+            slot->owner->texture.reset();  // the slot goes with `slot`, at the end of this call
+            ++released;
+            return true;
+        });
+    if (frame % 60 != 0) return released;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame - it->second.lastFrame > 120) {
             SDL_DestroyTexture(it->second.tex);
@@ -232,4 +280,64 @@ void SdlDraw::EndFrame(int frame) {
             ++it;
         }
     }
+    return released;
+}
+
+void SdlDraw::Touch(const Image& img) {
+    if (auto* slot = static_cast<TextureSlot*>(img.texture.get())) slot->lastUse = frame_;
+}
+
+void SdlDraw::SnapshotBegin(Color background) {
+    hasSnapshot_ = false;
+    if (direct_) return;  // the direct target is copied when the part is done
+    int tw = 0, th = 0;
+    if (snapshotTex_) SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
+    if (!snapshotTex_ || tw != w_ || th != h_) {
+        if (snapshotTex_) SDL_DestroyTexture(snapshotTex_);
+        snapshotTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+        if (!snapshotTex_) return;
+    }
+    SDL_SetRenderTarget(r_, snapshotTex_);
+    Clear(background);
+}
+
+void SdlDraw::SnapshotEnd() {
+    if (direct_) {
+        if (queued_) SDL_RenderFlush(r_), queued_ = false;
+        snapshotPx_.resize(static_cast<size_t>(direct_->w) * direct_->h);
+        for (int y = 0; y < direct_->h; ++y)
+            std::memcpy(&snapshotPx_[static_cast<size_t>(y) * direct_->w],
+                        static_cast<const uint8_t*>(direct_->pixels) + y * direct_->pitch,
+                        static_cast<size_t>(direct_->w) * 4);
+        hasSnapshot_ = true;
+        return;
+    }
+    if (!snapshotTex_ || SDL_GetRenderTarget(r_) != snapshotTex_) return;
+    SDL_SetRenderTarget(r_, nullptr);
+    hasSnapshot_ = true;
+    Restore();
+}
+
+bool SdlDraw::Restore() {
+    if (!hasSnapshot_) return false;
+    if (direct_) {
+        if (snapshotPx_.size() != static_cast<size_t>(direct_->w) * direct_->h) return hasSnapshot_ = false;
+        if (queued_) SDL_RenderFlush(r_), queued_ = false;
+        for (int y = 0; y < direct_->h; ++y)
+            std::memcpy(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch,
+                        &snapshotPx_[static_cast<size_t>(y) * direct_->w],
+                        static_cast<size_t>(direct_->w) * 4);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
+    if (tw != w_ || th != h_) return hasSnapshot_ = false;
+    SDL_SetTextureBlendMode(snapshotTex_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r_, snapshotTex_, nullptr, nullptr);
+    queued_ = true;
+    return true;
+}
+
+void SdlDraw::DropSnapshot() {
+    hasSnapshot_ = false;
 }

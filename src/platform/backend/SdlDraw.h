@@ -27,11 +27,26 @@ public:
     int Width() const override { return w_; }
     int Height() const override { return h_; }
     void Clear(Color c);
-    // Drops text pictures not drawn for a while.
-    void EndFrame(int frame);
+    // Drops text pictures not drawn for a while, and the textures of pictures from files not drawn
+    // for 5 seconds; returns how many textures went.
+    int EndFrame(int frame);
+    // Counts the picture as drawn this frame (kept while it sits in a cached layer).
+    void Touch(const Image& img);
+
+    // A picture of the frame as drawn so far, to start the next frames from while what lies under
+    // it does not change. SnapshotBegin before the first drawing of the part (it may redirect the
+    // drawing), SnapshotEnd after its last (the part is on screen then); Restore draws it again.
+    void SnapshotBegin(Color background);
+    void SnapshotEnd();
+    bool Restore();
+    void DropSnapshot();
 
 private:
+    // The backend's copy of a picture (a TextureSlot): an SDL texture when needTexture, the
+    // direct-drawing spans when there is a direct target.
+    void* SlotOf(const Image& img, bool needTexture);
     SDL_Texture* TextureOf(const Image& img);
+    void LoadFont();
     TTF_Font* FontOf(int pixelHeight);
     struct TextEntry {
         SDL_Texture* tex = nullptr;
@@ -43,9 +58,14 @@ private:
     int w_, h_;
     std::shared_ptr<bool> alive_;
     std::string fontBytes_;
+    bool fontTried_ = false;
+    std::vector<std::weak_ptr<void>> slots_;  // every texture made, for letting idle ones go
     std::map<int, TTF_Font*> fonts_;
     std::map<std::string, TextEntry> texts_;
     int frame_ = 0;
     SDL_Surface* direct_ = nullptr;
+    SDL_Texture* snapshotTex_ = nullptr;  // window: the part drawn into a texture
+    std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
+    bool hasSnapshot_ = false;
     bool queued_ = false;  // SDL has drawing queued that must land before a direct write
 };

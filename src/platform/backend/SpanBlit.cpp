@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
-SpanPicture::SpanPicture(const std::vector<uint32_t>& argb, int width, int height)
-    : px_(argb), rows_(static_cast<size_t>(height)), w_(width), h_(height) {
+SpanPicture::SpanPicture(std::vector<uint32_t> argb, int width, int height)
+    : px_(std::move(argb)), rows_(static_cast<size_t>(height)), w_(width), h_(height) {
     for (int y = 0; y < height; ++y) {
         auto& row = rows_[static_cast<size_t>(y)];
         const uint32_t* p = px_.data() + static_cast<size_t>(y) * width;

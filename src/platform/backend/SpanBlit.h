@@ -11,7 +11,7 @@
 class SpanPicture {
 public:
     // argb: width * height pixels, rows from the top.
-    SpanPicture(const std::vector<uint32_t>& argb, int width, int height);
+    SpanPicture(std::vector<uint32_t> argb, int width, int height);
     // Draws rectangle (sx, sy, w, h) of the picture with its top-left corner at (dx, dy) of the
     // ARGB8888 surface, mirrored left-right when flipX, with the given extra alpha (255 = none).
     void Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx, int dy, bool flipX,

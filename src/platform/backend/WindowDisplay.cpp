@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/Screen.h"
@@ -9,6 +10,18 @@
 namespace {
 constexpr int kLogicalHeight = 720;
 
+// A desktop Linux machine without a graphics device node has no GPU: its OpenGL would be a
+// rasteriser on the CPU that costs far more time and memory (tens of megabytes of compiler) than
+// SDL's own software renderer drawing into the window's shared-memory picture.
+bool NoGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
 // A real window (or the phone's screen). The logical screen is 720 pixels high and as wide as the
 // window's aspect ratio (kept between 4:3 and 21:9), scaled without distortion.
 class WindowDisplay : public Display {
@@ -17,7 +30,12 @@ public:
         window_ = SDL_CreateWindow("Stonecrawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (NoGpu()) {
+            // The window's picture in plain memory, not behind a hidden accelerated renderer.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        } else {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
         draw_ = std::make_unique<SdlDraw>(renderer_, w, h);

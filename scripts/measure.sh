@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds the release game, runs it in its window under a virtual X server at 1280x720 (no GPU: the
+# harshest case) and prints, for the title screen, an idle stage and a scripted busy fight: CPU
+# cores used, peak resident memory, launch to the first drawn frame, and the frames' work time and
+# interval at the 50th and 99th percentiles (after the first two seconds), against the goals of
+# docs/performance.md. Usage: scripts/measure.sh [seconds per run, default 10]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-10}
+scripts/deps.sh
+if ! command -v Xvfb >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: xvfb"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq xvfb
+  else
+    echo "Missing packages. Run:  sudo apt-get install xvfb" >&2
+    exit 1
+  fi
+fi
+# The build's own output goes to a log, so the figures below stand alone.
+mkdir -p build
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSTONECRAWL_TESTS=OFF >build/measure-build.log 2>&1
+cmake --build build/release -j"$(nproc)" --target stonecrawl >>build/measure-build.log 2>&1 ||
+    { tail -n 40 build/measure-build.log >&2; exit 1; }
+bin=build/release/bin/stonecrawl
+
+display=90
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+frames=$((seconds * 30))
+# name, then the game's options
+run() {
+  local name=$1
+  shift
+  local stats="$work/$name.stats"
+  local launch
+  launch=$(date +%s.%N)
+  DISPLAY=":$display" "$bin" --frames "$frames" --seed 3 --data-dir "$work/$name" --no-audio --stats "$stats" "$@" \
+    >"$work/$name.log" 2>&1
+  awk -v name="$name" -v launch="$launch" '
+    { v[$1] = $2 }
+    END {
+      first = v["first_frame_epoch"] - launch
+      printf "%-12s %6.3f %8.1f %8.3f %9.2f %9.2f %9.2f %9.2f %9.2f\n", name, v["cpu_cores"], v["peak_rss_mb"],
+             first, v["work_p50_ms"], v["work_p99_ms"], v["work_max_ms"], v["interval_p50_ms"], v["interval_p99_ms"]
+      print name, v["cpu_cores"], v["peak_rss_mb"], first, v["work_max_ms"] > "/dev/stderr"
+    }' "$stats" 2>>"$work/summary"
+}
+
+echo "stonecrawl $(git rev-parse --short HEAD 2>/dev/null || echo '?'), $(nproc) cores, ${seconds} s per run, window 1280x720 on Xvfb"
+printf "%-12s %6s %8s %8s %9s %9s %9s %9s %9s\n" run cores peak_MB first_s work_p50 work_p99 work_max int_p50 int_p99
+run title
+run idle-stage --new-game --class Warrior --stage 1
+run busy-fight --new-game --class Archer --stage 2 --busy-fight
+echo
+# The goals of the issue: title <= 60 MB; stage <= 100 MB and <= 0.15 core; fight <= 0.5 core with
+# no frame's work over 33 ms; first frame <= 0.3 s.
+awk '
+  function check(ok, what) { printf "%-60s %s\n", what, ok ? "meets" : "MISSES"; bad += !ok }
+  $1 == "title"      { check($3 <= 60, "title: peak resident memory <= 60 MB (" $3 ")");
+                       check($4 <= 0.3, "title: launch to first frame <= 0.3 s (" sprintf("%.3f", $4) ")") }
+  $1 == "idle-stage" { check($3 <= 100, "warrior on stage 1: peak resident memory <= 100 MB (" $3 ")");
+                       check($2 <= 0.15, "idle stage: <= 0.15 core (" $2 ")") }
+  $1 == "busy-fight" { check($2 <= 0.5, "busy fight: <= 0.5 core (" $2 ")");
+                       check($5 <= 33, "busy fight: no frame over 33 ms (longest " $5 " ms)") }
+  END { exit bad > 0 }' "$work/summary"

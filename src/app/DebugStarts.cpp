@@ -1,0 +1,23 @@
+#include "app/DebugStarts.h"
+
+#include <string>
+
+#include "core/GlobalVars.h"
+#include "platform/Log.h"
+#include "world/StartSequence.h"
+
+void RunDebugStart(GameOptions& o) {
+    if (!o.newGame && !o.continueGame) return;
+    StartSequence::Run();
+    if (o.newGame) {
+        StartSequence::PrepareNewGame(o.slot);
+    } else if (!StartSequence::SlotInUse(o.slot)) {
+        // Nothing to continue: the title screen would not offer it; a new game is the useful start.
+        Log::Write("Continue: slot " + std::to_string(o.slot) + " is empty; a new game begins there");
+        if (o.classe) GlobalVars::Classe = *o.classe;
+        StartSequence::PrepareNewGame(o.slot);
+    } else {
+        StartSequence::PrepareContinue(o.slot);
+    }
+    if (o.scene == "Main") o.scene = "Game";
+}
