@@ -10,6 +10,7 @@
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "items/Inventory.h"
+#include "shop/Shop.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -81,11 +82,12 @@ void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
 }
 
 bool StageManager::ShopTutoDone() const {
-    return TutoShopDone;
+    return GlobalVars::Shop ? GlobalVars::Shop->TutoOK : TutoShopDone;
 }
 
 void StageManager::SetShopTutoDone(bool done) {
     TutoShopDone = done;
+    if (GlobalVars::Shop) GlobalVars::Shop->TutoOK = done;
 }
 
 void StageManager::QuestInit() {

@@ -12,6 +12,7 @@
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "shop/Shop.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 #include "world/StageGrid.h"
@@ -78,4 +79,6 @@ void StageManager::TownAction(SpriteKind actor) {
         if (Panel* screen = PanelManager::Find(PanelRole::Quest)) screen->Open();
         return;
     }
+    if (GlobalVars::Shop && (actor == SpriteKind::Blacksmith || actor == SpriteKind::Healer))
+        GlobalVars::Shop->Open(actor);
 }
