@@ -1,4 +1,4 @@
-// What dying enemies leave on the floor, and the list of items lying there.
+// What dying enemies leave on the floor, the list of items lying there and the pick-up hint.
 #include <string>
 
 #include "actors/StageActors.h"
@@ -6,10 +6,12 @@
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
+#include "items/LootRolls.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Renderer.h"
 #include "platform/TextMesh.h"
 #include "platform/World.h"
 #include "world/Board.h"
@@ -19,26 +21,17 @@ void StageActors::AddDroppedObj(Dropped* Obj) {
 }
 
 void StageActors::DropObject(Vec3 Position, int rare) {
-    const int d = Random::Range(0, 6);
     const int heroLevel = GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
-    const int level = Random::Range(1, heroLevel / 4 + 1);
-    // Equipment (one kill in six, every champion and boss) and the pick-up hint that comes with the
-    // first such drop arrive with the item rolls; until then only potions and gold fall.
-    if (rare != 0 || d != 0) return;
-    const int g = Random::Range(0, 9);
-    const ItemKind kind = g == 7 ? ItemKind::PotionLife : g == 8 ? ItemKind::PotionMana : ItemKind::Gold;
-    // Each floor kind has a ready-made template of its name.
-    const std::string path = "Game/" + std::string(ItemKindName(kind));
-    GameObject* obj = Resources::Instantiate(path, nullptr, Position);
-    Dropped* item = obj ? obj->GetComponent<Dropped>() : nullptr;
-    if (!item) {
-        Log::Write("DropObject: cannot create " + path);
-        if (obj) World::Current().DestroyImmediate(obj);
-        return;
-    }
-    if (board.boardHolder) obj->SetParent(board.boardHolder, true);
-    item->Init(level, 0, 1, kind);
-    AddDroppedObj(item);
+    // The first equipment of a slot comes with the hint that teaches picking it up.
+    const bool hint = !TutoOK && !TutoPickUp;
+    const Loot::Plan plan = Loot::EnemyDrop(rare, heroLevel, GlobalVars::Classe, hint);
+    if (hint) ShowPickUpHint(Position);
+    PlaceLoot(plan, Position);
+}
+
+void StageActors::ShowPickUpHint(Vec3 Position) {
+    TutoPickUp = OnBoard("Game/TutoPickUp", Position);
+    UpdateTexts();
 }
 
 void StageActors::HideTuto() {
@@ -52,9 +45,14 @@ void StageActors::UpdateTexts() {
     for (auto& item : DroppedList)
         if (item) item->UpdateTexts();
     if (!TutoPickUp) return;
-    // The hint's two lines, when the hint is built with them.
-    if (GameObject* t = TutoPickUp->Find("TitreTxt"))
-        if (auto* m = t->GetComponent<TextMesh>()) m->text = GlobalVars::SetText(310);
-    if (GameObject* t = TutoPickUp->Find("InfoTxt"))
-        if (auto* m = t->GetComponent<TextMesh>()) m->text = GlobalVars::SetText(319);
+    auto set = [&](const char* child, int id) {
+        GameObject* o = TutoPickUp->Find(child);
+        auto* t = o ? o->GetComponent<TextMesh>() : nullptr;
+        if (!t) return;
+        t->text = GlobalVars::SetText(id);
+        t->sortingLayer = "GUI";
+        t->sortingOrder = 16;
+    };
+    set("TitreTxt", 310);
+    set("InfoTxt", 319);
 }

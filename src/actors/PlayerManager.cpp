@@ -59,6 +59,13 @@ void PlayerManager::EquipmentChanged() {
     RePlay();
 }
 
+void PlayerManager::LayOnFloor(Dropped& item) {
+    Board* board = GlobalVars::Board;
+    if (board && board->boardHolder) item.gameObject->SetParent(board->boardHolder, true);
+    item.gameObject->SetPosition({0, 0, 0});
+    if (StageActors* cast = GlobalVars::Actors) cast->AddDroppedObj(&item);
+}
+
 void PlayerManager::Start() {
     // The inventory may have been created after the hero woke.
     if (GlobalVars::Inventory) GlobalVars::Inventory->Owner = this;

@@ -30,7 +30,11 @@ public:
     // --- What the items ask of their owner ---
     int OwnerLevel() const override { return Level; }
     int OwnerStrength() const override { return Strength; }
+    int OwnerCaracPoints() const override { return CaracPoints; }
     void EquipmentChanged() override;
+    // Zeal is a sword's attack mode: an axe ends it (PlayerSkills.cpp).
+    void DeactivateZeal() override;
+    void LayOnFloor(Dropped& item) override;
 
     float SpriteSpeed = 5;
     float MaxLife = 270;
@@ -177,8 +181,6 @@ public:
     void Cast();
     void DeactivateHolySword();
     void DeactivateHolyArrow();
-    // Fast blows are sword blows: equipping an axe switches them off.
-    void DeactivateZeal();
     // The armed spell ("" when none).
     const std::string& GetCurrentSpell() const { return CurrentSpell; }
 

@@ -125,12 +125,11 @@ bool Quest::HandOutReward() {
         default: {
             class Inventory* inv = GlobalVars::Inventory;
             // Only a place among the bag's 28 will do: with none the reward waits for the next visit.
-            if (!inv || inv->GetEmptyPos() < 0) {
+            if (!inv || inv->IsFull()) {
                 Log::Write("Quest: the bag is full, the reward waits");
                 return false;
             }
-            inv->PickUp(Reward.get());
-            Reward = nullptr;  // the bag's now
+            inv->Add(*Reward);
             break;
         }
     }

@@ -15,7 +15,13 @@
 #include "world/SoldatManager.h"
 #include "world/Sprite.h"
 
-StageActors::StageActors(Board& b) : board(b) {}
+StageActors::StageActors(Board& b) : board(b) {
+    board.chestContent = [this](ChestManager& chest) { OpenChest(chest); };
+}
+
+StageActors::~StageActors() {
+    board.chestContent = nullptr;
+}
 
 void StageActors::ResetLists() {
     EnemyList = {};

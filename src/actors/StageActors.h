@@ -6,7 +6,8 @@
 //
 //   StageActors.cpp  lists, targets under the finger, distances, projectiles
 //   Population.cpp   enemies, bosses and guardians; their part of the stage file
-//   FloorLoot.cpp    what dying enemies leave on the floor
+//   FloorLoot.cpp    what dying enemies leave on the floor, the pick-up hint
+//   ChestLoot.cpp    what opened chests give, their traps
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +16,20 @@
 #include "platform/Object.h"
 
 class Board;
+class ChestManager;
 class Dropped;
 class EnemyManager;
 class GameObject;
 class Sprite;
 struct StageDatas;
+namespace Loot {
+struct Plan;
+}
 
 class StageActors {
 public:
     explicit StageActors(Board& board);
+    ~StageActors();
     StageActors(const StageActors&) = delete;
     StageActors& operator=(const StageActors&) = delete;
 
@@ -80,7 +86,19 @@ public:
     // current language (after a language change).
     void UpdateTexts();
 
+    // --- Chests (ChestLoot.cpp) ---
+    // An opened chest's content (the board's chestContent).
+    void OpenChest(ChestManager& chest);
+    // A small chest's trap at world point `at`: t from 0 to 9 picks the fire ball, ice ring or
+    // lightning ring.
+    void ChestTrap(Vec3 at, int t);
+
 private:
+    void ShowPickUpHint(Vec3 Position);
+    // A template's instance at a world point, child of the board.
+    GameObject* OnBoard(const char* path, Vec3 world) const;
+    // The plan's potions, gold and equipment on the floor around `from`, in the floor list.
+    void PlaceLoot(const Loot::Plan& plan, Vec3 from);
     // Within one cell of the entry.
     bool NearEntry(int PosI, int PosJ) const;
     // An enemy template placed on a cell and initialised.

@@ -65,11 +65,16 @@ void StageManager::InventorySave() {
 }
 
 std::vector<bool> StageManager::InventoryTutos() const {
-    return GlobalVars::Inventory ? GlobalVars::Inventory->TutoState : std::vector<bool>{};
+    if (!GlobalVars::Inventory) return {};
+    const auto& state = GlobalVars::Inventory->TutoState;
+    return std::vector<bool>(state.begin(), state.end());
 }
 
 void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
-    if (GlobalVars::Inventory) GlobalVars::Inventory->TutoState = tutos;
+    if (!GlobalVars::Inventory) return;
+    auto& state = GlobalVars::Inventory->TutoState;
+    // An older file may hold fewer flags: the missing bubbles have not been seen.
+    for (size_t i = 0; i < state.size(); ++i) state[i] = i < tutos.size() && tutos[i];
 }
 
 std::vector<bool> StageManager::GuiTutos() const {

@@ -4,41 +4,22 @@
 
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
+#include "items/ItemRolls.h"
 #include "items/ItemsDatas.h"
 #include "platform/Random.h"
-
-namespace {
-// The skill a skill bonus goes to, from one draw in [0, 24): the first skills come up more often.
-int SkillFromDraw(int r) {
-    if (r < 4) return 0;
-    if (r < 8) return 1;
-    if (r < 11) return 2;
-    if (r < 14) return 3;
-    if (r < 18) return 4;
-    if (r < 22) return 5;
-    if (r < 23) return 6;
-    return 7;
-}
-int HeroLevel() {
-    const Inventory* inv = GlobalVars::Inventory;
-    return inv && inv->Owner ? inv->Owner->OwnerLevel() : 1;
-}
-}  // namespace
 
 void Arme::Init(int level, int rare, int aspect, ItemKind kind) {
     Rare = rare;
     SetItemKind(kind);
     Aspect = aspect;
     level = std::max(level, 1);
-    const int T = level / 10;
-    int nbBonus = Rare == 1 ? std::min(T, 4) + 2 : Rare == 2 ? std::min(T, 4) + 4 : 0;
-    std::vector<bool> picked;
-    GlobalVars::CreateBonusList(nbBonus, {15, 30, 40, 50, 70, 80, 87, 94, 96, 98, 100}, picked);
+    const std::vector<bool> picked = ItemRolls::Pick(ItemRolls::BonusCount(Rare, level, 10, 2, 4),
+                                                     {15, 30, 40, 50, 70, 80, 87, 94, 96, 98, 100});
     if (Rare == 3 || Rare == 4) {
         SetFixedValues(level);
     } else {
         const int H = level / 2;
-        const int S = std::min(5 * level, 40) + 5;
+        const int S = ItemRolls::Steal(level);
         Price = (150 * Rare + 50) * level;
         for (size_t i = 0; i < picked.size(); ++i) {
             if (!picked[i]) continue;
@@ -77,7 +58,7 @@ void Arme::Init(int level, int rare, int aspect, ItemKind kind) {
                     Price += 80 * BonusMagic;
                     break;
                 case 8: {
-                    int k = SkillFromDraw(Random::Range(0, 24));
+                    int k = ItemRolls::SkillFromDraw(Random::Range(0, 24));
                     BonusSkill[static_cast<size_t>(k)] = level;
                     Price += 20 * k;
                     break;
@@ -120,7 +101,7 @@ void Arme::SetDamage(int level) {
 
 void Arme::SetFixedValues(int L) {
     const int H = L / 2;
-    const int S = std::min(5 * L, 40) + 5;
+    const int S = ItemRolls::Steal(L);
     if (Rare == 3) {
         Price = 1000 * L + 10000;
         VolLife = S;
@@ -139,7 +120,7 @@ void Arme::SetFixedValues(int L) {
 }
 
 void Arme::UpdateHerosObject() {
-    const int L = HeroLevel() / 4 + 1;
+    const int L = ItemRolls::HeroItemLevel();
     if (Rare == 3 || Rare == 4) SetFixedValues(L);
     DegatMin = 3 * L;
     DegatMax = 4 * L;
@@ -206,10 +187,8 @@ void Arme::Load(const ItemsDatas& d) {
 }
 
 void Arme::UpdateTexts() {
-    static const int kTitles[] = {343, 342, 341, 340, 344};
     Special.clear();
-    Titre =
-        Capitalised(GlobalVars::SetText(kTitles[std::clamp(Rare, 0, 4)], GlobalVars::SetObjectType(Type())));
+    Titre = RarityTitle();
     if (Rare <= 2) {
         auto add = [&](int id, int v) {
             if (v > 0) Special += Line(id, v);
@@ -221,18 +200,16 @@ void Arme::UpdateTexts() {
         add(215, BonusVit);
         add(216, BonusSpeed);
         add(217, BonusAtt);
-        for (int i = 0; i < 8; ++i)
-            if (BonusSkill[static_cast<size_t>(i)] > 0)
-                Special += SkillLine(i, BonusSkill[static_cast<size_t>(i)]);
+        Special += SkillLines(BonusSkill);
         add(219, VolMana);
         add(220, VolLife);
         if (BonusMagic > 0) Special += Line(MagicType == 0 ? 221 : 222, BonusMagic);
     } else if (Rare == 3) {
-        Special = GlobalVars::SetText(223) + "\n" + Line(220, VolLife) + Line(219, VolMana) +
-                  Line(217, BonusAtt) + Line(221, BonusMagic);
+        Special = EvolvesLine() + Line(220, VolLife) + Line(219, VolMana) + Line(217, BonusAtt) +
+                  Line(221, BonusMagic);
     } else {
-        Special = GlobalVars::SetText(223) + "\n" + Line(220, VolLife) + Line(217, BonusAtt) +
-                  Line(216, BonusSpeed) + Line(222, BonusMagic);
+        Special = EvolvesLine() + Line(220, VolLife) + Line(217, BonusAtt) + Line(216, BonusSpeed) +
+                  Line(222, BonusMagic);
     }
     Main = GlobalVars::SetText(226, std::to_string(DegatMin), std::to_string(DegatMax));
 }

@@ -27,7 +27,7 @@ public:
     void UpdateTexts() override;
     void Load(const ItemsDatas& data) override;
     // Brings a hero's or dark weapon to the hero's level; every weapon's damage follows.
-    void UpdateHerosObject();
+    void UpdateHerosObject() override;
     // One strike's raw damage: uniform in [DegatMin + A, DegatMax + A], A the equipment's attack bonus.
     float Degats() const;
 

@@ -10,5 +10,8 @@ public:
     ItemClass Class() const override { return kClass; }
 
 protected:
+    bool IsBodyArmour() const override { return true; }
+    void SetFixedValues(int L) override;
+    std::string FixedLines() const override;
     bool SameClass(const Dropped& o) const override { return dynamic_cast<const Armor*>(&o) != nullptr; }
 };

@@ -1,5 +1,9 @@
 #include "items/ArmourPiece.h"
 
+#include <algorithm>
+
+#include "core/GlobalVars.h"
+#include "items/ItemRolls.h"
 #include "items/ItemsDatas.h"
 
 void ArmourPiece::Copy(const Dropped& source) {
@@ -46,4 +50,52 @@ void ArmourPiece::Load(const ItemsDatas& d) {
     if (d.BonusSkill)
         for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
             BonusSkill[i] = (*d.BonusSkill)[i];
+}
+
+void ArmourPiece::Init(int level, int rare, int aspect, ItemKind kind) {
+    Rare = rare;
+    SetItemKind(kind);
+    Aspect = aspect;
+    level = std::max(level, 1);
+    const int count = ItemRolls::BonusCount(Rare, level, 10, MagicalBonuses(), ExceptionalBonuses());
+    const std::vector<bool> picked = ItemRolls::Pick(count, ItemRolls::kArmourThresholds);
+    if (Rare == 3 || Rare == 4) {
+        SetFixedValues(level);
+    } else {
+        Price = (150 * Rare + 50) * level;
+        for (size_t i = 0; i < picked.size(); ++i)
+            if (picked[i]) Price += ItemRolls::RollArmourKind(*this, i, level);
+        Defense = ItemRolls::OrdinaryDefense(IsBodyArmour(), Aspect, Rare, level, BonusDef);
+    }
+    UpdateTexts();
+}
+
+void ArmourPiece::UpdateHerosObject() {
+    if (Rare == 3 || Rare == 4) SetFixedValues(ItemRolls::HeroItemLevel());
+    UpdateTexts();
+}
+
+void ArmourPiece::UpdateTexts() {
+    Special.clear();
+    Titre = RarityTitle();
+    if (Rare <= 2) {
+        auto add = [&](int id, int v) {
+            if (v > 0) Special += Line(id, v);
+        };
+        add(205, DefFire);
+        add(206, DefIce);
+        add(207, DefLightning);
+        add(208, DefPoison);
+        add(209, BonusExp);
+        add(210, BonusDef);
+        add(211, BonusEsq);
+        add(212, BonusStr);
+        add(213, BonusInt);
+        add(214, BonusDex);
+        add(215, BonusVit);
+        Special += SkillLines(BonusSkill);
+    } else {
+        Special = FixedLines();
+    }
+    Main = GlobalVars::SetText(227, std::to_string(Defense));
 }

@@ -18,9 +18,13 @@ public:
 
     explicit ArmourPiece(ItemKind kind) : Dropped(kind) {}
 
+    void Init(int level, int rare, int aspect, ItemKind kind) override;
     void Copy(const Dropped& source) override;
     void Save(ItemsDatas& data) const override;
     void Load(const ItemsDatas& data) override;
+    void UpdateTexts() override;
+    // Brings a hero's or dark piece to the hero's level.
+    void UpdateHerosObject() override;
 
     int GetDefense() const { return Defense; }
     int GetBonusDef() const { return BonusDef; }
@@ -32,6 +36,15 @@ public:
     const std::array<int, 8>& GetBonusSkill() const { return BonusSkill; }
 
 protected:
+    // Body armour has its own, higher defence table.
+    virtual bool IsBodyArmour() const { return false; }
+    // Bonuses of a magical and of an exceptional piece at item levels below ten.
+    virtual int MagicalBonuses() const { return 2; }
+    virtual int ExceptionalBonuses() const { return 4; }
+    // The values of a hero's (Rare 3) or dark (Rare 4) piece of item level L, price included.
+    virtual void SetFixedValues(int L) = 0;
+    // The description lines of a hero's or dark piece, every line always shown.
+    virtual std::string FixedLines() const = 0;
     // Copies only from a piece of the same class (an armour from an armour, boots from boots...).
     virtual bool SameClass(const Dropped& o) const = 0;
 };

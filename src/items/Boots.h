@@ -10,5 +10,7 @@ public:
     ItemClass Class() const override { return kClass; }
 
 protected:
+    void SetFixedValues(int L) override;
+    std::string FixedLines() const override;
     bool SameClass(const Dropped& o) const override { return dynamic_cast<const Boots*>(&o) != nullptr; }
 };

@@ -158,6 +158,23 @@ std::string Dropped::SkillLine(int skill, int value) {
     return GlobalVars::SetText(218, std::to_string(value), SkillTree::GetSkillName(skill)) + "\n";
 }
 
+std::string Dropped::SkillLines(const std::array<int, 8>& bonus) {
+    std::string out;
+    for (size_t i = 0; i < bonus.size(); ++i)
+        if (bonus[i] > 0) out += SkillLine(static_cast<int>(i), bonus[i]);
+    return out;
+}
+
+std::string Dropped::EvolvesLine() {
+    return GlobalVars::SetText(223) + "\n";
+}
+
+std::string Dropped::RarityTitle() const {
+    static const int kTitles[] = {343, 342, 341, 340, 344};
+    return Capitalised(
+        GlobalVars::SetText(kTitles[std::clamp(Rare, 0, 4)], GlobalVars::SetObjectType(Type())));
+}
+
 int Dropped::SheetOffset(ItemKind kind) {
     switch (kind) {
         case ItemKind::Armor:

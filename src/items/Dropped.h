@@ -43,6 +43,8 @@ public:
     virtual void Save(ItemsDatas& data) const;
     virtual void UpdateTexts();
     virtual void Load(const ItemsDatas& data);
+    // Hero's and dark equipment follow the hero's level; potions and gold have nothing to follow.
+    virtual void UpdateHerosObject() {}
 
     // The equipment picture and its rarity circle, on a sorting layer.
     void InitDropped(const std::string& layer, int order);
@@ -86,6 +88,12 @@ protected:
     // A description line: text Id with the value, followed by "\n".
     static std::string Line(int Id, int value);
     static std::string SkillLine(int skill, int value);
+    // One skill line per skill with a bonus above 0, in skill order.
+    static std::string SkillLines(const std::array<int, 8>& bonus);
+    // "Evolves with the hero's level", the first line of every hero's and dark item.
+    static std::string EvolvesLine();
+    // The rarity word with the type word, first letter upper-cased ("Magical sword").
+    std::string RarityTitle() const;
     // The title with its first letter upper-cased (Latin, accented Latin and Cyrillic letters).
     static std::string Capitalised(std::string s);
 

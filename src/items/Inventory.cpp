@@ -1,14 +1,7 @@
 #include "items/Inventory.h"
 
-#include <stdexcept>
-
 #include "core/GlobalVars.h"
-#include "core/RecordFile.h"
-#include "items/InvDatas.h"
-#include "items/ItemsDatas.h"
-#include "platform/Files.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/World.h"
 
 namespace {
@@ -16,13 +9,84 @@ template <class T, class C>
 int Val(const Ref<T>& slot, int (C::*get)() const) {
     return slot ? (static_cast<const C*>(slot.get())->*get)() : 0;
 }
-std::string FileName() {
-    return std::to_string(GlobalVars::Slot) + "Inventory.dat";
-}
 }  // namespace
 
 void Inventory::Awake() {
     GlobalVars::Inventory = this;
+    bagPage_ = Holder("Inventory");
+    worn_ = Holder("Equipped");
+}
+
+// The holders stay inactive: the items under them are shown by the screen, never in the world.
+GameObject* Inventory::Holder(const char* name) {
+    GameObject* o = gameObject->Find(name);
+    if (!o) o = World::Current().Create(name, gameObject);
+    o->SetActive(false);
+    return o;
+}
+
+Vec3 Inventory::CellPos(int cell) {
+    return {FirstCase.x + Ecart * static_cast<float>(cell % BagColumns),
+            FirstCase.y - Ecart * static_cast<float>(cell / BagColumns), 0};
+}
+
+Vec3 Inventory::SlotPos(EquipSlot slot) {
+    switch (slot) {
+        case EquipSlot::Head:
+            return HeadPos;
+        case EquipSlot::Neck:
+            return NeckPos;
+        case EquipSlot::Chest:
+            return ChestPos;
+        case EquipSlot::Right:
+            return RightPos;
+        case EquipSlot::Left:
+            return LeftPos;
+        case EquipSlot::Foots:
+            return FootsPos;
+    }
+    return {};
+}
+
+Dropped* Inventory::SlotItem(EquipSlot slot) const {
+    switch (slot) {
+        case EquipSlot::Head:
+            return Head.get();
+        case EquipSlot::Neck:
+            return Neck.get();
+        case EquipSlot::Chest:
+            return Chest.get();
+        case EquipSlot::Right:
+            return Right.get();
+        case EquipSlot::Left:
+            return Left.get();
+        case EquipSlot::Foots:
+            return Foots.get();
+    }
+    return nullptr;
+}
+
+void Inventory::SetSlotItem(EquipSlot slot, Dropped* item) {
+    switch (slot) {
+        case EquipSlot::Head:
+            Head = dynamic_cast<Helmet*>(item);
+            break;
+        case EquipSlot::Neck:
+            Neck = dynamic_cast<Necklace*>(item);
+            break;
+        case EquipSlot::Chest:
+            Chest = dynamic_cast<Armor*>(item);
+            break;
+        case EquipSlot::Right:
+            Right = dynamic_cast<Arme*>(item);
+            break;
+        case EquipSlot::Left:
+            Left = dynamic_cast<Shield*>(item);
+            break;
+        case EquipSlot::Foots:
+            Foots = dynamic_cast<Boots*>(item);
+            break;
+    }
 }
 
 void Inventory::OnDestroy() {
@@ -34,30 +98,30 @@ void Inventory::Start() {
 }
 
 template <class T>
-T* Inventory::MakeItem(Vec3 localPosition) {
-    GameObject* obj = World::Current().Create("Item", gameObject);
+T* Inventory::MakeItem(GameObject* parent, Vec3 localPosition) {
+    GameObject* obj = World::Current().Create("Item", parent ? parent : gameObject);
     obj->localPosition = localPosition;
     T* item = obj->AddComponent<T>();
     item->SetFloor(false);
     return item;
 }
 
-Dropped* Inventory::MakeItem(ItemClass c, Vec3 localPosition) {
+Dropped* Inventory::MakeItem(ItemClass c, GameObject* parent, Vec3 localPosition) {
     switch (c) {
         case ItemClass::Dropped:
-            return MakeItem<Dropped>(localPosition);
+            return MakeItem<Dropped>(parent, localPosition);
         case ItemClass::Arme:
-            return MakeItem<Arme>(localPosition);
+            return MakeItem<Arme>(parent, localPosition);
         case ItemClass::Armor:
-            return MakeItem<Armor>(localPosition);
+            return MakeItem<Armor>(parent, localPosition);
         case ItemClass::Boots:
-            return MakeItem<Boots>(localPosition);
+            return MakeItem<Boots>(parent, localPosition);
         case ItemClass::Helmet:
-            return MakeItem<Helmet>(localPosition);
+            return MakeItem<Helmet>(parent, localPosition);
         case ItemClass::Necklace:
-            return MakeItem<Necklace>(localPosition);
+            return MakeItem<Necklace>(parent, localPosition);
         case ItemClass::Shield:
-            return MakeItem<Shield>(localPosition);
+            return MakeItem<Shield>(parent, localPosition);
     }
     return nullptr;
 }
@@ -77,11 +141,12 @@ void Inventory::CreateStartingWeapon() {
             break;
     }
     if (Arme* old = Right.get()) World::Current().DestroyImmediate(old->gameObject);
-    Arme* w = MakeItem<Arme>(RightPos);
+    Arme* w = MakeItem<Arme>(WornHolder(), RightPos);
     w->Init(1, 0, 1, type);
     w->InitDropped("Menus", 15);
     Right = w;
     if (Owner) Owner->EquipmentChanged();
+    Changed();
 }
 
 int Inventory::GetBonusStr() const {
@@ -244,125 +309,14 @@ bool Inventory::HasObjectOfRarity(ItemKind kind, int rare) const {
 }
 
 void Inventory::UpdateHerosObject() {
-    // Only weapons roll hero's and dark values so far; the other pieces keep what they were given.
-    if (Right && Right->Rare > 2) Right->UpdateHerosObject();
-    for (const auto& item : Package)
-        if (item && item->Rare >= 3)
-            if (auto* w = dynamic_cast<Arme*>(item.get()); w && w->GetItemKind() != ItemKind::Axe)
-                w->UpdateHerosObject();
-}
-
-int Inventory::GetEmptyPos() const {
-    for (size_t k = 0; k < Package.size(); ++k)
-        if (!Package[k]) return static_cast<int>(k);
-    return Package.size() < 28 ? static_cast<int>(Package.size()) : -1;
-}
-
-void Inventory::PickUp(Dropped* item) {
-    const int pos = GetEmptyPos();
-    if (!item || pos < 0) return;
-    item->SetFloor(false);
-    GameObject* page = gameObject->Find("Inventory");
-    item->gameObject->SetParent(page ? page : gameObject, false);
-    const int column = pos % 4, row = pos / 4;
-    item->gameObject->localPosition = {0.38f + 0.486f * static_cast<float>(column),
-                                       1.386f - 0.486f * static_cast<float>(row), 0};
-    item->SetLayer("Menus", 15);
-    if (static_cast<size_t>(pos) == Package.size())
-        Package.emplace_back(item);
-    else
-        Package[static_cast<size_t>(pos)] = item;
-}
-
-void Inventory::Save() const {
-    InvDatas d;
-    auto put = [](std::optional<ItemsDatas>& field, const Dropped* item) {
-        if (!item) return;
-        ItemsDatas rec;
-        item->Save(rec);
-        field = rec;
-    };
-    put(d.Head, Head.get());
-    put(d.Chest, Chest.get());
-    put(d.Foots, Foots.get());
-    put(d.Left, Left.get());
-    put(d.Right, Right.get());
-    put(d.Neck, Neck.get());
-    for (const auto& item : Package) {
-        if (!item) {
-            d.Package->push_back(std::nullopt);
-            continue;
-        }
-        ItemsDatas rec;
-        item->Save(rec);
-        d.Package->push_back(rec);
-    }
-    if (!Files::WriteAtomic(FileName(), d.Write()))
-        Log::Write("Save Inventory: could not write " + FileName());
-}
-
-void Inventory::ClearAll() {
-    auto drop = [](auto& slot) {
-        if (auto* item = slot.get()) World::Current().DestroyImmediate(item->gameObject);
-        slot = nullptr;
-    };
-    drop(Right);
-    drop(Head);
-    drop(Left);
-    drop(Foots);
-    drop(Neck);
-    drop(Chest);
-    for (auto& item : Package) drop(item);
-    Package.clear();
-}
-
-void Inventory::Load() {
-    // No file, or a damaged one (logged and set aside): the inventory stays as it is.
-    auto d = RecordFile::Load<InvDatas>(FileName(), "Load Inventory");
-    if (!d) return;
-    ClearAll();
-    // The one place a stored type string becomes a kind: refused when it names none.
-    auto kindOf = [](const ItemsDatas& rec, const char* where) -> std::optional<ItemKind> {
-        const std::string type = rec.Type.value_or("");
-        const auto kind = ParseItemKind(type);
-        if (!kind)
-            Log::Write("Load Inventory: " + std::string(where) + " holds \"" + type +
-                       "\", no item type; left out");
-        return kind;
-    };
-    auto fill = [&](auto& slot, const std::optional<ItemsDatas>& rec, Vec3 pos, auto* tag,
-                    const char* where) {
-        if (!rec) return;
-        using T = std::remove_pointer_t<decltype(tag)>;
-        const auto kind = kindOf(*rec, where);
-        if (!kind) return;
-        if (ClassOf(*kind) != T::kClass) {
-            Log::Write("Load Inventory: " + std::string(where) + " holds a " +
-                       std::string(ItemKindName(*kind)) + ", which does not go there; left out");
-            return;
-        }
-        T* item = MakeItem<T>(pos);
-        item->Load(*rec);
-        item->InitDropped("Menus", 15);
-        slot = item;
-    };
-    fill(Head, d->Head, HeadPos, static_cast<Helmet*>(nullptr), "the head slot");
-    fill(Chest, d->Chest, ChestPos, static_cast<Armor*>(nullptr), "the chest slot");
-    fill(Foots, d->Foots, FootsPos, static_cast<Boots*>(nullptr), "the feet slot");
-    fill(Left, d->Left, LeftPos, static_cast<Shield*>(nullptr), "the left hand");
-    fill(Neck, d->Neck, NeckPos, static_cast<Necklace*>(nullptr), "the neck slot");
-    fill(Right, d->Right, RightPos, static_cast<Arme*>(nullptr), "the right hand");
-    // A null bag is an empty one.
-    if (!d->Package) return;
-    for (const auto& rec : *d->Package) {
-        const auto kind = rec ? kindOf(*rec, "the bag") : std::nullopt;
-        if (!kind) {
-            Package.push_back(nullptr);
-            continue;
-        }
-        Dropped* item = MakeItem(ClassOf(*kind), {});
-        item->Load(*rec);
-        item->InitDropped("Menus", 15);
-        Package.push_back(item);
+    for (EquipSlot slot : {EquipSlot::Right, EquipSlot::Head, EquipSlot::Chest, EquipSlot::Foots,
+                           EquipSlot::Neck, EquipSlot::Left})
+        if (Dropped* item = SlotItem(slot); item && item->Rare > 2) item->UpdateHerosObject();
+    // No hero's or dark axe exists, so a bag's axe (or a potion) is never brought up to date.
+    for (const auto& ref : Package) {
+        Dropped* item = ref.get();
+        if (item && item->Rare >= 3 && item->GetItemKind() != ItemKind::Axe &&
+            item->Class() != ItemClass::Dropped)
+            item->UpdateHerosObject();
     }
 }

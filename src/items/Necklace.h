@@ -22,9 +22,13 @@ public:
     int VolLife = 0;
     std::array<int, 8> BonusSkill{};
 
+    void Init(int level, int rare, int aspect, ItemKind kind) override;
     void Copy(const Dropped& source) override;
     void Save(ItemsDatas& data) const override;
     void Load(const ItemsDatas& data) override;
+    void UpdateTexts() override;
+    // Brings a hero's or dark necklace to the hero's level.
+    void UpdateHerosObject() override;
 
     int GetBonusAtt() const { return BonusAtt; }
     int GetBonusDef() const { return BonusDef; }
@@ -37,4 +41,7 @@ public:
     int GetVolMana() const { return VolMana; }
     int GetVolLife() const { return VolLife; }
     const std::array<int, 8>& GetBonusSkill() const { return BonusSkill; }
+
+private:
+    void SetFixedValues(int L);
 };

@@ -1,6 +1,11 @@
 #include "items/Shield.h"
 
+#include <algorithm>
+
+#include "core/GlobalVars.h"
+#include "items/ItemRolls.h"
 #include "items/ItemsDatas.h"
+#include "platform/Random.h"
 
 void Shield::Copy(const Dropped& source) {
     const auto* o = dynamic_cast<const Shield*>(&source);
@@ -48,4 +53,72 @@ void Shield::Load(const ItemsDatas& d) {
     BonusSpeed = d.BonusSpeed;
     BonusMagic = d.BonusMagic;
     MagicType = d.MagicType;
+}
+
+void Shield::Init(int level, int rare, int aspect, ItemKind kind) {
+    Rare = rare;
+    SetItemKind(kind);
+    Aspect = aspect;
+    level = std::max(level, 1);
+    const std::vector<bool> picked =
+        ItemRolls::Pick(ItemRolls::BonusCount(Rare, level, 10, 2, 4), ItemRolls::kArmourThresholds);
+    if (Rare == 3 || Rare == 4) {
+        SetFixedValues(level);
+    } else {
+        Price = (150 * Rare + 50) * level;
+        for (size_t i = 0; i < picked.size(); ++i)
+            if (picked[i]) Price += ItemRolls::RollArmourKind(*this, i, level);
+        Defense = ItemRolls::OrdinaryDefense(false, Aspect, Rare, level, BonusDef);
+    }
+    UpdateTexts();
+}
+
+void Shield::SetFixedValues(int L) {
+    const int H = L / 2;
+    if (Rare == 3) {
+        Price = 500 * L + 5000;
+        BonusStr = BonusInt = BonusDex = BonusVit = H + 4;
+        BonusSpeed = std::min(H, 4) + 1;
+        BonusMagic = L + H;
+        MagicType = 0;
+        Defense = 32 * L;
+    } else if (Rare == 4) {
+        Price = 250 * L + 2500;
+        BonusEsq = L + 4;
+        DefFire = DefIce = DefLightning = DefPoison = L + 9;
+        BonusMagic = L + H;
+        MagicType = 1;
+        Defense = 28 * L;
+    }
+}
+
+void Shield::UpdateHerosObject() {
+    if (Rare == 3 || Rare == 4) SetFixedValues(ItemRolls::HeroItemLevel());
+    UpdateTexts();
+}
+
+void Shield::UpdateTexts() {
+    Special.clear();
+    Titre = RarityTitle();
+    if (Rare <= 2) {
+        auto add = [&](int id, int v) {
+            if (v > 0) Special += Line(id, v);
+        };
+        add(205, DefFire);
+        add(206, DefIce);
+        add(207, DefLightning);
+        add(208, DefPoison);
+        add(209, BonusExp);
+        add(210, BonusDef);
+        add(211, BonusEsq);
+        add(212, BonusStr);
+        add(213, BonusInt);
+        add(214, BonusDex);
+        add(215, BonusVit);
+    } else if (Rare == 3) {
+        Special = EvolvesLine() + Line(225, BonusVit) + Line(216, BonusSpeed) + Line(222, BonusMagic);
+    } else {
+        Special = EvolvesLine() + Line(224, DefFire) + Line(211, BonusEsq) + Line(222, BonusMagic);
+    }
+    Main = GlobalVars::SetText(227, std::to_string(Defense));
 }

@@ -19,9 +19,13 @@ public:
     int BonusMagic = 0;
     int MagicType = 0;
 
+    void Init(int level, int rare, int aspect, ItemKind kind) override;
     void Copy(const Dropped& source) override;
     void Save(ItemsDatas& data) const override;
     void Load(const ItemsDatas& data) override;
+    void UpdateTexts() override;
+    // Brings a hero's or dark shield to the hero's level.
+    void UpdateHerosObject() override;
 
     int GetDefense() const { return Defense; }
     int GetBonusDef() const { return BonusDef; }
@@ -33,4 +37,7 @@ public:
     int GetBonusSpeed() const { return BonusSpeed; }
     int GetBonusMagic() const { return BonusMagic; }
     int GetMagicType() const { return MagicType; }
+
+private:
+    void SetFixedValues(int L);
 };

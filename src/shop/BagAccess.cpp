@@ -2,8 +2,6 @@
 
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
 
 namespace BagAccess {
 namespace {
@@ -13,49 +11,20 @@ Inventory* Inv() {
 }  // namespace
 
 Dropped* Add(const Dropped& item) {
-    Inventory* inv = Inv();
-    if (!inv || inv->GetEmptyPos() < 0) return nullptr;
-    Dropped* copy = inv->MakeItem(item.Class(), {});
-    copy->Copy(item);
-    copy->SetFloor(false);
-    copy->InitDropped("Menus", 15);
-    inv->PickUp(copy);
-    return copy;
+    return Inv() ? Inv()->Add(item) : nullptr;
 }
 
 void Remove(int n) {
-    Inventory* inv = Inv();
-    if (!inv || n < 0 || n >= static_cast<int>(inv->Package.size())) return;
-    if (Dropped* d = inv->Package[static_cast<size_t>(n)].get()) World::Current().DestroyImmediate(d->gameObject);
-    inv->Package[static_cast<size_t>(n)] = nullptr;
+    if (Inv()) Inv()->Remove(n);
 }
 
 void ToggleFavorite(int n) {
-    if (Dropped* d = At(n)) d->SetFavorite();
+    if (Inv()) Inv()->SetFavorite(n);
 }
 
 Dropped* Worn(ItemKind kind) {
-    Inventory* inv = Inv();
-    if (!inv) return nullptr;
-    switch (kind) {
-        case ItemKind::Helmet:
-            return inv->GetHead();
-        case ItemKind::Necklace:
-            return inv->GetNeck();
-        case ItemKind::Armor:
-            return inv->GetChest();
-        case ItemKind::Shield:
-            return inv->GetLeft();
-        case ItemKind::Boots:
-            return inv->GetFoots();
-        case ItemKind::Sword:
-        case ItemKind::Axe:
-        case ItemKind::Bow:
-        case ItemKind::Staff:
-            return inv->GetRight();
-        default:
-            return nullptr;
-    }
+    const auto slot = Inventory::SlotFor(kind);
+    return Inv() && slot ? Inv()->SlotItem(*slot) : nullptr;
 }
 
 int BagSize() {
@@ -63,11 +32,10 @@ int BagSize() {
 }
 
 Dropped* At(int n) {
-    if (n < 0 || n >= BagSize()) return nullptr;
-    return Inv()->Package[static_cast<size_t>(n)].get();
+    return Inv() ? Inv()->BagItem(n) : nullptr;
 }
 
 bool Full() {
-    return !Inv() || Inv()->GetEmptyPos() < 0;
+    return !Inv() || Inv()->IsFull();
 }
 }  // namespace BagAccess

@@ -53,12 +53,11 @@ void Shop::Place(const Dropped* entry) {
         return;
     }
     Inventory* inv = GlobalVars::Inventory;
-    Dropped* copy = inv ? inv->MakeItem(entry->Class(), {}) : nullptr;
+    Dropped* copy = inv ? inv->MakeItem(entry->Class(), holder_.get(), {}) : nullptr;
     if (!copy) {
         Package.emplace_back(nullptr);
         return;
     }
-    copy->gameObject->SetParent(holder_.get(), false);
     copy->Copy(*entry);
     copy->SetFloor(false);
     copy->InitDropped("Menus", 15);

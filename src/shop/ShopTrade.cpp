@@ -108,11 +108,12 @@ void Shop::Buy(int Num) {
 
 void Shop::Sell(int Num) {
     PlayerManager* hero = GlobalVars::Sprite;
-    if (!hero || Num < 0 || Num >= static_cast<int>(Package.size()) || !Package[static_cast<size_t>(Num)]) return;
+    if (!hero || Num < 0 || Num >= static_cast<int>(Package.size())) return;
+    Dropped* item = Package[static_cast<size_t>(Num)].get();
+    if (!item) return;
     auto& stock = Stock();
     const int at = FirstFree(stock);
     BagAccess::Remove(Num);
-    Dropped* item = Package[static_cast<size_t>(Num)].get();
     const int price = item->Price;
     if (at >= StockCells) {
         RemoveNow(Package[static_cast<size_t>(Num)]);

@@ -5,6 +5,7 @@
 
 #include "actors/HudLink.h"
 #include "core/GlobalVars.h"
+#include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -217,6 +218,8 @@ void GameUI::Start() {
         Capacities[static_cast<size_t>(i)]->SetIcon(
             Art("Skills/" + std::string(HeroClassName(GlobalVars::Classe)) + "/Skills_" + std::to_string(i)));
     for (Bubble* b : Tutorials) b->gameObject->SetActive(false);
+    // Closing the inventory shows the experience bubble (once, like every bubble).
+    if (Inventory* inv = GlobalVars::Inventory) inv->onClosed = [this] { ShowTuto(1); };
     UpdateTexts();
 }
 

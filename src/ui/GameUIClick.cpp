@@ -7,6 +7,7 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -91,14 +92,12 @@ bool GameUI::ManageClick(Vec2 p) {
     }
     if (Pressed(InventoryBtn, p)) {
         HideTuto(4);
-        // The inventory screen opens here once it exists.
-        Log::Write("HUD: inventory button (no inventory screen yet)");
+        if (GlobalVars::Inventory) GlobalVars::Inventory->OpenInventory();
         return true;
     }
     if (Pressed(SkillsBtn, p)) {
         HideTuto(3);
-        // The skills page opens here once it exists.
-        Log::Write("HUD: skills button (no skills page yet)");
+        if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
         return true;
     }
     if (TownBtn->Hit(p)) {

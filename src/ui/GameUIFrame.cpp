@@ -38,7 +38,7 @@ void GameUI::Update() {
     UpdateBars();
     UpdateSkillIcons();
     UpdateAptitudeMenu();
-    const bool full = GlobalVars::Inventory && GlobalVars::Inventory->GetEmptyPos() < 0;
+    const bool full = GlobalVars::Inventory && GlobalVars::Inventory->IsFull();
     Full->SetActive(full);
     if (full) ShowTuto(5);
     const PlayerManager& hero = *GlobalVars::Sprite;

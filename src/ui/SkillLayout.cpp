@@ -17,7 +17,8 @@
 
 namespace {
 // Above the inventory page's frame (10) and its widgets.
-constexpr int kFrame = 30, kPlate = 31, kText = 33, kWidget = 34;
+// Above the inventory screen it opens over (orders 40 and up), under that screen's bubbles.
+constexpr int kFrame = 50, kPlate = 51, kText = 53, kWidget = 54;
 const Color kGold{UiArt::LabelR, UiArt::LabelG, UiArt::LabelB, 1};
 const Color kPale{0.88f, 0.88f, 0.94f, 1};
 const Color kWarn{1.f, 0.45f, 0.35f, 1};

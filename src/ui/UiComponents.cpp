@@ -9,6 +9,8 @@
 #include "ui/GameUI.h"
 #include "ui/FrontEndComponents.h"
 #include "ui/IconCell.h"
+#include "ui/InventoryMenu.h"
+#include "ui/ItemInfoPanel.h"
 #include "ui/MenuMusic.h"
 #include "ui/MiniMapView.h"
 #include "ui/Panel.h"
@@ -39,4 +41,6 @@ void RegisterUiComponents() {
     Registry::Register<GameUI>("GameUI");
     Registry::Register<QuestMenu>("QuestMenu");
     RegisterFrontEndComponents();
+    Registry::Register<InventoryMenu>("InventoryMenu");
+    Registry::Register<ItemInfoPanel>("ItemInfoPanel");
 }

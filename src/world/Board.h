@@ -76,6 +76,9 @@ public:
     std::vector<Ref<GameObject>> Elements;    // floors, roads, walls, corners
     std::vector<Ref<GameObject>> ColumnList;  // columns and buildings, depth-sorted every frame
     std::vector<Ref<ChestManager>> ChestList;
+    // What an opened chest gives (potions, equipment, a trap): the actors fill it in, since the
+    // items and the projectiles live above the board.
+    std::function<void(ChestManager&)> chestContent;
 
     // --- Mini-map ---
     std::shared_ptr<Image> MiniMap;  // 3 x SizeJ by 3 x SizeI pixels

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
+#include "world/Board.h"
 #include "world/ChestDatas.h"
 
 void ChestManager::Init(int ChestType, int Direction) {
@@ -23,13 +24,17 @@ Rect ChestManager::GetBounds() const {
 }
 
 void ChestManager::Action() {
-    // The content of a chest (potions, equipment, traps) comes with the loot tables; for now the
-    // hero opens it and finds it empty.
     OpenChest();
     GameSounds* sounds = GlobalVars::Sounds;
     if (sounds && GlobalVars::Effects) {
         if (AudioSource* s = sounds->Chest[static_cast<size_t>(Random::Range(0, 2))]) s->Play();
     }
+    Board* board = GlobalVars::Board;
+    if (board && board->chestContent) board->chestContent(*this);
+}
+
+bool ChestManager::IsBig() const {
+    return Size == "Big";
 }
 
 void ChestManager::OpenChest() {

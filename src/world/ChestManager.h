@@ -18,10 +18,11 @@ public:
     void Init(int ChestType, int Direction);
     // The sprite's world bounds: minimum corner and size.
     Rect GetBounds() const;
-    // Opens the chest when the hero reaches it.
+    // Opens the chest when the hero reaches it; what falls out is the board's chestContent.
     void Action() override;
     void OpenChest();
     bool IsOpen() const { return Open; }
+    bool IsBig() const;
     ChestDatas Save() const;
     void Load(const ChestDatas& Chest);
 };

@@ -118,9 +118,10 @@ TEST(Quest, AFullBagKeepsTheRewardWaitingUntilAPlaceIsFree) {
     ASSERT_TRUE(w.quest->Reward);
     World::Current().DestroyImmediate(w.inventory->Package[5]->gameObject);
     w.inventory->Package[5] = nullptr;
-    Dropped* boots = w.quest->Reward.get();
     EXPECT_TRUE(w.quest->HandOutReward());
-    EXPECT_EQ(w.inventory->Package[5].get(), boots);
+    ASSERT_TRUE(w.inventory->Package[5]);
+    EXPECT_EQ(w.inventory->Package[5]->GetItemKind(), ItemKind::Boots);
+    EXPECT_EQ(w.inventory->Package[5]->Rare, 4) << "a dark item";
     EXPECT_EQ(w.quest->QuestNum, 1);
 }
 

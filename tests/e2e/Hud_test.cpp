@@ -6,6 +6,7 @@
 #include "GameRun.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
+#include "items/Inventory.h"
 #include "items/ItemKind.h"
 #include "platform/Resources.h"
 #include "ui/Bar.h"
@@ -14,6 +15,7 @@
 #include "ui/GameUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
+#include "ui/SkillMenu.h"
 #include "ui/TextBox.h"
 
 namespace {
@@ -205,6 +207,33 @@ TEST(Hud, ThePauseButtonOpensThePauseScreenAndItsResumeGivesTheGameBack) {
     EXPECT_EQ(GlobalVars::Pause, GlobalVars::PanelOpen);
     Press(g, GlobalVars::PauseMenu->ResumeBtn);
     EXPECT_FALSE(GlobalVars::PauseMenu->IsOpen());
+    g.Frames(10);
+    EXPECT_EQ(GlobalVars::Pause, 0);
+}
+
+// The HUD's two page buttons reach the inventory screen; its skills page is the skills panel, which
+// takes the screen's presses, and its Close shuts the whole screen and lets the world run again.
+TEST(Hud, TheInventoryAndSkillsButtonsOpenTheirPagesAndTheSkillsPageClosesTheScreen) {
+    GameRun g("Warrior", 1, 3);
+    g.Frames(1);
+    Inventory& inv = *GlobalVars::Inventory;
+    Press(g, Hud().InventoryBtn);
+    EXPECT_TRUE(inv.Opened);
+    EXPECT_EQ(inv.Page, InventoryPage::Inventory);
+    auto* skills = dynamic_cast<SkillMenu*>(PanelManager::Find(SkillMenu::Role));
+    ASSERT_NE(skills, nullptr);
+    EXPECT_FALSE(skills->IsOpen());
+    inv.Close();
+    g.Frames(10);
+
+    Press(g, Hud().SkillsBtn);
+    EXPECT_TRUE(inv.Opened);
+    EXPECT_EQ(inv.Page, InventoryPage::Skills);
+    EXPECT_TRUE(skills->IsOpen());
+    EXPECT_EQ(GlobalVars::Pause, GlobalVars::PanelOpen);
+    Press(g, skills->CloseBtn);
+    EXPECT_FALSE(inv.Opened);
+    EXPECT_FALSE(skills->IsOpen());
     g.Frames(10);
     EXPECT_EQ(GlobalVars::Pause, 0);
 }

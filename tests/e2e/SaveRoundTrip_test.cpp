@@ -339,7 +339,7 @@ TEST_F(SaveRoundTrip, StageFile) {
     EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage"}));
     ASSERT_TRUE(stage.INVTutos);
     EXPECT_EQ(*stage.INVTutos, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(GlobalVars::Inventory->TutoState, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(GlobalVars::Inventory->TutoState, (std::array<bool, 3>{true, false, true}));
     EXPECT_TRUE(g.Director().TutoShopDone);
     EXPECT_EQ(Settings::GetInt("0_TutoShop", -1), 1);
     ASSERT_TRUE(stage.Enemies && stage.Chests);

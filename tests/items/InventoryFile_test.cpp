@@ -177,3 +177,36 @@ TEST_F(InventoryFile, ARecordOfNoItemTypeOrInTheWrongSlotIsLeftOutAndLogged) {
     EXPECT_FALSE(back.Head);
     EXPECT_EQ(back.Neck, d.Neck);
 }
+
+TEST_F(InventoryFile, BagItemsComeBackInTheirCellsOnTheInventoryPage) {
+    InvDatas d;
+    d.Package->push_back(Record(ItemKind::Sword));
+    d.Package->push_back(std::nullopt);
+    ItemsDatas axe = Record(ItemKind::Axe);
+    axe.Aspect = 9;  // an axe of the old numbering
+    d.Package->push_back(axe);
+    Write(d);
+    inventory->Load();
+    ASSERT_EQ(inventory->Package.size(), 3u);
+    EXPECT_EQ(inventory->BagItem(1), nullptr);
+    for (int cell : {0, 2}) {
+        const Dropped* item = inventory->BagItem(cell);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->gameObject->Parent(), inventory->BagPage()) << "cell " << cell;
+        EXPECT_EQ(item->gameObject->Parent()->name, "Inventory");
+        const Vec3 at = item->gameObject->localPosition, want = Inventory::CellPos(cell);
+        EXPECT_FLOAT_EQ(at.x, want.x) << "cell " << cell;
+        EXPECT_FLOAT_EQ(at.y, want.y) << "cell " << cell;
+    }
+    EXPECT_EQ(inventory->BagItem(2)->Aspect, 3);
+}
+
+TEST_F(InventoryFile, AnUnreadableFileIsKeptAsideAndTheHeroKeepsAWeapon) {
+    const Files::Bytes garbage = {'n', 'o', 't', ' ', 'a', ' ', 'b', 'a', 'g'};
+    ASSERT_TRUE(Files::WriteAtomic("0Inventory.dat", garbage));
+    inventory->Load();
+    EXPECT_EQ(Files::Read("0Inventory.dat.corrupt"), garbage);
+    ASSERT_NE(inventory->Right.get(), nullptr);
+    EXPECT_EQ(inventory->Right->Rare, 0);
+    EXPECT_TRUE(inventory->Package.empty());
+}

@@ -39,7 +39,8 @@ ToolRun ConvertGrid(const fs::path& dir, const std::string& text) {
 }
 
 fs::path TempDir(const char* name) {
-    return fs::temp_directory_path() / (std::string("stonecrawl_grids_") + name + "_" + std::to_string(getpid()));
+    return fs::temp_directory_path() /
+           (std::string("stonecrawl_grids_") + name + "_" + std::to_string(getpid()));
 }
 
 TEST(GridPictures, ConvertsEachCellToItsExactColourWithTheFirstLineOnTop) {
