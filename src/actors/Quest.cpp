@@ -46,7 +46,7 @@ void Quest::CreateQuest() {
     if (QuestState == -1) QuestState = 0;
     QuestBoss.clear();
     Exp = 100 * QuestNum + 100;
-    if (QuestPos.x == 0 && QuestPos.y == 0) QuestPos = EntranceCells[static_cast<size_t>(Random::Range(0, 4))];
+    if (QuestPos.x == 0 && QuestPos.y == 0) QuestPos = EntranceCells[static_cast<size_t>(EntranceDraw())];
     const QuestChain::Step& step = QuestChain::At(QuestNum);
     const int cycle = (std::max(0, GlobalVars::CurrentStage) / 20) * 20;
     QuestType = step.type;
@@ -54,6 +54,15 @@ void Quest::CreateQuest() {
     QuestBoss = std::string(step.boss);
     CreateReward();
     Changed();
+}
+
+int Quest::EntranceDraw() const {
+    // A stream of its own, from the slot and the quest: setting a quest up takes nothing from the
+    // world's draws (a continued game then plays on exactly as the saved one would have), and a
+    // quest's entrance is the same cell however it is set up.
+    Rng rng(0x51ed2701u + 977u * static_cast<uint64_t>(GlobalVars::Slot) + 131u * static_cast<uint64_t>(QuestNum) +
+            static_cast<uint64_t>(GlobalVars::MaxStage / 20));
+    return rng.Range(0, static_cast<int>(EntranceCells.size()));
 }
 
 void Quest::CreateReward() {

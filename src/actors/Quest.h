@@ -77,6 +77,7 @@ public:
 
 private:
     void RaiseThresholds();
+    int EntranceDraw() const;
     void CreateReward();
     void RemoveReward();
     void Changed();

@@ -87,7 +87,8 @@ void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
 }
 
 bool StageManager::ShopTutoDone() const {
-    return GlobalVars::Shop ? GlobalVars::Shop->TutoOK : TutoShopDone;
+    // Dismissed once is dismissed for good: by the shop's bubble or by the stage file read.
+    return TutoShopDone || (GlobalVars::Shop && GlobalVars::Shop->TutoOK);
 }
 
 void StageManager::SetShopTutoDone(bool done) {
