@@ -61,7 +61,8 @@ int Quest::EntranceDraw() const {
     // world's draws (a continued game then plays on exactly as the saved one would have), and a
     // quest's entrance is the same cell however it is set up.
     uint64_t x = 0x51ed2701u + 977u * static_cast<uint64_t>(GlobalVars::Slot + 1) +
-                 131u * static_cast<uint64_t>(QuestNum + 1) + 7919u * static_cast<uint64_t>(GlobalVars::MaxStage / 20);
+                 131u * static_cast<uint64_t>(QuestNum + 1) +
+                 7919u * static_cast<uint64_t>(GlobalVars::MaxStage / 20);
     // A 64-bit finaliser, so that neighbouring quests land on unrelated cells.
     x ^= x >> 33;
     x *= 0xff51afd7ed558ccdull;
@@ -101,7 +102,8 @@ void Quest::CreateReward() {
         item->InitDropped("Menus", 15);
     } else {
         const bool magic = step.reward == QuestChain::Reward::MagicPotion;
-        GameObject* obj = Resources::Instantiate(magic ? "Game/PotionMagic" : "Game/PotionCarac", gameObject, {});
+        GameObject* obj =
+            Resources::Instantiate(magic ? "Game/PotionMagic" : "Game/PotionCarac", gameObject, {});
         item = obj ? obj->GetComponent<Dropped>() : nullptr;
         if (!item) return;
         item->Init(level, 0, 1, magic ? ItemKind::PotionMagic : ItemKind::PotionCarac);

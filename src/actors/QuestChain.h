@@ -24,11 +24,11 @@ inline constexpr int Nest = 2;
 
 struct Step {
     Reward reward;
-    int type;             // Ruins or Nest
-    int campOffset;       // the camp holding the entrance: 20 c + campOffset
+    int type;               // Ruins or Nest
+    int campOffset;         // the camp holding the entrance: 20 c + campOffset
     std::string_view boss;  // the dungeon's boss template, empty for none
-    bool bossGoal;        // killing the boss is enough; otherwise every enemy must die
-    int infoText;         // the HUD line while the quest is accepted ("Find the nest ...")
+    bool bossGoal;          // killing the boss is enough; otherwise every enemy must die
+    int infoText;           // the HUD line while the quest is accepted ("Find the nest ...")
 };
 
 const Step& At(int questNum);

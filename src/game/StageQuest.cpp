@@ -49,7 +49,8 @@ void StageManager::CreateQuest() {
 
 void StageManager::DeleteQuest() {
     if (board->QuestEntry) {
-        std::erase_if(board->ColumnList, [&](const Ref<GameObject>& o) { return o.get() == board->QuestEntry.get(); });
+        std::erase_if(board->ColumnList,
+                      [&](const Ref<GameObject>& o) { return o.get() == board->QuestEntry.get(); });
         RemoveNow(board->QuestEntry);
     }
     if (board->Portal) {

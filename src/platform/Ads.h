@@ -59,8 +59,8 @@ using Backend = std::function<std::unique_ptr<RewardedAd>(std::string_view adUni
 // An SDK's backend replaces the local one here; an empty one puts the local one back.
 void SetBackend(Backend backend);
 // The settings keys the local backend reads at each load and show.
-inline constexpr std::string_view LocalFailKey = "AdsLocalFail";         // 1: every load fails
-inline constexpr std::string_view LocalCloseAtKey = "AdsLocalCloseAt";   // N > 0: closed N frames in
+inline constexpr std::string_view LocalFailKey = "AdsLocalFail";              // 1: every load fails
+inline constexpr std::string_view LocalCloseAtKey = "AdsLocalCloseAt";        // N > 0: closed N frames in
 inline constexpr std::string_view LocalLoadFramesKey = "AdsLocalLoadFrames";  // the load's delay
 // The settings key of the rewarded ad unit's identifier, and the one used when it is not set.
 inline constexpr std::string_view AdUnitKey = "RewardedAdUnit";

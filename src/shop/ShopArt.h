@@ -2,8 +2,8 @@
 // The shop's own pictures (drawn by tools/artgen/ShopArt.cpp). The buttons carry pictograms instead
 // of words, the same in every language; the tutorial bubble says what each one does.
 namespace ShopArt {
-inline constexpr const char* Buy = "Art/Shop/Buy";  // + "Pressed": a coin going into the bag
-inline constexpr const char* Sell = "Art/Shop/Sell";  // a coin coming out of it
+inline constexpr const char* Buy = "Art/Shop/Buy";          // + "Pressed": a coin going into the bag
+inline constexpr const char* Sell = "Art/Shop/Sell";        // a coin coming out of it
 inline constexpr const char* SellAll = "Art/Shop/SellAll";  // a heap of coins
 inline constexpr const char* PressedSuffix = "Pressed";
 inline constexpr const char* Star = "Art/Shop/Star";  // the favourite mark, set

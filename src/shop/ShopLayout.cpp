@@ -40,7 +40,8 @@ GameObject* Child(GameObject* parent, const std::string& name) {
     return World::Current().Create(name, parent);
 }
 
-TextBox* Text(GameObject* parent, const std::string& name, Vec2 offset, Vec2 size, float height, TextAlign align) {
+TextBox* Text(GameObject* parent, const std::string& name, Vec2 offset, Vec2 size, float height,
+              TextAlign align) {
     auto* t = Child(parent, name)->AddComponent<TextBox>();
     t->box = Centred(offset, size);
     t->pixelHeight = height;
@@ -50,8 +51,8 @@ TextBox* Text(GameObject* parent, const std::string& name, Vec2 offset, Vec2 siz
     return t;
 }
 
-UiImage* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 offset, Vec2 size,
-                 int order) {
+UiImage* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 offset,
+                 Vec2 size, int order) {
     auto* i = Child(parent, name)->AddComponent<UiImage>();
     i->sprite = Resources::LoadSprite(sprite);
     i->box = Centred(offset, size);
@@ -86,13 +87,13 @@ void Shop::Build() {
     };
     const Vec2 s0 = ShopStockOrigin(), b0 = ShopBagOrigin();
     for (int i = 0; i < StockCells; ++i)
-        StockGrid[static_cast<size_t>(i)] = cell("Stock" + std::to_string(i),
-                                                 {s0.x + kPitch * static_cast<float>(i % StockColumns),
-                                                  s0.y + kPitch * static_cast<float>(i / StockColumns)});
+        StockGrid[static_cast<size_t>(i)] =
+            cell("Stock" + std::to_string(i), {s0.x + kPitch * static_cast<float>(i % StockColumns),
+                                               s0.y + kPitch * static_cast<float>(i / StockColumns)});
     for (int i = 0; i < BagCells; ++i)
-        BagGrid[static_cast<size_t>(i)] = cell("Bag" + std::to_string(i),
-                                               {b0.x + kPitch * static_cast<float>(i % BagColumns),
-                                                b0.y + kPitch * static_cast<float>(i / BagColumns)});
+        BagGrid[static_cast<size_t>(i)] =
+            cell("Bag" + std::to_string(i), {b0.x + kPitch * static_cast<float>(i % BagColumns),
+                                             b0.y + kPitch * static_cast<float>(i / BagColumns)});
     Selected = Picture(root, "Selected", UiArt::CellHighlight, {0, 0}, {kCell + 12, kCell + 12}, kSelected);
     Selected->border = UiArt::CellBorder;
 

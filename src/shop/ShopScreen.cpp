@@ -82,13 +82,13 @@ void Shop::Refresh() {
     VideoBtn->alpha = VideoReady ? 1.f : 0.35f;
     const auto& stock = Stock();
     for (int i = 0; i < StockCells; ++i)
-        StockGrid[static_cast<size_t>(i)]->SetIcon(i < static_cast<int>(stock.size()) ? Icon(stock[static_cast<size_t>(i)])
-                                                                                      : nullptr);
+        StockGrid[static_cast<size_t>(i)]->SetIcon(
+            i < static_cast<int>(stock.size()) ? Icon(stock[static_cast<size_t>(i)]) : nullptr);
     for (int i = 0; i < BagCells; ++i)
-        BagGrid[static_cast<size_t>(i)]->SetIcon(i < static_cast<int>(Package.size()) ? Icon(Package[static_cast<size_t>(i)])
-                                                                                     : nullptr);
-    Portrait->sprite = Resources::LoadSprite(Type == SpriteKind::Healer ? "Art/Decors/Healer#0"
-                                                                        : "Art/Decors/Blacksmith#0");
+        BagGrid[static_cast<size_t>(i)]->SetIcon(
+            i < static_cast<int>(Package.size()) ? Icon(Package[static_cast<size_t>(i)]) : nullptr);
+    Portrait->sprite =
+        Resources::LoadSprite(Type == SpriteKind::Healer ? "Art/Decors/Healer#0" : "Art/Decors/Blacksmith#0");
     TutoShop->at = {static_cast<float>(Screen::Width()) / 2 - TutoShop->width / 2, 230};
 }
 
@@ -125,7 +125,8 @@ bool Shop::ManageClick(Vec2 p) {
     }
     if (Panel::ManageClick(p)) return true;  // buy, sell, favourite, sell-all, video, close
     for (int j = 0; j < BagCells && j < static_cast<int>(Package.size()); ++j) {
-        if (!Package[static_cast<size_t>(j)] || !BagGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p)) continue;
+        if (!Package[static_cast<size_t>(j)] || !BagGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
+            continue;
         if (j == SelectedObj && !SelectedInStock)
             Sell(j);  // a second touch on the selected item sells it
         else
@@ -135,7 +136,8 @@ bool Shop::ManageClick(Vec2 p) {
     Unselect();
     const auto& stock = Stock();
     for (int j = 0; j < StockCells && j < static_cast<int>(stock.size()); ++j) {
-        if (!stock[static_cast<size_t>(j)] || !StockGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p)) continue;
+        if (!stock[static_cast<size_t>(j)] || !StockGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
+            continue;
         SelectStock(j, p);  // a touch never buys: only the buy button does
         return true;
     }

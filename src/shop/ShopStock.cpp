@@ -93,7 +93,6 @@ Dropped* ShopStock::CreateObj(GameObject* holder, int Level, int Rare, int Aspec
     return item;
 }
 
-
 std::vector<Dropped*> ShopStock::Draw(SpriteKind seller, const Buyer& b, GameObject* holder) {
     std::vector<Dropped*> list;
     const HeroClass c = b.classe;
@@ -107,13 +106,16 @@ std::vector<Dropped*> ShopStock::Draw(SpriteKind seller, const Buyer& b, GameObj
         const int level = L > 1 ? Random::Range(1, L) : 1;
         list.push_back(CreateObj(holder, level, rare, aspect, kind));
     };
-    auto special = [&](ItemKind kind, int rare) { list.push_back(CreateObj(holder, L, rare, rare == 3 ? 6 : 7, kind)); };
+    auto special = [&](ItemKind kind, int rare) {
+        list.push_back(CreateObj(holder, L, rare, rare == 3 ? 6 : 7, kind));
+    };
     const bool blade = c == HeroClass::Warrior || c == HeroClass::Necro;
 
     if (seller == SpriteKind::Blacksmith) {
         const int n = Random::Range(14, 26);
         for (int k = 0; k < n; ++k) draw(BlacksmithKind(c));
-        for (ItemKind k : {ItemKind::Sword, ItemKind::Bow, ItemKind::Helmet, ItemKind::Armor, ItemKind::Boots}) {
+        for (ItemKind k :
+             {ItemKind::Sword, ItemKind::Bow, ItemKind::Helmet, ItemKind::Armor, ItemKind::Boots}) {
             if (k == ItemKind::Sword && !blade) continue;
             if (k == ItemKind::Bow && c != HeroClass::Archer) continue;
             if (!OwnsHeros(k)) special(k, 3);
@@ -137,8 +139,8 @@ std::vector<Dropped*> ShopStock::Draw(SpriteKind seller, const Buyer& b, GameObj
         const bool staff = c == HeroClass::Wizard && Random::Range(0, 2) == 0;
         draw(staff ? ItemKind::Staff : ItemKind::Necklace);
     }
-    for (ItemKind p : {ItemKind::PotionLife, ItemKind::PotionMana, ItemKind::PotionCarac, ItemKind::PotionMagic,
-                       ItemKind::PotionReset}) {
+    for (ItemKind p : {ItemKind::PotionLife, ItemKind::PotionMana, ItemKind::PotionCarac,
+                       ItemKind::PotionMagic, ItemKind::PotionReset}) {
         const std::string name(ItemKindName(p));
         GameObject* obj = Resources::Instantiate("Game/" + name, holder, {});
         Dropped* potion = obj ? obj->GetComponent<Dropped>() : nullptr;

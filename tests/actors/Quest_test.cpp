@@ -62,7 +62,7 @@ TEST(Quest, EachQuestIsOfferedFromItsThresholdOnInEveryCycle) {
     const Case cases[] = {
         {0, 0, 0, true},    {1, 0, 1, false},  {1, 0, 2, true},   {7, 15, 16, false},
         {7, 15, 17, true},  {3, 25, 8, false},  // the second cycle raises quest 3's threshold to 27
-        {3, 25, 26, false}, {3, 25, 27, true},  {8, 0, 99, false},
+        {3, 25, 26, false}, {3, 25, 27, true}, {8, 0, 99, false},
     };
     for (const Case& c : cases) {
         QuestWorld w;

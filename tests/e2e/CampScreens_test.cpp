@@ -25,7 +25,8 @@ Vec2 Centre(const Rect& r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 bool Inside(const Rect& r) {
-    return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(Screen::Width()) && r.y + r.height <= 720;
+    return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(Screen::Width()) &&
+           r.y + r.height <= 720;
 }
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -48,7 +49,8 @@ int Entry(Shop& shop, ItemKind kind) {
     return -1;
 }
 void Shot(GameRun& g, const std::string& name) {
-    if (const char* dir = std::getenv("STONECRAWL_SHOTS")) g.Platform()->SaveScreenshot(std::string(dir) + "/" + name);
+    if (const char* dir = std::getenv("STONECRAWL_SHOTS"))
+        g.Platform()->SaveScreenshot(std::string(dir) + "/" + name);
 }
 }  // namespace
 
@@ -57,7 +59,8 @@ TEST(CampScreens, TheDescriptionAndTheWornItemStayOnScreenSideBySideAtEveryWidth
         GameRun g("Warrior", 0, 9, 3, width);
         g.ClearEnemies();
         Shop& shop = OpenShop(g, SpriteKind::Blacksmith);
-        for (Button* b : {shop.CloseBtn, shop.SellAllBtn, shop.VideoBtn}) EXPECT_TRUE(Inside(b->box.OnScreen())) << width;
+        for (Button* b : {shop.CloseBtn, shop.SellAllBtn, shop.VideoBtn})
+            EXPECT_TRUE(Inside(b->box.OnScreen())) << width;
         // The hero's sword is always on offer to a warrior who has none; he wears his first sword.
         for (int column : {0, 6}) {
             int j = Entry(shop, ItemKind::Sword);
@@ -92,7 +95,9 @@ TEST(CampScreens, Screenshots) {
             Shot(g, "healer-tuto-" + w + ".png");
             shop.TutoShop->gameObject->SetActive(false);
             shop.TutoOK = true;
-            Tap(g, Centre(shop.StockGrid[static_cast<size_t>(Entry(shop, ItemKind::PotionMagic))]->box.OnScreen()));
+            Tap(g,
+                Centre(
+                    shop.StockGrid[static_cast<size_t>(Entry(shop, ItemKind::PotionMagic))]->box.OnScreen()));
             Shot(g, "healer-" + w + ".png");
             // The video: loaded, then a second into its clip.
             for (int k = 0; k < 80 && !shop.VideoReady; ++k) g.Frames(1);

@@ -79,8 +79,8 @@ TEST(ShopE2E, BlacksmithBuySellBackAndSellAllKeepsTheFavourite) {
     for (const auto& d : stock) {
         ASSERT_TRUE(d);
         const ItemKind k = d->GetItemKind();
-        EXPECT_TRUE(k == ItemKind::Armor || k == ItemKind::Boots || k == ItemKind::Helmet || k == ItemKind::Sword ||
-                    k == ItemKind::Shield || k == ItemKind::Axe)
+        EXPECT_TRUE(k == ItemKind::Armor || k == ItemKind::Boots || k == ItemKind::Helmet ||
+                    k == ItemKind::Sword || k == ItemKind::Shield || k == ItemKind::Axe)
             << "a warrior's blacksmith sells " << ItemKindName(k);
     }
 

@@ -49,7 +49,8 @@ Canvas Recolour(const Canvas& src, const Stone& s, uint32_t seed) {
             const float l = std::clamp(Luma(p) * 1.15f, 0.f, 1.f);
             Rgba q = Rgba::Mix(s.dark, s.light, l);
             if (l > s.topFrom) q = Rgba::Mix(q, s.top, std::min(1.f, (l - s.topFrom) * 5));
-            if (s.ember > 0 && l < s.ember && Noise::Value(static_cast<float>(x), static_cast<float>(y), 6, seed) > 0.55f)
+            if (s.ember > 0 && l < s.ember &&
+                Noise::Value(static_cast<float>(x), static_cast<float>(y), 6, seed) > 0.55f)
                 q = Rgba::Mix(Rgba::Hex(0xff6a10), Rgba::Hex(0xffd040), l / s.ember);
             c.Set(x, y, q.WithAlpha(p.a));
         }
@@ -64,7 +65,8 @@ void Stamp(Canvas& dst, const LoadedSprite& s, float px, float py, float k) {
     const int w = static_cast<int>(fw * k), h = static_cast<int>(fh * k);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Rgba p = s.canvas.Get(std::min(fw - 1, static_cast<int>(x / k)), std::min(fh - 1, static_cast<int>(y / k)));
+            const Rgba p = s.canvas.Get(std::min(fw - 1, static_cast<int>(x / k)),
+                                        std::min(fh - 1, static_cast<int>(y / k)));
             if (p.a > 0) dst.Blend(static_cast<int>(ox) + x, static_cast<int>(oy) + y, p.WithAlpha(1), p.a);
         }
 }
@@ -74,8 +76,9 @@ void Ground(Canvas& c, Rgba sky, Rgba ground, float horizon, uint32_t seed) {
         for (int x = 0; x < c.Width(); ++x) {
             const float t = static_cast<float>(y) / c.Height();
             const float n = Noise::Fractal(static_cast<float>(x), static_cast<float>(y), 24, 3, seed);
-            const Rgba base = t < horizon ? Rgba::Mix(sky.Scaled(0.6f), sky, t / horizon)
-                                          : Rgba::Mix(ground, ground.Scaled(0.55f), (t - horizon) / (1 - horizon));
+            const Rgba base = t < horizon
+                                  ? Rgba::Mix(sky.Scaled(0.6f), sky, t / horizon)
+                                  : Rgba::Mix(ground, ground.Scaled(0.55f), (t - horizon) / (1 - horizon));
             c.Set(x, y, base.Scaled(0.85f + 0.3f * n));
         }
 }
@@ -95,7 +98,13 @@ Canvas Figure(int n) {
     const Rgba on = Rgba::Hex(0xf5d890);
     const float l = 34, r = 62, t = 22, m = 48, b = 74, w = 7;
     const std::array<std::array<float, 4>, 7> seg{{
-        {l, t, r, t}, {r, t, r, m}, {r, m, r, b}, {l, b, r, b}, {l, m, l, b}, {l, t, l, m}, {l, m, r, m},
+        {l, t, r, t},
+        {r, t, r, m},
+        {r, m, r, b},
+        {l, b, r, b},
+        {l, m, l, b},
+        {l, t, l, m},
+        {l, m, r, m},
     }};
     for (int k = 0; k < 7; ++k)
         if (bars[static_cast<size_t>(n)] & (1 << k)) {
