@@ -6,6 +6,7 @@
 #include "actors/Lightning.h"
 #include "actors/MagicBall.h"
 #include "actors/PlayerManager.h"
+#include "actors/Quest.h"
 #include "actors/SkeletManager.h"
 #include "items/ItemComponents.h"
 #include "platform/Registry.h"
@@ -19,4 +20,5 @@ void RegisterActorComponents() {
     Registry::Register<Arrow>("Arrow");
     Registry::Register<MagicBall>("MagicBall");
     Registry::Register<Lightning>("Lightning");
+    Registry::Register<Quest>("Quest");
 }

@@ -7,7 +7,7 @@
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
 #include "actors/HudLink.h"
-#include "actors/QuestLink.h"
+#include "actors/Quest.h"
 #include "actors/SkeletManager.h"
 #include "actors/StageActors.h"
 #include "core/GameSounds.h"
@@ -215,7 +215,8 @@ bool PlayerManager::CheckPortals() {
     auto at = [&](Vec3 p) { return StageGrid::Cell{static_cast<int>(p.x), static_cast<int>(p.y)} == cell; };
     const Vec3 end = board->GetEndPos();
     const Vec3 start = board->GetStartPos();
-    const Vec3 quest = QuestLink::GetQuestPos();
+    const Vec2 questCell = GlobalVars::Quest ? GlobalVars::Quest->GetQuestPos() : Vec2{0, 0};
+    const Vec3 quest{questCell.x, questCell.y, 0};
     if (!(end.x == 0 && end.y == 0) && at(end)) {
         if (!InPortal) {
             Stop();
@@ -225,7 +226,7 @@ bool PlayerManager::CheckPortals() {
             return true;
         }
     } else if (!(quest.x == 0 && quest.y == 0) && at(quest)) {
-        if (QuestLink::QuestState() > 0 && !InPortal) {
+        if (GlobalVars::Quest && GlobalVars::Quest->QuestState > 0 && !InPortal) {
             Stop();
             InPortal = true;
             OutPortal = false;

@@ -3,7 +3,7 @@
 
 // the stage to do the change.
 #include "actors/PlayerManager.h"
-#include "actors/QuestLink.h"
+#include "actors/Quest.h"
 #include "core/GlobalVars.h"
 #include "world/Board.h"
 #include "world/StageDirector.h"
@@ -64,7 +64,7 @@ void PlayerManager::StartQuest() {
         GlobalVars::Stage->Save();
         InPortal = true;
         OutPortal = false;
-        GlobalVars::Stage->StartStage(-QuestLink::QuestType());
+        GlobalVars::Stage->StartStage(GlobalVars::Quest ? -GlobalVars::Quest->QuestType : 0);
     });
 }
 

@@ -7,13 +7,14 @@
 #include "app/DebugRuns.h"
 #include "app/DebugStarts.h"
 #include "app/LootInspector.h"
-#include "game/GameComponents.h"
+#include "app/ShopInspector.h"
 #include "app/StageViewer.h"
 #include "game/GameComponents.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (IsShopInspection(args)) return RunShopInspector(args);
     if (IsLootInspection(args)) return RunLootInspector(args);
     std::string error;
     auto options = ParseCommandLine(args, &error);

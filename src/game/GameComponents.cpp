@@ -2,9 +2,9 @@
 
 #include "game/StageManager.h"
 #include "platform/Registry.h"
-#include "ui/UiComponents.h"
+#include "shop/ShopComponents.h"
 
 void RegisterGameComponents() {
-    RegisterUiComponents();
+    RegisterShopComponents();
     Registry::Register<StageManager>("StageManager");
 }

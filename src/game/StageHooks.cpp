@@ -6,18 +6,18 @@
 #include <string>
 
 #include "actors/PlayerManager.h"
+#include "actors/Quest.h"
 #include "core/GlobalVars.h"
-#include "core/RecordFile.h"
-#include "core/SaveFiles.h"
 #include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
+#include "shop/Shop.h"
 #include "ui/Fading.h"
-#include "ui/PauseMenu.h"
 #include "ui/GameUI.h"
+#include "ui/PauseMenu.h"
 #include "ui/SceneFade.h"
 #include "world/QuestDatas.h"
 
@@ -87,78 +87,57 @@ void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
 }
 
 bool StageManager::ShopTutoDone() const {
-    return TutoShopDone;
+    // Dismissed once is dismissed for good: by the shop's bubble or by the stage file read.
+    return TutoShopDone || (GlobalVars::Shop && GlobalVars::Shop->TutoOK);
 }
 
 void StageManager::SetShopTutoDone(bool done) {
     TutoShopDone = done;
+    if (GlobalVars::Shop) GlobalVars::Shop->TutoOK = done;
 }
 
 void StageManager::QuestInit() {
-    // Quest.Init(): a new game's first quest.
+    if (GlobalVars::Quest) GlobalVars::Quest->Init();
 }
 
 void StageManager::QuestLoad() {
-    // Quest.Load(): the quest file. Until the quest state exists its values have nowhere to go, but
-    // the file is read and checked already, so that a damaged one is logged and set aside like the
-    // slot's other files.
-    RecordFile::Load<QuestDatas>(SaveFiles::Quest(GlobalVars::Slot), "Load Quest");
+    if (GlobalVars::Quest) GlobalVars::Quest->Load();
 }
 
 void StageManager::QuestSave() {
-    // Quest.Save(): the quest file.
+    if (GlobalVars::Quest) GlobalVars::Quest->Save();
 }
 
 void StageManager::QuestCreate() {
-    // Quest.CreateQuest(): a new quest for the soldier.
+    if (GlobalVars::Quest) GlobalVars::Quest->CreateQuest();
 }
 
 int StageManager::QuestStateValue() const {
-    // Quest.QuestState: -1 no quest, 0 offered, 1 accepted, 2 finished.
-    return -1;
+    return GlobalVars::Quest ? GlobalVars::Quest->QuestState : -1;
 }
 
 int StageManager::QuestTypeValue() const {
-    // Quest.QuestType: 1 ruins, 2 nest, 0 none.
-    return 0;
+    return GlobalVars::Quest ? GlobalVars::Quest->QuestType : 0;
 }
 
 int StageManager::QuestStageValue() const {
-    // Quest.QuestStage: the camp holding the quest's entrance.
-    return 0;
+    return GlobalVars::Quest ? GlobalVars::Quest->QuestStage : 0;
 }
 
 int StageManager::QuestNumValue() const {
-    // Quest.QuestNum.
-    return 0;
+    return GlobalVars::Quest ? GlobalVars::Quest->QuestNum : 0;
 }
 
 int StageManager::LastQuestNum() const {
-    // Quest.GetLastQuestNum().
-    return 7;
+    return GlobalVars::Quest ? GlobalVars::Quest->GetLastQuestNum() : QuestChain::Count - 1;
 }
 
 std::string StageManager::QuestBossValue() const {
-    // Quest.QuestBoss.
-    return {};
+    return GlobalVars::Quest ? GlobalVars::Quest->QuestBoss : std::string();
 }
 
 Vec2 StageManager::QuestPosition() const {
-    // Quest.GetQuestPos(): the entrance cell when it lies on the current stage, else (0, 0).
-    return {0, 0};
-}
-
-void StageManager::CreateQuest() {
-    // Filled by the quests: the ruins ("Decors/Ruine", eight cells blocked) or the nest
-    // ("Decors/Entry") at Quest.QuestPos when the accepted quest leads to this camp.
-}
-
-void StageManager::DeleteQuest() {
-    // Filled by the quests: QuestEntry and any town portal removed at once.
-}
-
-void StageManager::CheckQuest() {
-    // Filled by the quests: the quest dungeon's goal tested every frame.
+    return GlobalVars::Quest ? GlobalVars::Quest->GetQuestPos() : Vec2{0, 0};
 }
 
 bool StageManager::PauseMenuOpen() const {

@@ -11,6 +11,7 @@
 //   StageSave.cpp, StageLoad.cpp   the stage file and the save order
 //   StageAchievements.cpp          achievement badges
 //   StageHooks.cpp       the calls into the hero, inventory, quests, HUD and pause screen
+//   StageQuest.cpp       the quest's entrance and goal on the stage; the town actors' screens
 //   StageLeave.cpp, StageTexts.cpp  leaving the game scene; the stage's texts in a new language
 #include <memory>
 #include <string>
@@ -93,10 +94,11 @@ public:
     float BeginFadeOut() override;
     void DisplayAchievement(int Achievement);
 
-    // --- Quests on the stage (StageHooks.cpp until the quests land) ---
-    void CreateQuest();
-    void DeleteQuest();
+    // --- Quests on the stage and the town actors' screens (StageQuest.cpp) ---
+    void CreateQuest() override;
+    void DeleteQuest() override;
     void CheckQuest();
+    void TownAction(SpriteKind actor) override;
 
     // --- Debug starts (the stage viewer): a new game begins on this stage instead of stage 0. ---
     static inline bool HasDebugStart = false;

@@ -8,17 +8,13 @@
 #include "core/SaveFiles.h"
 #include "core/SlotSettings.h"
 #include "core/Texts.h"
+#include "game/RuinCells.h"
 #include "game/StageManager.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "ui/Notice.h"
 #include "world/StageDatas.h"
-
-namespace {
-// The eight cells around a ruins entrance, relative to the entrance cell.
-constexpr int kRuinCells[8][2] = {{0, -1}, {1, -1}, {2, -1}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
-}  // namespace
 
 std::string StageManager::StageFileName(int slot, int stage) {
     return SaveFiles::Stage(slot, stage);

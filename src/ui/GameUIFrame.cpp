@@ -4,7 +4,7 @@
 
 #include "actors/EnemyManager.h"
 #include "actors/PlayerManager.h"
-#include "actors/QuestLink.h"
+#include "actors/Quest.h"
 #include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "items/ItemKind.h"
@@ -151,13 +151,18 @@ void GameUI::UpdateMiniMap() {
 void GameUI::UpdateQuestLine() {
     const Board* board = GlobalVars::Board;
     const bool questStage = board && board->Type >= 2 * GlobalVars::NbStage;
-    if (!questStage || QuestLink::QuestState() != 1) {
-        QuestTxt->text = QuestLink::GetQuestInfo();
+    const Quest* quest = GlobalVars::Quest;
+    if (!quest) {
+        QuestTxt->text.clear();
+        return;
+    }
+    if (!questStage || quest->QuestState != 1) {
+        QuestTxt->text = quest->GetQuestInfo();
         return;
     }
     int living = 0;
     if (GlobalVars::Actors)
         for (const auto& e : GlobalVars::Actors->EnemyList)
             if (e && !e->IsDead()) ++living;
-    QuestTxt->text = QuestLink::GetQuestText(living);
+    QuestTxt->text = quest->GetQuestText(living);
 }

@@ -6,8 +6,8 @@
 #include "ui/Bubble.h"
 #include "ui/Button.h"
 #include "ui/Fading.h"
-#include "ui/GameUI.h"
 #include "ui/FrontEndComponents.h"
+#include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/InventoryMenu.h"
 #include "ui/ItemInfoPanel.h"
@@ -16,6 +16,7 @@
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
+#include "ui/QuestMenu.h"
 #include "ui/SkillMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
@@ -38,6 +39,7 @@ void RegisterUiComponents() {
     Registry::Register<Bubble>("Bubble");
     Registry::Register<MiniMapView>("MiniMapView");
     Registry::Register<GameUI>("GameUI");
+    Registry::Register<QuestMenu>("QuestMenu");
     RegisterFrontEndComponents();
     Registry::Register<InventoryMenu>("InventoryMenu");
     Registry::Register<ItemInfoPanel>("ItemInfoPanel");

@@ -1,8 +1,10 @@
 #include "world/SellerManager.h"
 
+#include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
+#include "world/StageDirector.h"
 
 Rect SellerManager::GetBounds() const {
     Bounds b{gameObject->Position(), {}};
@@ -12,6 +14,6 @@ Rect SellerManager::GetBounds() const {
 }
 
 void SellerManager::Action() {
-    // The shop screen opens here once it exists.
     Log::Write("Shop.Open: " + Type());
+    if (GlobalVars::Stage) GlobalVars::Stage->TownAction(Kind());
 }

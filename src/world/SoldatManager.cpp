@@ -1,8 +1,10 @@
 #include "world/SoldatManager.h"
 
+#include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
+#include "world/StageDirector.h"
 
 Rect SoldatManager::GetBounds() const {
     Bounds b{gameObject->Position(), {}};
@@ -12,6 +14,6 @@ Rect SoldatManager::GetBounds() const {
 }
 
 void SoldatManager::Action() {
-    // The quest screen opens here once it exists.
     Log::Write("Quest.Open");
+    if (GlobalVars::Stage) GlobalVars::Stage->TownAction(SpriteKind::Soldat);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Math.h"
+#include "world/SpriteKind.h"
 
 class StageDirector {
 public:
@@ -35,4 +36,10 @@ public:
     // Writes again, in GlobalVars::Language, the texts the stage itself shows (the floor items'
     // descriptions); the screens on the panel frame are re-texted by the PanelManager.
     virtual void UpdateTexts() = 0;
+    // A town actor was reached: the blacksmith's or the healer's shop, or the soldier's quest screen.
+    virtual void TownAction(SpriteKind actor) = 0;
+    // The accepted quest's entrance on the current stage when it is the quest's camp (ruins with
+    // their blocked cells, or the nest); removing it takes any town portal away as well.
+    virtual void CreateQuest() = 0;
+    virtual void DeleteQuest() = 0;
 };

@@ -171,9 +171,9 @@ TEST_P(DamagedFiles, AreLoggedKeptAsideAndCostNothingElse) {
         now.erase(std::string(c.file) + ".corrupt");
         EXPECT_EQ(now, others);
 
-        // The next save finds the name free. The quest file waits for the quests to be saved.
+        // The next save finds the name free.
         g.Director().Save();
-        EXPECT_EQ(fs::is_regular_file(dir / c.file), c.file != SaveFiles::Quest(0));
+        EXPECT_TRUE(fs::is_regular_file(dir / c.file));
     }
     fs::remove_all(dir);
 }

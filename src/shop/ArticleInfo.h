@@ -1,0 +1,53 @@
+#pragma once
+// The description panel of one shop entry: title in its rarity's colour, main and special texts, the
+// price, and (for an article) the buy button or the "too expensive" sign, (for a bag item) the sell
+// button and the favourite star. The same panel without buttons shows the worn item of the same kind
+// for comparison. It is laid out next to the touched cell and kept inside the screen.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class Button;
+class Dropped;
+class TextBox;
+class UiImage;
+
+class ArticleInfo : public Behaviour {
+public:
+    COMPONENT(ArticleInfo)
+    enum class Mode { Buy, Sell, Worn };
+
+    UiImage* Fond = nullptr;
+    TextBox* HeaderTxt = nullptr;  // "Equipped" on the comparison panel
+    TextBox* TitreTxt = nullptr;
+    TextBox* MainTxt = nullptr;
+    TextBox* SpecialTxt = nullptr;
+    TextBox* PriceTxt = nullptr;
+    UiImage* Coin = nullptr;
+    Button* BuyBtn = nullptr;
+    Button* SellBtn = nullptr;
+    Button* Star = nullptr;  // the favourite mark, set or not
+    UiImage* Expensive = nullptr;
+    // The panel's box on the screen once laid out (logical pixels, y downward).
+    Rect Area;
+    static constexpr float Width = 360;
+
+    // Builds the widgets at the sorting order given (the frame there, texts and buttons above).
+    void Build(int order, bool withButtons);
+    // Lays the panel out for an entry next to screen point `at`.
+    void SetInfo(const Dropped& item, Vec2 at, Mode mode, bool fullBag, long long gold);
+    // Places the laid-out panel with its top-left corner at `topLeft`, kept on the screen.
+    void MoveTo(Vec2 topLeft);
+    void SetFavorite(bool favorite);
+    void Hide();
+    bool Shown() const;
+    // Title colours by rarity: basic, magical, exceptional, hero's, dark.
+    static Color RarityColor(int rare);
+
+private:
+    Mode mode_ = Mode::Buy;
+    float height_ = 0;
+    bool favorite_ = false;
+    void Layout();
+};

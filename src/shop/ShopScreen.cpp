@@ -1,0 +1,184 @@
+// The shop's screen: what it shows each frame, where a press lands, its texts.
+#include <string>
+
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
+#include "items/Dropped.h"
+#include "platform/Ads.h"
+#include "platform/Audio.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "shop/ArticleInfo.h"
+#include "shop/BagAccess.h"
+#include "shop/Shop.h"
+#include "ui/Bubble.h"
+#include "ui/Button.h"
+#include "ui/IconCell.h"
+#include "ui/TextBox.h"
+#include "ui/UiImage.h"
+
+namespace {
+std::shared_ptr<SpriteAsset> Icon(const Ref<Dropped>& d) {
+    if (!d) return nullptr;
+    auto* r = d->gameObject->GetComponent<SpriteRenderer>();
+    return r ? r->sprite : nullptr;
+}
+
+// The tutorial's lines were indented for icons drawn beside them; the bubble lays them out itself.
+std::string Trimmed(std::string s) {
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+}  // namespace
+
+Shop::Shop() {
+    role = PanelRole::Shop;
+    priority = PanelPriority::Shop;
+    pausesWorld = true;
+}
+
+Shop::~Shop() = default;
+
+void Shop::Awake() {
+    Panel::Awake();
+    GlobalVars::Shop = this;
+    // The stock and the bag's copy are items with pictures of their own: far from the camera.
+    GameObject* h = World::Current().Create("ShopItems");
+    h->localPosition = {1000, 1000, 0};
+    holder_ = h;
+    Build();
+    Unselect();
+    UpdateTexts();
+    CreateAndLoadRewardedAd();
+}
+
+void Shop::OnDestroy() {
+    if (GlobalVars::Shop == this) GlobalVars::Shop = nullptr;
+    rewardedAd.reset();
+    retired_.reset();
+    if (GameObject* h = holder_.get()) World::Current().DestroyImmediate(h);
+    Panel::OnDestroy();
+}
+
+void Shop::PlayCoin() {
+    if (coin_ && GlobalVars::Effects) coin_->Play();
+}
+
+void Shop::Update() {
+    if (!IsOpen()) return;
+    if (TutoOK && TutoShop->gameObject->activeSelf) TutoShop->gameObject->SetActive(false);
+    Refresh();
+}
+
+void Shop::Refresh() {
+    const PlayerManager* hero = GlobalVars::Sprite;
+    GoldTxt->text = GlobalVars::SetText(232, std::to_string(hero ? hero->Gold : 0));
+    LifeTxt->text = ": " + std::to_string(hero ? hero->PotionLife : 0);
+    ManaTxt->text = ": " + std::to_string(hero ? hero->PotionMana : 0);
+    VideoBtn->interactable = VideoReady;
+    VideoBtn->alpha = VideoReady ? 1.f : 0.35f;
+    const auto& stock = Stock();
+    for (int i = 0; i < StockCells; ++i)
+        StockGrid[static_cast<size_t>(i)]->SetIcon(
+            i < static_cast<int>(stock.size()) ? Icon(stock[static_cast<size_t>(i)]) : nullptr);
+    for (int i = 0; i < BagCells; ++i)
+        BagGrid[static_cast<size_t>(i)]->SetIcon(
+            i < static_cast<int>(Package.size()) ? Icon(Package[static_cast<size_t>(i)]) : nullptr);
+    Portrait->sprite =
+        Resources::LoadSprite(Type == SpriteKind::Healer ? "Art/Decors/Healer#0" : "Art/Decors/Blacksmith#0");
+    TutoShop->at = {static_cast<float>(Screen::Width()) / 2 - TutoShop->width / 2, 230};
+}
+
+void Shop::UpdateTexts() {
+    if (!ShopLbl) return;
+    ShopLbl->text = GlobalVars::SetText(230);
+    InventoryLbl->text = GlobalVars::SetText(231);
+    VideoBtn->label = GlobalVars::SetText(233);
+    TutoShop->title = GlobalVars::SetText(310);
+    TutoShop->body = Trimmed(GlobalVars::SetText(322)) + "\n" + Trimmed(GlobalVars::SetText(323)) + "\n" +
+                     Trimmed(GlobalVars::SetText(324));
+    for (auto* list : {&Package, &BlacksmithLst, &HealerLst})
+        for (auto& d : *list)
+            if (d) d->UpdateTexts();
+    // An open description is written again in the new language.
+    if (SelectedObj >= 0) {
+        const int j = SelectedObj;
+        const bool stock = SelectedInStock;
+        const Vec2 at{Article->Area.x - 48, Article->Area.y + 40};
+        stock ? SelectStock(j, at) : SelectBag(j, at);
+    }
+}
+
+void Shop::OnOpenTuto() {
+    TutoShop->gameObject->SetActive(!TutoOK);
+}
+
+bool Shop::ManageClick(Vec2 p) {
+    if (VideoShowing()) return true;  // the clip covers the shop and takes its own presses
+    if (TutoShop->gameObject->activeSelf && TutoShop->Frame().Contains(p)) {
+        TutoShop->gameObject->SetActive(false);
+        TutoOK = true;
+        return true;
+    }
+    if (Panel::ManageClick(p)) return true;  // buy, sell, favourite, sell-all, video, close
+    for (int j = 0; j < BagCells && j < static_cast<int>(Package.size()); ++j) {
+        if (!Package[static_cast<size_t>(j)] || !BagGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
+            continue;
+        if (j == SelectedObj && !SelectedInStock)
+            Sell(j);  // a second touch on the selected item sells it
+        else
+            SelectBag(j, p);
+        return true;
+    }
+    Unselect();
+    const auto& stock = Stock();
+    for (int j = 0; j < StockCells && j < static_cast<int>(stock.size()); ++j) {
+        if (!stock[static_cast<size_t>(j)] || !StockGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
+            continue;
+        SelectStock(j, p);  // a touch never buys: only the buy button does
+        return true;
+    }
+    return false;
+}
+
+void Shop::SelectBag(int j, Vec2 at) {
+    Unselect();
+    Dropped* item = Package[static_cast<size_t>(j)].get();
+    if (!item) return;
+    Selected->box.offset = BagGrid[static_cast<size_t>(j)]->box.offset;
+    Selected->gameObject->SetActive(true);
+    Article->SetInfo(*item, at, ArticleInfo::Mode::Sell, BagAccess::Full(), 0);
+    SelectedObj = j;
+    SelectedInStock = false;
+}
+
+void Shop::SelectStock(int j, Vec2 at) {
+    Unselect();
+    Dropped* item = Stock()[static_cast<size_t>(j)].get();
+    if (!item) return;
+    const PlayerManager* hero = GlobalVars::Sprite;
+    Selected->box.offset = StockGrid[static_cast<size_t>(j)]->box.offset;
+    Selected->gameObject->SetActive(true);
+    Article->SetInfo(*item, at, ArticleInfo::Mode::Buy, BagAccess::Full(), hero ? hero->Gold : 0);
+    // What the hero wears in that place, on the side away from the article, to compare.
+    if (Dropped* worn = BagAccess::Worn(item->GetItemKind())) {
+        EquipInfo->SetInfo(*worn, at, ArticleInfo::Mode::Worn, false, 0);
+        const Rect a = Article->Area;
+        const bool right = a.x + a.width / 2 > static_cast<float>(Screen::Width()) / 2;
+        EquipInfo->MoveTo({right ? a.x - ArticleInfo::Width - 12 : a.x + a.width + 12, a.y});
+    }
+    SelectedObj = j;
+    SelectedInStock = true;
+}
+
+void Shop::ToggleFavorite() {
+    if (SelectedInStock || SelectedObj < 0 || SelectedObj >= static_cast<int>(Package.size())) return;
+    Dropped* item = Package[static_cast<size_t>(SelectedObj)].get();
+    if (!item) return;
+    item->SetFavorite();
+    BagAccess::ToggleFavorite(SelectedObj);
+    Article->SetFavorite(item->Favorite);
+}

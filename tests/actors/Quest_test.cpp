@@ -1,0 +1,171 @@
+// The quest giver's rules without a stage: which quest is offered at which highest stage, the
+// rewards handed out (or kept waiting when the bag is full), the HUD's lines and the quest file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actors/PlayerManager.h"
+#include "actors/Quest.h"
+#include "core/GlobalVars.h"
+#include "items/Dropped.h"
+#include "items/Inventory.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "support/TestPlatform.h"
+#include "world/QuestDatas.h"
+
+namespace {
+struct QuestWorld {
+    TestPlatform platform;
+    PlayerManager* hero;
+    Inventory* inventory;
+    Quest* quest;
+
+    explicit QuestWorld(HeroClass classe = HeroClass::Warrior) {
+        GlobalVars::Reset();
+        GlobalVars::Classe = classe;
+        GlobalVars::Language = "en";
+        World& w = World::Current();
+        inventory = w.Create("Inventory")->AddComponent<Inventory>();
+        hero = w.Create("Hero")->AddComponent<PlayerManager>();
+        hero->Classe = classe;
+        hero->Init();
+        quest = w.Create("Quest")->AddComponent<Quest>();
+    }
+    ~QuestWorld() { GlobalVars::Reset(); }
+
+    // Quest n accepted and its dungeon cleared.
+    void Finished(int n) {
+        quest->QuestNum = n;
+        quest->QuestState = -1;
+        GlobalVars::MaxStage = 20;
+        quest->CreateQuest();
+        quest->AddQuest();
+        quest->FinishQuest();
+    }
+    void FillBag() {
+        while (inventory->GetEmptyPos() >= 0) {
+            GameObject* o = World::Current().Create("Filler");
+            auto* item = o->AddComponent<Dropped>();
+            inventory->PickUp(item);
+        }
+    }
+};
+}  // namespace
+
+TEST(Quest, EachQuestIsOfferedFromItsThresholdOnInEveryCycle) {
+    struct Case {
+        int num, current, maxStage;
+        bool offered;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true},    {1, 0, 1, false},  {1, 0, 2, true},   {7, 15, 16, false},
+        {7, 15, 17, true},  {3, 25, 8, false},  // the second cycle raises quest 3's threshold to 27
+        {3, 25, 26, false}, {3, 25, 27, true}, {8, 0, 99, false},
+    };
+    for (const Case& c : cases) {
+        QuestWorld w;
+        GlobalVars::CurrentStage = c.current;
+        GlobalVars::MaxStage = c.maxStage;
+        w.quest->Load();  // no file: the constructed state, thresholds of the stage resumed on
+        w.quest->QuestNum = c.num;
+        w.quest->QuestState = -1;
+        w.quest->CreateQuest();
+        EXPECT_EQ(w.quest->QuestState, c.offered ? 0 : -1) << "quest " << c.num << " at " << c.maxStage;
+        if (c.offered) {
+            EXPECT_EQ(w.quest->QuestStage, (c.current / 20) * 20 + QuestChain::At(c.num).campOffset);
+        }
+    }
+}
+
+TEST(Quest, RewardsAreAPointOfMagicFivePointsOrTheDarkItem) {
+    {
+        QuestWorld w;
+        w.Finished(1);
+        const int before = w.hero->MagicPoints;
+        EXPECT_TRUE(w.quest->HandOutReward());
+        EXPECT_EQ(w.hero->MagicPoints, before + 1);
+    }
+    {
+        QuestWorld w;
+        w.Finished(3);
+        const int before = w.hero->CaracPoints;
+        EXPECT_TRUE(w.quest->HandOutReward());
+        EXPECT_EQ(w.hero->CaracPoints, before + 5) << "an attribute potion is worth five points";
+        EXPECT_EQ(w.quest->QuestNum, 4);
+        EXPECT_EQ(w.quest->QuestState, 0) << "quest 4 offered at once: stage 20 is past its threshold";
+    }
+    {
+        QuestWorld w(HeroClass::Wizard);
+        w.Finished(7);
+        ASSERT_TRUE(w.quest->Reward);
+        EXPECT_EQ(w.quest->Reward->GetItemKind(), ItemKind::Staff) << "the last weapon follows the class";
+        EXPECT_TRUE(w.quest->HandOutReward());
+        EXPECT_EQ(w.quest->QuestNum, 8);
+        EXPECT_EQ(w.quest->QuestState, -1);
+        EXPECT_EQ(w.quest->GetStory(), GlobalVars::SetText(239)) << "after the last quest, nothing for good";
+    }
+}
+
+TEST(Quest, AFullBagKeepsTheRewardWaitingUntilAPlaceIsFree) {
+    QuestWorld w;
+    w.Finished(0);
+    w.FillBag();
+    EXPECT_FALSE(w.quest->HandOutReward());
+    EXPECT_EQ(w.quest->QuestState, 2);
+    EXPECT_TRUE(w.quest->Finished);
+    ASSERT_TRUE(w.quest->Reward);
+    World::Current().DestroyImmediate(w.inventory->Package[5]->gameObject);
+    w.inventory->Package[5] = nullptr;
+    EXPECT_TRUE(w.quest->HandOutReward());
+    ASSERT_TRUE(w.inventory->Package[5]);
+    EXPECT_EQ(w.inventory->Package[5]->GetItemKind(), ItemKind::Boots);
+    EXPECT_EQ(w.inventory->Package[5]->Rare, 4) << "a dark item";
+    EXPECT_EQ(w.quest->QuestNum, 1);
+}
+
+TEST(Quest, TheHudLinesFollowTheState) {
+    QuestWorld w;
+    w.quest->Init();
+    EXPECT_EQ(w.quest->GetQuestInfo(), "A new quest is\navailable!");
+    w.quest->AddQuest();
+    EXPECT_EQ(w.quest->GetQuestInfo(), "Quest\nFind the nest\nin the desert");
+    EXPECT_EQ(w.quest->GetQuestText(4), "Quest\nRemaining enemies: 4");
+    w.quest->FinishQuest();
+    EXPECT_EQ(w.quest->GetQuestInfo(), "Quest\nGo get your reward");
+    w.quest->QuestNum = 6;
+    EXPECT_EQ(w.quest->GetQuestText(4), "Quest\nKill the dragon");
+    w.quest->QuestState = -1;
+    EXPECT_EQ(w.quest->GetQuestInfo(), "");
+}
+
+TEST(Quest, TheFileKeepsTheStateAndAnUnreadableOneLeavesQuestZero) {
+    GlobalVars::Slot = 2;
+    {
+        QuestWorld w;
+        GlobalVars::Slot = 2;
+        GlobalVars::MaxStage = 10;
+        w.quest->QuestNum = 2;
+        w.quest->CreateQuest();
+        w.quest->AddQuest();
+        const Vec2 pos = w.quest->QuestPos;
+        w.quest->Save();
+
+        Quest* again = World::Current().Create("Quest2")->AddComponent<Quest>();
+        again->Load();
+        EXPECT_EQ(again->QuestNum, 2);
+        EXPECT_EQ(again->QuestState, 1);
+        EXPECT_EQ(again->QuestPos, pos);
+        EXPECT_EQ(again->QuestType, QuestChain::Nest) << "the kind comes back from the number";
+        EXPECT_EQ(again->QuestStage, 5);
+        EXPECT_EQ(again->QuestBoss, "Enemies/Pyramide/BeetleQueen");
+
+        ASSERT_TRUE(Files::WriteAtomic("2Quest.dat", Nrbf::Bytes{1, 2, 3}));
+        Quest* broken = World::Current().Create("Quest3")->AddComponent<Quest>();
+        broken->Load();
+        EXPECT_EQ(broken->QuestNum, 0);
+        EXPECT_EQ(broken->QuestState, 0) << "read as missing: quest 0 on offer";
+        EXPECT_TRUE(Files::Exists("2Quest.dat.corrupt"));
+    }
+}
