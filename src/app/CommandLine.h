@@ -22,6 +22,10 @@ struct GameOptions {
     std::string language;             // --language fr|en|ru
     bool overview = false;            // --overview: the whole board scaled to fit
     bool saveOnExit = false;          // --save-on-exit
+    bool bot = false;                 // --bot: the soak bot plays (app/Bot.h)
+    int botStages = 0;                // --bot-stages N: end the run after N stage changes
+    int botHang = 0;                  // --bot-hang N: frames without a stage change that are a hang
+    int saveEvery = 0;                // --save-every N: the game's save sequence every N frames
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DebugStarts.h"
+#include "app/PlayLoop.h"
 #include "app/StageViewer.h"
 #include "game/GameComponents.h"
 #include "platform/Platform.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
         RunDebugStart(*options);
         platform.StartScene(options->scene);
         AttachStageViewer(platform, *options);
-        int status = platform.Run();
+        int status = NeedsPlayLoop(*options) ? RunPlayLoop(platform, *options) : platform.Run();
         FinishStageViewer(*options);
         return status;
     } catch (const std::exception& e) {
