@@ -59,9 +59,33 @@ bool Free(Vec2 s) {
     return true;
 }
 
+// The cells that send the hero elsewhere when he steps on them: the entry (back a stage, except in a
+// camp or on a boss stage) and the quest door.
+bool Diverts(StageGrid::Cell c) {
+    const Board& board = *GlobalVars::Board;
+    const StageGrid::Cell entry{static_cast<int>(board.StartPos.x), static_cast<int>(board.StartPos.y)};
+    const Vec3 questPos = QuestLink::GetQuestPos();
+    const StageGrid::Cell quest{static_cast<int>(questPos.x), static_cast<int>(questPos.y)};
+    const bool entryLeads = GlobalVars::CurrentStage % 5 != 0 && !board.Boss;
+    return (c == entry && entryLeads && !(board.StartPos.x == 0 && board.StartPos.y == 0)) ||
+           (c == quest && !(questPos.x == 0 && questPos.y == 0));
+}
+
+// The hero walks straight to a tapped point: true when that walk would cross such a cell.
+bool WalkDiverts(Vec3 to) {
+    const Vec3 board = GlobalVars::Board->boardHolder->Position();
+    const StageGrid::Cell here = StageGrid::HeroCell(board);
+    for (int k = 1; k <= 24; ++k) {
+        const StageGrid::Cell c = StageGrid::CellOf(to * (static_cast<float>(k) / 24) - board);
+        if (!(c == here) && Diverts(c)) return true;
+    }
+    return false;
+}
+
 void AddActor(std::vector<Target>& out, const Sprite* actor) {
-    const Vec2 s = Camera::Main().WorldToScreen(actor->Position());
-    if (Free(s)) out.push_back({s, reinterpret_cast<uintptr_t>(actor), actor});
+    const Vec3 at = actor->Position();
+    const Vec2 s = Camera::Main().WorldToScreen(at);
+    if (Free(s) && !WalkDiverts(at)) out.push_back({s, reinterpret_cast<uintptr_t>(actor), actor});
 }
 
 // --- Questions on the screen ---
@@ -137,7 +161,7 @@ void Exit(std::vector<Target>& out) {
     for (int k = 1; k <= 20; ++k)
         if (board.GetMapValue(to * (static_cast<float>(k) / 20)) == 0) return;
     const Vec2 s = Camera::Main().WorldToScreen(to);
-    if (Free(s)) out.push_back({s, 1});
+    if (Free(s) && !WalkDiverts(to)) out.push_back({s, 1});
 }
 
 // The shortest walk over floor cells from the hero to the first cell `goal` accepts, avoiding the
@@ -149,9 +173,6 @@ std::vector<StageGrid::Cell> Walk(Goal goal) {
     const int ni = board.SizeI, nj = board.SizeJ;
     const StageGrid::Cell from = StageGrid::HeroCell(board.boardHolder->Position());
     if (ni <= 0 || nj <= 0 || from.i < 0 || from.j < 0 || from.i >= ni || from.j >= nj) return {};
-    const Vec3 questPos = QuestLink::GetQuestPos();
-    const StageGrid::Cell entry{static_cast<int>(board.StartPos.x), static_cast<int>(board.StartPos.y)};
-    const StageGrid::Cell quest{static_cast<int>(questPos.x), static_cast<int>(questPos.y)};
     auto index = [nj](StageGrid::Cell c) { return static_cast<size_t>(c.i) * static_cast<size_t>(nj) + static_cast<size_t>(c.j); };
     std::vector<int> came(static_cast<size_t>(ni) * static_cast<size_t>(nj), -2);
     std::deque<StageGrid::Cell> open{from};
@@ -174,7 +195,7 @@ std::vector<StageGrid::Cell> Walk(Goal goal) {
             const StageGrid::Cell n{c.i + d.i, c.j + d.j};
             if (n.i < 0 || n.j < 0 || n.i >= ni || n.j >= nj || came[index(n)] != -2) continue;
             if (board.GetMapValue(n.i, n.j) == 0) continue;
-            if ((n == entry || n == quest) && !goal(n)) continue;
+            if (Diverts(n) && !goal(n)) continue;
             came[index(n)] = static_cast<int>(index(c));
             open.push_back(n);
         }
@@ -206,8 +227,9 @@ void Way(std::vector<Target>& out) {
     }
     // The farthest of the next few cells a tap can reach (one under the HUD cannot be tapped).
     for (size_t k = std::min(path.size(), static_cast<size_t>(kWayStep)); k > 0; --k) {
-        const Vec2 s = Camera::Main().WorldToScreen(CellWorld(path[k - 1]));
-        if (Free(s)) {
+        const Vec3 to = CellWorld(path[k - 1]);
+        const Vec2 s = Camera::Main().WorldToScreen(to);
+        if (Free(s) && (k == 1 || !WalkDiverts(to))) {
             out.push_back({s, 2});
             return;
         }
@@ -228,6 +250,24 @@ constexpr Kind kKinds[] = {
 };
 
 }  // namespace
+
+std::string DescribeWay() {
+    if (!InGame()) return "not in a stage";
+    const Board& board = *GlobalVars::Board;
+    const StageGrid::Cell here = StageGrid::HeroCell(board.boardHolder->Position());
+    std::string text = "hero on cell (" + std::to_string(here.i) + ", " + std::to_string(here.j) + ")";
+    StageGrid::Cell exit;
+    if (!HasExit(exit)) return text + ", no exit yet";
+    text += ", exit on (" + std::to_string(exit.i) + ", " + std::to_string(exit.j) + ")";
+    const size_t walk = Walk([&](StageGrid::Cell c) { return c == exit; }).size();
+    text += walk ? ", " + std::to_string(walk) + " cells away" : ", no walk there";
+    std::vector<Target> way;
+    Way(way);
+    if (!way.empty())
+        text += ", next tap (" + std::to_string(static_cast<int>(way[0].screen.x)) + ", " +
+                std::to_string(static_cast<int>(way[0].screen.y)) + ")";
+    return text;
+}
 
 std::span<const Kind> Kinds() {
     return kKinds;

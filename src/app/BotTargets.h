@@ -4,6 +4,7 @@
 // (the shop, the quest screen, the inventory) is one more function and one more line in Kinds().
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -30,5 +31,8 @@ struct Kind {
 
 // Every kind the bot knows, in no particular order within a tier.
 std::span<const Kind> Kinds();
+
+// Where the hero stands and how the way to the exit looks, for the report of a hang.
+std::string DescribeWay();
 
 }  // namespace Bot
