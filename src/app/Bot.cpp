@@ -19,6 +19,8 @@ namespace {
 constexpr int kGoalFrames = 150;
 // Out of 100 decisions with targets in the world, how many take one rather than a step of the way.
 constexpr int kPlayShare = 65;
+// Frames on one cell, with no target, after which the hero is sent a step aside.
+constexpr int kStillFrames = 60;
 }  // namespace
 
 Runner::Runner(Platform& platform, const Options& options)
@@ -31,7 +33,8 @@ bool Runner::AfterFrame() {
     if (frame_ - changedAt_ > options_.hangFrames) {
         hung_ = true;
         const std::string line = "bot: hang: no stage change in " + std::to_string(options_.hangFrames) +
-                                 " frames on " + where_ + " (frame " + std::to_string(frame_) + ")";
+                                 " frames on " + where_ + " (frame " + std::to_string(frame_) + "): " +
+                                 DescribeWay();
         Log::Write(line);
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -48,7 +51,10 @@ void Runner::NoticeStage() {
     if (game) {
         // Cells the hero crossed, so a run can tell it moved.
         const StageGrid::Cell c = StageGrid::HeroCell(GlobalVars::Board->boardHolder->Position());
-        if (c.i != lastI_ || c.j != lastJ_) ++cellsWalked_;
+        if (c.i != lastI_ || c.j != lastJ_) {
+            ++cellsWalked_;
+            movedAt_ = frame_;
+        }
         lastI_ = c.i, lastJ_ = c.j;
     }
     if (where == where_) return;
@@ -76,14 +82,18 @@ void Runner::Decide() {
         const Kind* kind;
         Target target;
     };
-    std::vector<Offer> answers, play, way;
+    std::vector<Offer> answers, play, way, aside;
     std::vector<Target> found;
     for (const Kind& k : Kinds()) {
         found.clear();
         k.find(found);
         for (const Target& t : found) {
             if (k.tier == Tier::Play && givenUp_.count(t.id)) continue;
-            (k.tier == Tier::Answer ? answers : k.tier == Tier::Play ? play : way).push_back({&k, t});
+            (k.tier == Tier::Answer ? answers
+             : k.tier == Tier::Play ? play
+             : k.tier == Tier::Way  ? way
+                                    : aside)
+                .push_back({&k, t});
         }
     }
     auto take = [&](const Offer& o) {
@@ -97,6 +107,12 @@ void Runner::Decide() {
     const PlayerManager* hero = GlobalVars::Sprite;
     if (!hero || Scenes::ActiveName() != "Game" || hero->IsDead() || GlobalVars::IsPaused()) return;
 
+    // Standing still with nothing to fight: something the map does not show is in the way.
+    if (frame_ - movedAt_ > kStillFrames && !hero->GetCible() && !aside.empty()) {
+        take(aside[static_cast<size_t>(rng_.Next(static_cast<int>(aside.size())))]);
+        movedAt_ = frame_;
+        return;
+    }
     // Keep to the goal while it is there and not overdue; the hero already on it needs no tap.
     if (goal_) {
         const Offer* still = nullptr;

@@ -56,6 +56,7 @@ private:
     int taps_ = 0;
     int cellsWalked_ = 0;
     int lastI_ = 0, lastJ_ = 0;
+    int movedAt_ = 0;
     // The enemy, chest or item being gone after, since when; those given up on this stage.
     uintptr_t goal_ = 0;
     int goalSince_ = 0;

@@ -236,6 +236,21 @@ void Way(std::vector<Target>& out) {
     }
 }
 
+// The open floor cells around the hero, two steps away at most.
+void StepAside(std::vector<Target>& out) {
+    if (!InGame() || GlobalVars::Sprite->IsDead()) return;
+    const Board& board = *GlobalVars::Board;
+    const StageGrid::Cell here = StageGrid::HeroCell(board.boardHolder->Position());
+    for (int di = -2; di <= 2; ++di)
+        for (int dj = -2; dj <= 2; ++dj) {
+            const StageGrid::Cell c{here.i + di, here.j + dj};
+            if ((di == 0 && dj == 0) || board.GetMapValue(c.i, c.j) == 0 || Diverts(c)) continue;
+            const Vec3 to = CellWorld(c);
+            const Vec2 s = Camera::Main().WorldToScreen(to);
+            if (Free(s) && !WalkDiverts(to)) out.push_back({s, 3});
+        }
+}
+
 constexpr Kind kKinds[] = {
     {"end-continue", Tier::Answer, EndSceneContinue},
     {"pause-resume", Tier::Answer, PauseResume},
@@ -247,6 +262,7 @@ constexpr Kind kKinds[] = {
     {"item", Tier::Play, FloorItems},
     {"exit", Tier::Play, Exit},
     {"way", Tier::Way, Way},
+    {"aside", Tier::Aside, StepAside},
 };
 
 }  // namespace

@@ -14,8 +14,10 @@ class Sprite;
 namespace Bot {
 
 // How much a kind matters. A question on the screen is answered before anything else; the world's
-// targets are chosen among at random; a step of the way is taken when nothing else is chosen.
-enum class Tier { Answer, Play, Way };
+// targets are chosen among at random; a step of the way is taken when nothing else is chosen; a
+// step aside only when the hero has stood still for a while without a target (something in the
+// way the map does not show: his own minions, a camp's townsfolk).
+enum class Tier { Answer, Play, Way, Aside };
 
 struct Target {
     Vec2 screen;              // where the tap lands (logical pixels, y downward)
