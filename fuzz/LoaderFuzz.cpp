@@ -47,8 +47,8 @@ struct Target {
     const char* file;
 };
 constexpr Target kTargets[] = {
-    {Kind::Stage, "0_Stage_2.dat"},   {Kind::Player, "0Player.dat"}, {Kind::Inventory, "0Inventory.dat"},
-    {Kind::Quest, "0Quest.dat"},      {Kind::Stats, "Stats.dat"},    {Kind::Settings, "settings.json"},
+    {Kind::Stage, "0_Stage_2.dat"}, {Kind::Player, "0Player.dat"}, {Kind::Inventory, "0Inventory.dat"},
+    {Kind::Quest, "0Quest.dat"},    {Kind::Stats, "Stats.dat"},    {Kind::Settings, "settings.json"},
 };
 constexpr Target Chosen() {
     for (const Target& t : kTargets)
@@ -137,7 +137,8 @@ struct Harness {
         StartSequence::PrepareContinue(0);
         platform->StartScene("Game");
         for (int i = 0; i < kPlayFrames; ++i) platform->Frame();
-        if (!GlobalVars::Sprite || !GlobalVars::Board || !GlobalVars::Stage) Fault("no game scene after the load");
+        if (!GlobalVars::Sprite || !GlobalVars::Board || !GlobalVars::Stage)
+            Fault("no game scene after the load");
         if (GlobalVars::Board->SizeI <= 0 || GlobalVars::Board->SizeJ <= 0) Fault("no stage after the load");
     }
 

@@ -33,8 +33,8 @@ bool Runner::AfterFrame() {
     if (frame_ - changedAt_ > options_.hangFrames) {
         hung_ = true;
         const std::string line = "bot: hang: no stage change in " + std::to_string(options_.hangFrames) +
-                                 " frames on " + where_ + " (frame " + std::to_string(frame_) + "): " +
-                                 DescribeWay();
+                                 " frames on " + where_ + " (frame " + std::to_string(frame_) +
+                                 "): " + DescribeWay();
         Log::Write(line);
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -71,8 +71,9 @@ void Runner::NoticeStage() {
 }
 
 void Runner::Tap(Vec2 s) {
-    platform_.AddScriptLine(std::to_string(Time::FrameCount()) + " tap " + std::to_string(static_cast<int>(s.x)) +
-                            " " + std::to_string(static_cast<int>(s.y)));
+    platform_.AddScriptLine(std::to_string(Time::FrameCount()) + " tap " +
+                            std::to_string(static_cast<int>(s.x)) + " " +
+                            std::to_string(static_cast<int>(s.y)));
     ++taps_;
 }
 

@@ -94,11 +94,13 @@ void EndSceneContinue(std::vector<Target>& out) {
     if (Scenes::ActiveName() != "End") return;
     for (GameObject* root : World::Current().Roots())
         if (EndMenu* menu = root->GetComponentInChildren<EndMenu>())
-            if (GameObject* btn = menu->gameObject->Find("ContinueBtn")) AddButton(out, btn->GetComponent<Button>());
+            if (GameObject* btn = menu->gameObject->Find("ContinueBtn"))
+                AddButton(out, btn->GetComponent<Button>());
 }
 
 void PauseResume(std::vector<Target>& out) {
-    if (InGame() && GlobalVars::PauseMenu && GlobalVars::PauseMenu->IsOpen() && !GlobalVars::PauseMenu->Leaving())
+    if (InGame() && GlobalVars::PauseMenu && GlobalVars::PauseMenu->IsOpen() &&
+        !GlobalVars::PauseMenu->Leaving())
         AddButton(out, GlobalVars::PauseMenu->ResumeBtn);
 }
 
@@ -173,7 +175,9 @@ std::vector<StageGrid::Cell> Walk(Goal goal) {
     const int ni = board.SizeI, nj = board.SizeJ;
     const StageGrid::Cell from = StageGrid::HeroCell(board.boardHolder->Position());
     if (ni <= 0 || nj <= 0 || from.i < 0 || from.j < 0 || from.i >= ni || from.j >= nj) return {};
-    auto index = [nj](StageGrid::Cell c) { return static_cast<size_t>(c.i) * static_cast<size_t>(nj) + static_cast<size_t>(c.j); };
+    auto index = [nj](StageGrid::Cell c) {
+        return static_cast<size_t>(c.i) * static_cast<size_t>(nj) + static_cast<size_t>(c.j);
+    };
     std::vector<int> came(static_cast<size_t>(ni) * static_cast<size_t>(nj), -2);
     std::deque<StageGrid::Cell> open{from};
     came[index(from)] = -1;
@@ -214,8 +218,10 @@ void Way(std::vector<Target>& out) {
     if (path.empty()) {
         std::vector<StageGrid::Cell> enemies;
         for (const auto& e : GlobalVars::Actors->EnemyList)
-            if (e && !e->IsDead()) enemies.push_back(StageGrid::CellOf(e->Position() - board.boardHolder->Position()));
-        path = Walk([&](StageGrid::Cell c) { return std::find(enemies.begin(), enemies.end(), c) != enemies.end(); });
+            if (e && !e->IsDead())
+                enemies.push_back(StageGrid::CellOf(e->Position() - board.boardHolder->Position()));
+        path = Walk(
+            [&](StageGrid::Cell c) { return std::find(enemies.begin(), enemies.end(), c) != enemies.end(); });
     }
     if (path.empty()) {
         StageGrid::Cell last{-1, -1};

@@ -81,11 +81,13 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!intValue(n) || n < 1) return fail("--frames needs a positive number");
             o.platform.frames = n;
         } else if (a == "--bot-stages") {
-            if (!intValue(o.botStages) || o.botStages < 1) return fail("--bot-stages needs a positive number");
+            if (!intValue(o.botStages) || o.botStages < 1)
+                return fail("--bot-stages needs a positive number");
         } else if (a == "--bot-hang") {
             if (!intValue(o.botHang) || o.botHang < 1) return fail("--bot-hang needs a positive number");
         } else if (a == "--save-every") {
-            if (!intValue(o.saveEvery) || o.saveEvery < 1) return fail("--save-every needs a positive number");
+            if (!intValue(o.saveEvery) || o.saveEvery < 1)
+                return fail("--save-every needs a positive number");
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v) || !ToU64(v, s)) return fail("--seed needs a non-negative number");

@@ -67,8 +67,8 @@ TEST(Bot, ReportsAHang) {
 
 TEST(Bot, CommandLine) {
     std::string error;
-    auto o = ParseCommandLine({"--headless", "--bot", "--bot-stages", "7", "--bot-hang", "900", "--save-every", "3"},
-                              &error);
+    auto o = ParseCommandLine(
+        {"--headless", "--bot", "--bot-stages", "7", "--bot-hang", "900", "--save-every", "3"}, &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->bot);
     EXPECT_EQ(o->botStages, 7);
