@@ -3,18 +3,24 @@
 # changes each, in the build of PRESET (default: release with debug info; asan: under AddressSanitizer
 # and UndefinedBehaviorSanitizer).
 #
-#   scripts/soak.sh [PRESET] [STAGES] [SEED]
+#   scripts/soak.sh [PRESET] [STAGES] [SEED] [LEVEL]
+#
+# LEVEL (default 1) starts the heroes at that level (--level): the bot buys no skills and wears no
+# equipment, so a hero of level 1 falls to the first boss again and again (a stage change each time,
+# back and forth) and never sees the later stages; a high level lets it walk on through the cycles.
 #
 # A run fails on a crash, a non-zero exit (3 is the bot's hang: no stage change within its bound), or
 # any sanitizer report. The resident memory of each game process is sampled from the outside
 # (/proc/PID/status, VmRSS) once a second together with its stage count; after a warm-up (a tenth of
-# the stages, at least 5) it must stay within 5 % of its value then. Prints one line per class and
+# the stages, at least 5) it must stay within 5 % of its value then (not judged under asan, whose
+# quarantine keeps freed memory resident). Prints one line per class and
 # keeps everything in build/soak-PRESET/.
 set -uo pipefail
 
 preset="${1:-default}"
 stages="${2:-50}"
 seed="${3:-11}"
+level="${4:-1}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bin="build/$preset/bin/stonecrawl"
@@ -32,7 +38,7 @@ play() {  # class
   local c="$1" dir="$out/$1"
   mkdir -p "$dir"
   local start=$SECONDS
-  "$bin" --headless --no-audio --new-game --class "$c" --bot --bot-stages "$stages" --seed "$seed" \
+  "$bin" --headless --no-audio --new-game --class "$c" --level "$level" --bot --bot-stages "$stages" --seed "$seed" \
     --data-dir "$dir/data" > "$dir/stdout" 2> "$dir/stderr" &
   local pid=$!
   : > "$dir/rss"
@@ -57,13 +63,15 @@ play() {  # class
   memory=$(awk -v w="$warmup" '$1 >= w { if (!base) base = $2; if ($2 > max) max = $2; last = $2 }
     END { if (base) printf "RSS %d kB after %d stages, max %d kB, last %d kB: %+.1f %%", base, w, max, last, (max - base) * 100 / base;
           else printf "RSS: fewer than %d stages", w }' "$dir/rss")
-  if awk -v w="$warmup" '$1 >= w { if (!base) base = $2; if ($2 > max) max = $2 } END { exit !(base && max > base * 1.05) }' "$dir/rss"; then
+  # Under AddressSanitizer freed memory waits in its quarantine (256 MB) before it is reused, so
+  # the resident size is only judged in the builds without it.
+  if [ "$preset" != asan ] && awk -v w="$warmup" '$1 >= w { if (!base) base = $2; if ($2 > max) max = $2 } END { exit !(base && max > base * 1.05) }' "$dir/rss"; then
     verdict="FAIL (memory grew more than 5 %)"
   fi
   echo "$c: $verdict in $((SECONDS - start)) s; $memory; ${summary#bot: }" > "$dir/result"
 }
 
-echo "soak: 4 classes x $stages stage changes, build/$preset, seed $seed (files: $out)"
+echo "soak: 4 classes x $stages stage changes, build/$preset, seed $seed, level $level (files: $out)"
 pids=()
 for c in Archer Warrior Wizard Necro; do
   play "$c" &
