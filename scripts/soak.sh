@@ -11,8 +11,8 @@
 #
 # A run fails on a crash, a non-zero exit (3 is the bot's hang: no stage change within its bound), or
 # any sanitizer report. The resident memory of each game process is sampled from the outside
-# (/proc/PID/status, VmRSS) once a second together with its stage count; after a warm-up (a tenth of
-# the stages, at least 5) it must stay within 5 % of its value then (not judged under asan, whose
+# (/proc/PID/status, VmRSS) once a second together with its stage count; after the first cycle (21
+# stage changes, when the art of every biome is loaded) it must stay within 5 % of its value then (not judged under asan, whose
 # quarantine keeps freed memory resident). Prints one line per class and
 # keeps everything in build/soak-PRESET/.
 set -uo pipefail
@@ -32,7 +32,9 @@ rm -rf "$out"
 mkdir -p "$out"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-warmup=$((stages / 10 > 5 ? stages / 10 : 5))
+# The first cycle (twenty stages and the end scene) loads the art of all four biomes, so the memory
+# is judged from the first stage of the second cycle on.
+warmup=21
 
 play() {  # class
   local c="$1" dir="$out/$1"
