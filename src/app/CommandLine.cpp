@@ -36,9 +36,13 @@ const char* CommandLineHelp() {
            "  --language L          texts in fr, en or ru for this run\n"
            "  --skills a,b,c,d,e,f,g,h  with --new-game: buy the eight skills up to those levels\n"
            "                        with the points of --level (refused when the rules forbid it)\n"
-           "  --no-audio            no sound device\n"
            "  --soak-stages N       walk through N stage changes printing memory, then quit\n"
-           "  --busy-fight          20 engaged enemies round the hero, arrows flying\n";
+           "  --busy-fight          20 engaged enemies round the hero, arrows flying\n"
+           "  --bot                 the soak bot plays through the game's input (no script needed)\n"
+           "  --bot-stages N        with --bot: end after N stage changes\n"
+           "  --bot-hang N          with --bot: N frames without a stage change are a hang (exit 3)\n"
+           "  --save-every N        run the game's save sequence every N frames of play\n"
+           "  --no-audio            no sound device\n";
 }
 
 std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -74,11 +78,21 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.saveOnExit = true;
         else if (a == "--busy-fight")
             o.busyFight = true;
+        else if (a == "--bot")
+            o.bot = true;
         else if (a == "--no-audio")
             o.platform.audio = false;
         else if (a == "--frames") {
             if (!intValue(n) || n < 1) return fail("--frames needs a positive number");
             o.platform.frames = n;
+        } else if (a == "--bot-stages") {
+            if (!intValue(o.botStages) || o.botStages < 1)
+                return fail("--bot-stages needs a positive number");
+        } else if (a == "--bot-hang") {
+            if (!intValue(o.botHang) || o.botHang < 1) return fail("--bot-hang needs a positive number");
+        } else if (a == "--save-every") {
+            if (!intValue(o.saveEvery) || o.saveEvery < 1)
+                return fail("--save-every needs a positive number");
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v) || !ToU64(v, s)) return fail("--seed needs a non-negative number");
@@ -142,6 +156,7 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         }
     }
     if (o.newGame && o.continueGame) return fail("--new-game and --continue exclude each other");
+    if ((o.botStages || o.botHang) && !o.bot) return fail("--bot-stages and --bot-hang go with --bot");
     if (!o.skills.empty()) {
         if (!o.newGame) return fail("--skills only goes with --new-game");
         std::array<int, SkillTree::Skills> levels{};

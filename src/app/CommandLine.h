@@ -24,6 +24,10 @@ struct GameOptions {
     bool saveOnExit = false;          // --save-on-exit
     int soakStages = 0;               // --soak-stages N (app/DebugRuns.h)
     bool busyFight = false;           // --busy-fight
+    bool bot = false;                 // --bot: the soak bot plays (app/Bot.h)
+    int botStages = 0;                // --bot-stages N: end the run after N stage changes
+    int botHang = 0;                  // --bot-hang N: frames without a stage change that are a hang
+    int saveEvery = 0;                // --save-every N: the game's save sequence every N frames
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include "app/DebugRuns.h"
 #include "app/DebugStarts.h"
 #include "app/LootInspector.h"
+#include "app/PlayLoop.h"
 #include "app/ShopInspector.h"
 #include "app/StageViewer.h"
 #include "game/GameComponents.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
         platform.StartScene(options->scene);
         AttachStageViewer(platform, *options);
         AttachDebugRuns(platform, *options);
-        int status = platform.Run();
+        int status = NeedsPlayLoop(*options) ? RunPlayLoop(platform, *options) : platform.Run();
         FinishStageViewer(*options);
         return status;
     } catch (const std::exception& e) {

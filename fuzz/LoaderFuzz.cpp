@@ -1,0 +1,205 @@
+// Feeds arbitrary bytes to the game as one file of a saved slot (chosen at build time by
+// LOADER_FILE: the stage, hero, inventory, quest or statistics record, or settings.json) and
+// continues the slot in a real headless game scene, as "Load Game" does after the title screen's
+// start sequence. Whatever the file holds, the game must start and play a few frames, a file it
+// refuses must be set aside, and what it then saves must load again without a single complaint:
+// a loader that takes a value it cannot write back, or writes what it cannot read, is a finding.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "actors/PlayerDatas.h"
+#include "core/GlobalDatas.h"
+#include "core/GlobalVars.h"
+#include "core/SaveFiles.h"
+#include "game/GameComponents.h"
+#include "game/StageManager.h"
+#include "items/InvDatas.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "world/Board.h"
+#include "world/QuestDatas.h"
+#include "world/StageDatas.h"
+#include "world/StartSequence.h"
+
+#ifndef LOADER_FILE
+#error "LOADER_FILE names the file of the slot this target fuzzes"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Kind { Stage, Player, Inventory, Quest, Stats, Settings };
+
+// The slot continues on stage 2 (its highest), so that is the stage file it reads.
+struct Target {
+    Kind kind;
+    const char* file;
+};
+constexpr Target kTargets[] = {
+    {Kind::Stage, "0_Stage_2.dat"}, {Kind::Player, "0Player.dat"}, {Kind::Inventory, "0Inventory.dat"},
+    {Kind::Quest, "0Quest.dat"},    {Kind::Stats, "Stats.dat"},    {Kind::Settings, "settings.json"},
+};
+constexpr Target Chosen() {
+    for (const Target& t : kTargets)
+        if (std::string_view(t.file) == LOADER_FILE) return t;
+    return {Kind::Stage, nullptr};
+}
+constexpr Target kTarget = Chosen();
+static_assert(kTarget.file != nullptr, "LOADER_FILE is not a file of the slot");
+
+// Frames of play after the load: the first builds or loads, the rest run the hero and the enemies.
+constexpr int kPlayFrames = 6;
+
+[[noreturn]] void Fault(const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", kTarget.file, what.c_str());
+    std::abort();
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void WriteText(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct Harness {
+    fs::path dir;
+    std::unique_ptr<Platform> platform;
+    std::map<std::string, std::string> pristine;  // the slot's files as first saved
+
+    Harness() {
+        dir = fs::temp_directory_path() / ("stonecrawl-fuzz-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        RegisterGameComponents();
+        PlatformOptions o;
+        o.headless = true;
+        o.width = 320;
+        o.height = 180;
+        o.dataDir = dir.string();
+        o.seed = 1;
+        o.audio = false;
+        o.resourceRoots = {FUZZ_RESOURCE_DIR, FUZZ_ART_DIR};
+        platform = std::make_unique<Platform>(o);
+        // A warrior's new game saved on stage 2 and then on stage 1, with a quest file.
+        GlobalVars::Reset();
+        StartSequence::Run();
+        StartSequence::PrepareNewGame(0);
+        GlobalVars::Classe = HeroClass::Warrior;
+        StageManager::HasDebugStart = true;
+        StageManager::DebugStartStage = 2;
+        platform->StartScene("Game");
+        for (int i = 0; i < 3; ++i) platform->Frame();
+        StageManager::HasDebugStart = false;
+        auto* director = GlobalVars::Board->Owner->GetComponent<StageManager>();
+        director->StartStage(1);
+        director->Save();
+        QuestDatas quest;
+        quest.QuestNum = 1;
+        quest.QuestBoss = "Enemies/Dungeon/SkeletKing";
+        if (!Files::WriteAtomic(SaveFiles::Quest(0), quest.Write())) Fault("cannot write the quest file");
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.is_regular_file() && e.path().filename() != "debug.log")
+                pristine[e.path().filename().string()] = ReadText(e.path());
+        if (!pristine.count(kTarget.file)) Fault("the prepared slot lacks the file");
+    }
+    ~Harness() {
+        platform.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // The folder as prepared, with the input in place of the file and an empty log.
+    void Restore(const uint8_t* data, size_t size) {
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        for (const auto& [name, bytes] : pristine) WriteText(dir / name, bytes);
+        WriteText(dir / kTarget.file, std::string(reinterpret_cast<const char*>(data), size));
+        Log::Reopen();
+    }
+
+    // The title screen's start, then "Load Game" on slot 0, and a few frames of play.
+    void Continue() {
+        GlobalVars::Reset();
+        Settings::Reload();
+        StartSequence::Run();
+        StartSequence::PrepareContinue(0);
+        platform->StartScene("Game");
+        for (int i = 0; i < kPlayFrames; ++i) platform->Frame();
+        if (!GlobalVars::Sprite || !GlobalVars::Board || !GlobalVars::Stage)
+            Fault("no game scene after the load");
+        if (GlobalVars::Board->SizeI <= 0 || GlobalVars::Board->SizeJ <= 0) Fault("no stage after the load");
+    }
+
+    std::string Log() const { return ReadText(dir / "debug.log"); }
+};
+
+Harness& Get() {
+    static Harness h;
+    return h;
+}
+
+// The file the game wrote is its record (the quest file is written only with the quests).
+void CheckWritten(const fs::path& path) {
+    if (kTarget.kind == Kind::Quest && !fs::exists(path)) return;
+    const std::string bytes = ReadText(path);
+    const Nrbf::ByteView view(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    std::string error;
+    bool ok = true;
+    switch (kTarget.kind) {
+        case Kind::Stage:
+            ok = StageDatas::Read(view, &error).has_value();
+            break;
+        case Kind::Player:
+            ok = PlayerDatas::Read(view, &error).has_value();
+            break;
+        case Kind::Inventory:
+            ok = InvDatas::Read(view, &error).has_value();
+            break;
+        case Kind::Quest:
+            ok = QuestDatas::Read(view, &error).has_value();
+            break;
+        case Kind::Stats:
+            ok = GlobalDatas::Read(view, &error).has_value();
+            break;
+        case Kind::Settings:
+            ok = !bytes.empty() && bytes.front() == '{';
+            error = "not a JSON object";
+            break;
+    }
+    if (!ok) Fault("the game wrote a file it cannot read: " + error);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Harness& h = Get();
+    h.Restore(data, size);
+    h.Continue();
+    const fs::path path = h.dir / kTarget.file;
+    const fs::path aside = h.dir / (std::string(kTarget.file) + ".corrupt");
+    // Refused: kept aside, and the name is free for the next save.
+    if (fs::exists(aside) && fs::exists(path) && kTarget.kind != Kind::Settings)
+        Fault("set aside, but the file is still in place");
+    GlobalVars::Stage->Save();
+    CheckWritten(path);
+    // What the game saved from whatever it read loads again without complaint.
+    Log::Reopen();
+    fs::remove(h.dir / "debug.log");
+    h.Continue();
+    const std::string log = h.Log();
+    if (log.find("eror") != std::string::npos || log.find("unreadable") != std::string::npos)
+        Fault("its own save does not load cleanly:\n" + log);
+    return 0;
+}

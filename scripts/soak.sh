@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The soak: the bot plays a new game of each of the four classes side by side until STAGES stage
+# changes each, in the build of PRESET (default: release with debug info; asan: under AddressSanitizer
+# and UndefinedBehaviorSanitizer).
+#
+#   scripts/soak.sh [PRESET] [STAGES] [SEED] [LEVEL]
+#
+# LEVEL (default 1) starts the heroes at that level (--level): the bot buys no skills and wears no
+# equipment, so a hero of level 1 falls to the first boss again and again (a stage change each time,
+# back and forth) and never sees the later stages; a high level lets it walk on through the cycles.
+#
+# A run fails on a crash, a non-zero exit (3 is the bot's hang: no stage change within its bound), or
+# any sanitizer report. The resident memory of each game process is sampled from the outside
+# (/proc/PID/status, VmRSS) once a second together with its stage count; after the first cycle (21
+# stage changes, when the art of every biome is loaded) it must stay within 5 % of its value then (not judged under asan, whose
+# quarantine keeps freed memory resident). Prints one line per class and
+# keeps everything in build/soak-PRESET/.
+set -uo pipefail
+
+preset="${1:-default}"
+stages="${2:-50}"
+seed="${3:-11}"
+level="${4:-1}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+bin="build/$preset/bin/stonecrawl"
+if [ ! -x "$bin" ]; then
+  cmake --preset "$preset" > /dev/null && cmake --build "build/$preset" -j6 --target stonecrawl || exit 1
+fi
+out="build/soak-$preset"
+rm -rf "$out"
+mkdir -p "$out"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The first cycle (twenty stages and the end scene) loads the art of all four biomes, so the memory
+# is judged from the first stage of the second cycle on.
+warmup=21
+
+play() {  # class
+  local c="$1" dir="$out/$1"
+  mkdir -p "$dir"
+  local start=$SECONDS
+  "$bin" --headless --no-audio --new-game --class "$c" --level "$level" --bot --bot-stages "$stages" --seed "$seed" \
+    --data-dir "$dir/data" > "$dir/stdout" 2> "$dir/stderr" &
+  local pid=$!
+  : > "$dir/rss"
+  while kill -0 "$pid" 2> /dev/null; do
+    local rss played
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2> /dev/null)
+    played=$(grep -o 'stages played [0-9]*' "$dir/stdout" | tail -n 1 | awk '{print $3}')
+    [ -n "$rss" ] && echo "${played:-0} $rss" >> "$dir/rss"
+    sleep 1
+  done
+  wait "$pid"
+  local status=$?
+  local verdict="ok"
+  [ "$status" = 0 ] || verdict="FAIL (exit $status)"
+  if grep -qE 'ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:' "$dir/stderr"; then
+    verdict="FAIL (sanitizer report)"
+  fi
+  local summary
+  summary=$(grep '^bot: frames' "$dir/stdout" | tail -n 1)
+  # RSS at the end of the warm-up, and the highest after it.
+  local memory
+  memory=$(awk -v w="$warmup" '$1 >= w { if (!base) base = $2; if ($2 > max) max = $2; last = $2 }
+    END { if (base) printf "RSS %d kB after %d stages, max %d kB, last %d kB: %+.1f %%", base, w, max, last, (max - base) * 100 / base;
+          else printf "RSS: fewer than %d stages", w }' "$dir/rss")
+  # Under AddressSanitizer freed memory waits in its quarantine (256 MB) before it is reused, so
+  # the resident size is only judged in the builds without it.
+  if [ "$preset" != asan ] && awk -v w="$warmup" '$1 >= w { if (!base) base = $2; if ($2 > max) max = $2 } END { exit !(base && max > base * 1.05) }' "$dir/rss"; then
+    verdict="FAIL (memory grew more than 5 %)"
+  fi
+  echo "$c: $verdict in $((SECONDS - start)) s; $memory; ${summary#bot: }" > "$dir/result"
+}
+
+echo "soak: 4 classes x $stages stage changes, build/$preset, seed $seed, level $level (files: $out)"
+pids=()
+for c in Archer Warrior Wizard Necro; do
+  play "$c" &
+  pids+=($!)
+done
+for p in "${pids[@]}"; do wait "$p"; done
+failed=0
+for c in Archer Warrior Wizard Necro; do
+  cat "$out/$c/result"
+  grep -q ": ok in" "$out/$c/result" || failed=1
+done
+exit "$failed"

@@ -1,0 +1,298 @@
+#include "app/BotTargets.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+#include "actors/EnemyManager.h"
+#include "actors/PlayerManager.h"
+#include "actors/Quest.h"
+#include "actors/StageActors.h"
+#include "core/GlobalVars.h"
+#include "items/Dropped.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Scenes.h"
+#include "platform/Screen.h"
+#include "platform/World.h"
+#include "ui/Button.h"
+#include "ui/EndMenu.h"
+#include "ui/GameUI.h"
+#include "ui/PauseMenu.h"
+#include "world/Board.h"
+#include "world/ChestManager.h"
+#include "world/StageGrid.h"
+
+namespace Bot {
+namespace {
+
+// Life below this share of the most the hero can have calls for a potion.
+constexpr float kLowLife = 0.35f;
+// Cells of the way the hero is sent ahead at once: close enough that the straight walk there
+// rarely meets a wall corner.
+constexpr int kWayStep = 3;
+// Keeps taps off the screen's very edge.
+constexpr float kEdge = 24;
+
+bool InGame() {
+    return Scenes::ActiveName() == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder &&
+           GlobalVars::Sprite && GlobalVars::Actors && GlobalVars::GameUI;
+}
+
+Vec2 Centre(const Button* b) {
+    const Rect r = b->Area();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+void AddButton(std::vector<Target>& out, const Button* b) {
+    if (b && b->Visible() && b->interactable) out.push_back({Centre(b), reinterpret_cast<uintptr_t>(b)});
+}
+
+// On the screen and not under a piece of the HUD that would take the tap for itself.
+bool Free(Vec2 s) {
+    if (s.x < kEdge || s.y < kEdge || s.x > static_cast<float>(Screen::Width()) - kEdge ||
+        s.y > static_cast<float>(Screen::Height()) - kEdge)
+        return false;
+    const GameUI& hud = *GlobalVars::GameUI;
+    for (const Rect& r : {hud.GetBtnBounds(), hud.GetAptBounds(), hud.PauseBtn->HitArea()})
+        if (r.Contains(s)) return false;
+    return true;
+}
+
+// The cells that send the hero elsewhere when he steps on them: the entry (back a stage, except in a
+// camp or on a boss stage) and the quest door.
+bool Diverts(StageGrid::Cell c) {
+    const Board& board = *GlobalVars::Board;
+    const StageGrid::Cell entry{static_cast<int>(board.StartPos.x), static_cast<int>(board.StartPos.y)};
+    const Vec2 questPos = GlobalVars::Quest ? GlobalVars::Quest->GetQuestPos() : Vec2{0, 0};
+    const StageGrid::Cell quest{static_cast<int>(questPos.x), static_cast<int>(questPos.y)};
+    const bool entryLeads = GlobalVars::CurrentStage % 5 != 0 && !board.Boss;
+    return (c == entry && entryLeads && !(board.StartPos.x == 0 && board.StartPos.y == 0)) ||
+           (c == quest && !(questPos.x == 0 && questPos.y == 0));
+}
+
+// The hero walks straight to a tapped point: true when that walk would cross such a cell.
+bool WalkDiverts(Vec3 to) {
+    const Vec3 board = GlobalVars::Board->boardHolder->Position();
+    const StageGrid::Cell here = StageGrid::HeroCell(board);
+    for (int k = 1; k <= 24; ++k) {
+        const StageGrid::Cell c = StageGrid::CellOf(to * (static_cast<float>(k) / 24) - board);
+        if (!(c == here) && Diverts(c)) return true;
+    }
+    return false;
+}
+
+void AddActor(std::vector<Target>& out, const Sprite* actor) {
+    const Vec3 at = actor->Position();
+    const Vec2 s = Camera::Main().WorldToScreen(at);
+    if (Free(s) && !WalkDiverts(at)) out.push_back({s, reinterpret_cast<uintptr_t>(actor), actor});
+}
+
+// --- Questions on the screen ---
+
+void EndSceneContinue(std::vector<Target>& out) {
+    if (Scenes::ActiveName() != "End") return;
+    for (GameObject* root : World::Current().Roots())
+        if (EndMenu* menu = root->GetComponentInChildren<EndMenu>())
+            if (GameObject* btn = menu->gameObject->Find("ContinueBtn"))
+                AddButton(out, btn->GetComponent<Button>());
+}
+
+void PauseResume(std::vector<Target>& out) {
+    if (InGame() && GlobalVars::PauseMenu && GlobalVars::PauseMenu->IsOpen() &&
+        !GlobalVars::PauseMenu->Leaving())
+        AddButton(out, GlobalVars::PauseMenu->ResumeBtn);
+}
+
+void NextStageYes(std::vector<Target>& out) {
+    if (InGame() && GlobalVars::GameUI->NextLevelOpen()) AddButton(out, GlobalVars::GameUI->YesBtn);
+}
+
+// The red portal's question: on to the highest stage reached when offered, else close it.
+void Destination(std::vector<Target>& out) {
+    if (!InGame() || !GlobalVars::GameUI->ChooseLevelOpen()) return;
+    const GameUI& hud = *GlobalVars::GameUI;
+    AddButton(out, hud.CurrentBtn);
+    if (out.empty()) AddButton(out, hud.CloseBtn);
+}
+
+void LifePotion(std::vector<Target>& out) {
+    if (!InGame()) return;
+    const PlayerManager& hero = *GlobalVars::Sprite;
+    if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionLife() <= 0) return;
+    if (hero.GetLife() < kLowLife * hero.MaxLife) AddButton(out, GlobalVars::GameUI->LifeBtn);
+}
+
+// --- The world ---
+
+void LivingEnemies(std::vector<Target>& out) {
+    if (!InGame()) return;
+    for (const auto& e : GlobalVars::Actors->EnemyList)
+        if (e && !e->IsDead()) AddActor(out, e.get());
+}
+
+void ClosedChests(std::vector<Target>& out) {
+    if (!InGame()) return;
+    for (const auto& c : GlobalVars::Board->ChestList)
+        if (c && !c->IsOpen()) AddActor(out, c.get());
+}
+
+void FloorItems(std::vector<Target>& out) {
+    if (!InGame()) return;
+    for (const auto& d : GlobalVars::Actors->DroppedList)
+        if (d) AddActor(out, d.get());
+}
+
+Vec3 CellWorld(StageGrid::Cell c) {
+    return GlobalVars::Board->boardHolder->Position() + StageGrid::CellPoint(c.i, c.j);
+}
+
+bool HasExit(StageGrid::Cell& exit) {
+    const Board& board = *GlobalVars::Board;
+    if (board.EndPos.x == 0 && board.EndPos.y == 0) return false;
+    exit = {static_cast<int>(board.EndPos.x), static_cast<int>(board.EndPos.y)};
+    return true;
+}
+
+// The exit when it shows and the straight walk to it crosses no blocked cell.
+void Exit(std::vector<Target>& out) {
+    StageGrid::Cell exit;
+    if (!InGame() || !HasExit(exit)) return;
+    const Board& board = *GlobalVars::Board;
+    const Vec3 to = CellWorld(exit);
+    for (int k = 1; k <= 20; ++k)
+        if (board.GetMapValue(to * (static_cast<float>(k) / 20)) == 0) return;
+    const Vec2 s = Camera::Main().WorldToScreen(to);
+    if (Free(s) && !WalkDiverts(to)) out.push_back({s, 1});
+}
+
+// The shortest walk over floor cells from the hero to the first cell `goal` accepts, avoiding the
+// cells that would take him elsewhere on the way (the entry leads back a stage, the quest door into
+// a quest). Empty when none can be reached.
+template <class Goal>
+std::vector<StageGrid::Cell> Walk(Goal goal) {
+    const Board& board = *GlobalVars::Board;
+    const int ni = board.SizeI, nj = board.SizeJ;
+    const StageGrid::Cell from = StageGrid::HeroCell(board.boardHolder->Position());
+    if (ni <= 0 || nj <= 0 || from.i < 0 || from.j < 0 || from.i >= ni || from.j >= nj) return {};
+    auto index = [nj](StageGrid::Cell c) {
+        return static_cast<size_t>(c.i) * static_cast<size_t>(nj) + static_cast<size_t>(c.j);
+    };
+    std::vector<int> came(static_cast<size_t>(ni) * static_cast<size_t>(nj), -2);
+    std::deque<StageGrid::Cell> open{from};
+    came[index(from)] = -1;
+    constexpr std::array<StageGrid::Cell, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    while (!open.empty()) {
+        const StageGrid::Cell c = open.front();
+        open.pop_front();
+        if (!(c == from) && goal(c)) {
+            std::vector<StageGrid::Cell> path;
+            for (StageGrid::Cell p = c; !(p == from);) {
+                path.push_back(p);
+                const int back = came[index(p)];
+                p = {back / nj, back % nj};
+            }
+            std::reverse(path.begin(), path.end());
+            return path;
+        }
+        for (const StageGrid::Cell& d : steps) {
+            const StageGrid::Cell n{c.i + d.i, c.j + d.j};
+            if (n.i < 0 || n.j < 0 || n.i >= ni || n.j >= nj || came[index(n)] != -2) continue;
+            if (board.GetMapValue(n.i, n.j) == 0) continue;
+            if (Diverts(n) && !goal(n)) continue;
+            came[index(n)] = static_cast<int>(index(c));
+            open.push_back(n);
+        }
+    }
+    return {};
+}
+
+// A few cells along the shortest walk to the exit; with no exit yet (a boss stage before its boss
+// falls), to the nearest living enemy; with neither, to the farthest cell, to see the rest.
+void Way(std::vector<Target>& out) {
+    if (!InGame() || GlobalVars::Sprite->IsDead()) return;
+    const Board& board = *GlobalVars::Board;
+    std::vector<StageGrid::Cell> path;
+    StageGrid::Cell exit;
+    if (HasExit(exit)) path = Walk([&](StageGrid::Cell c) { return c == exit; });
+    if (path.empty()) {
+        std::vector<StageGrid::Cell> enemies;
+        for (const auto& e : GlobalVars::Actors->EnemyList)
+            if (e && !e->IsDead())
+                enemies.push_back(StageGrid::CellOf(e->Position() - board.boardHolder->Position()));
+        path = Walk(
+            [&](StageGrid::Cell c) { return std::find(enemies.begin(), enemies.end(), c) != enemies.end(); });
+    }
+    if (path.empty()) {
+        StageGrid::Cell last{-1, -1};
+        Walk([&](StageGrid::Cell c) {
+            last = c;
+            return false;
+        });
+        if (last.i >= 0) path = Walk([&](StageGrid::Cell c) { return c == last; });
+    }
+    // The farthest of the next few cells a tap can reach (one under the HUD cannot be tapped).
+    for (size_t k = std::min(path.size(), static_cast<size_t>(kWayStep)); k > 0; --k) {
+        const Vec3 to = CellWorld(path[k - 1]);
+        const Vec2 s = Camera::Main().WorldToScreen(to);
+        if (Free(s) && (k == 1 || !WalkDiverts(to))) {
+            out.push_back({s, 2});
+            return;
+        }
+    }
+}
+
+// The open floor cells around the hero, two steps away at most.
+void StepAside(std::vector<Target>& out) {
+    if (!InGame() || GlobalVars::Sprite->IsDead()) return;
+    const Board& board = *GlobalVars::Board;
+    const StageGrid::Cell here = StageGrid::HeroCell(board.boardHolder->Position());
+    for (int di = -2; di <= 2; ++di)
+        for (int dj = -2; dj <= 2; ++dj) {
+            const StageGrid::Cell c{here.i + di, here.j + dj};
+            if ((di == 0 && dj == 0) || board.GetMapValue(c.i, c.j) == 0 || Diverts(c)) continue;
+            const Vec3 to = CellWorld(c);
+            const Vec2 s = Camera::Main().WorldToScreen(to);
+            if (Free(s) && !WalkDiverts(to)) out.push_back({s, 3});
+        }
+}
+
+constexpr Kind kKinds[] = {
+    {"end-continue", Tier::Answer, EndSceneContinue},
+    {"pause-resume", Tier::Answer, PauseResume},
+    {"next-stage-yes", Tier::Answer, NextStageYes},
+    {"destination", Tier::Answer, Destination},
+    {"life-potion", Tier::Answer, LifePotion},
+    {"enemy", Tier::Play, LivingEnemies},
+    {"chest", Tier::Play, ClosedChests},
+    {"item", Tier::Play, FloorItems},
+    {"exit", Tier::Play, Exit},
+    {"way", Tier::Way, Way},
+    {"aside", Tier::Aside, StepAside},
+};
+
+}  // namespace
+
+std::string DescribeWay() {
+    if (!InGame()) return "not in a stage";
+    const Board& board = *GlobalVars::Board;
+    const StageGrid::Cell here = StageGrid::HeroCell(board.boardHolder->Position());
+    std::string text = "hero on cell (" + std::to_string(here.i) + ", " + std::to_string(here.j) + ")";
+    StageGrid::Cell exit;
+    if (!HasExit(exit)) return text + ", no exit yet";
+    text += ", exit on (" + std::to_string(exit.i) + ", " + std::to_string(exit.j) + ")";
+    const size_t walk = Walk([&](StageGrid::Cell c) { return c == exit; }).size();
+    text += walk ? ", " + std::to_string(walk) + " cells away" : ", no walk there";
+    std::vector<Target> way;
+    Way(way);
+    if (!way.empty())
+        text += ", next tap (" + std::to_string(static_cast<int>(way[0].screen.x)) + ", " +
+                std::to_string(static_cast<int>(way[0].screen.y)) + ")";
+    return text;
+}
+
+std::span<const Kind> Kinds() {
+    return kKinds;
+}
+
+}  // namespace Bot

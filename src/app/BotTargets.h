@@ -1,0 +1,40 @@
+#pragma once
+// What the bot can tap, kind by kind. Each kind is one function that lists the places on the screen
+// where a tap of that kind would land this frame; the bot chooses among them. A new kind of target
+// (the shop, the quest screen, the inventory) is one more function and one more line in Kinds().
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+class Sprite;
+
+namespace Bot {
+
+// How much a kind matters. A question on the screen is answered before anything else; the world's
+// targets are chosen among at random; a step of the way is taken when nothing else is chosen; a
+// step aside only when the hero has stood still for a while without a target (something in the
+// way the map does not show: his own minions, a camp's townsfolk).
+enum class Tier { Answer, Play, Way, Aside };
+
+struct Target {
+    Vec2 screen;              // where the tap lands (logical pixels, y downward)
+    uintptr_t id = 0;         // the same thing from one decision to the next
+    const Sprite* actor = 0;  // the actor the hero takes as his target, when it is one
+};
+
+struct Kind {
+    const char* name;
+    Tier tier;
+    void (*find)(std::vector<Target>& out);
+};
+
+// Every kind the bot knows, in no particular order within a tier.
+std::span<const Kind> Kinds();
+
+// Where the hero stands and how the way to the exit looks, for the report of a hang.
+std::string DescribeWay();
+
+}  // namespace Bot
