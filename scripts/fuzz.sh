@@ -7,8 +7,18 @@
 # The seeds are the golden streams and the files of a slot the game saves here first. Fails on any
 # crash, sanitizer report, leak, timeout or broken check; the input that failed is kept in
 # build/fuzz/artifacts/ (named after its target). Prints the runs per target.
+#
+# scripts/fuzz.sh --check runs what ./test needs to be repeatable: the stream target for 20 seconds
+# and every loader target once over its seeds and the inputs of past findings (fuzz/regress/<target>),
+# without mutating them: a loader run starts a game scene whose coverage depends on timing, so its
+# mutations cannot be repeated from a seed.
 set -euo pipefail
 
+check=0
+if [ "${1:-}" = "--check" ]; then
+  check=1
+  shift
+fi
 seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 vectors="$root/../shared/nrbf-vectors"
@@ -45,9 +55,16 @@ done
 cp "$work/slot/settings.json" "$work/corpus/settings/"
 echo '{}' > "$work/corpus/settings/empty.json"
 echo '{"Language": "ru", "Music": 0, "0_MaxStage": 7, "0_Classe": "Necro"}' > "$work/corpus/settings/some.json"
+for t in "${targets[@]}"; do
+  if [ -d "fuzz/regress/$t" ]; then cp fuzz/regress/"$t"/* "$work/corpus/$t/"; fi
+done
 
 mkdir -p build/fuzz/artifacts
-echo "fuzzing ${#targets[@]} targets for ${share}s each (logs: build/fuzz/<target>.log)"
+if [ "$check" -eq 1 ]; then
+  echo "fuzz check: the stream target for 20s, the loader targets over their seeds and past findings"
+else
+  echo "fuzzing ${#targets[@]} targets for ${share}s each (logs: build/fuzz/<target>.log)"
+fi
 failed=0
 for t in "${targets[@]}"; do
   dict=()
@@ -55,8 +72,12 @@ for t in "${targets[@]}"; do
     settings) dict=(-dict=fuzz/settings.dict) ;;
     *) dict=(-dict=fuzz/nrbf.dict) ;;
   esac
+  limit=(-max_total_time="$share")
+  if [ "$check" -eq 1 ]; then
+    if [ "$t" = nrbf ]; then limit=(-max_total_time=20); else limit=(-runs=0); fi
+  fi
   # The loaders start a game scene per input: a slow one is a finding only past 30 seconds.
-  if ! build/fuzz/bin/${t}_fuzz "$work/corpus/$t" -max_total_time="$share" -timeout=30 -rss_limit_mb=4096 \
+  if ! build/fuzz/bin/${t}_fuzz "$work/corpus/$t" "${limit[@]}" -timeout=30 -rss_limit_mb=4096 \
       -max_len=131072 "${dict[@]}" -artifact_prefix="build/fuzz/artifacts/$t-" -print_final_stats=1 \
       > "build/fuzz/$t.log" 2>&1; then
     tail -n 60 "build/fuzz/$t.log"
@@ -65,6 +86,6 @@ for t in "${targets[@]}"; do
   fi
   runs=$(grep -E '^stat::number_of_executed_units' "build/fuzz/$t.log" | awk '{print $2}')
   rss=$(grep -E '^stat::peak_rss_mb' "build/fuzz/$t.log" | awk '{print $2}')
-  echo "$t: ${runs:-?} runs in ${share}s (peak RSS ${rss:-?} MB)"
+  echo "$t: ${runs:-?} runs (peak RSS ${rss:-?} MB)"
 done
 exit "$failed"

@@ -1,5 +1,6 @@
 // The player file of a save slot: slot digit + "Player.dat".
 #include <cmath>
+#include <limits>
 
 #include "actors/ActorParts.h"
 #include "actors/PlayerDatas.h"
@@ -54,6 +55,22 @@ void PlayerManager::CreateAura() {
     Aura = ActorParts::Attach(a.path, gameObject, {0, a.d, 0}, false);
 }
 
+namespace {
+// Far beyond anything a played hero reaches; a file holding more is damaged in that field, and the
+// figures derived from it (life, mana, damage) must not overflow.
+constexpr int kMaxFigure = 1000000;
+constexpr int kMaxLevel = 10000;
+constexpr int kMaxExperience = 1000000000;
+
+int Bounded(int v, int lo, int hi, const char* what, bool& clamped) {
+    if (v >= lo && v <= hi) return v;
+    clamped = true;
+    Log::Write(std::string("Load Sprite: ") + what + " " + std::to_string(v) +
+               " out of range, brought into " + std::to_string(lo) + ".." + std::to_string(hi));
+    return v < lo ? lo : hi;
+}
+}  // namespace
+
 void PlayerManager::Load() {
     // No file, or a damaged one (logged and set aside): the hero stays as constructed.
     auto d = RecordFile::Load<PlayerDatas>(FileName(), "Load Sprite");
@@ -65,16 +82,17 @@ void PlayerManager::Load() {
     AttackType = d->AttackType;
     FlecheType = d->FlecheType;
     CreateAura();
-    Level = d->Level;
-    Strength = d->Strength;
-    Intelligence = d->Intelligence;
-    Dexterity = d->Dexterity;
-    Vitality = d->Vitality;
-    Experience = d->Experience;
-    NextLevel = d->NextLevel;
-    StartLevel = d->StartLevel;
-    CaracPoints = d->CaracPoints;
-    MagicPoints = d->MagicPoints;
+    bool clamped = false;
+    Level = Bounded(d->Level, 1, kMaxLevel, "Level", clamped);
+    Strength = Bounded(d->Strength, 0, kMaxFigure, "Strength", clamped);
+    Intelligence = Bounded(d->Intelligence, 0, kMaxFigure, "Intelligence", clamped);
+    Dexterity = Bounded(d->Dexterity, 0, kMaxFigure, "Dexterity", clamped);
+    Vitality = Bounded(d->Vitality, 0, kMaxFigure, "Vitality", clamped);
+    Experience = Bounded(d->Experience, 0, kMaxExperience, "Experience", clamped);
+    NextLevel = Bounded(d->NextLevel, 0, kMaxExperience, "NextLevel", clamped);
+    StartLevel = Bounded(d->StartLevel, 0, kMaxExperience, "StartLevel", clamped);
+    CaracPoints = Bounded(d->CaracPoints, 0, kMaxFigure, "CaracPoints", clamped);
+    MagicPoints = Bounded(d->MagicPoints, 0, kMaxFigure, "MagicPoints", clamped);
     // A null list is a hero who learned no skill yet, as a new record holds.
     if (d->Spells)
         Spells.assign(d->Spells->begin(), d->Spells->end());
@@ -82,7 +100,8 @@ void PlayerManager::Load() {
         Spells.assign(8, 0);
     // Every skill lookup reads eight entries; a shorter list from a damaged file is padded.
     if (Spells.size() < 8) Spells.resize(8, 0);
-    PotionMana = d->PotionMana;
-    PotionLife = d->PotionLife;
-    Gold = d->Gold;
+    for (int& level : Spells) level = Bounded(level, 0, kMaxFigure, "a skill level", clamped);
+    PotionMana = Bounded(d->PotionMana, 0, kMaxFigure, "PotionMana", clamped);
+    PotionLife = Bounded(d->PotionLife, 0, kMaxFigure, "PotionLife", clamped);
+    Gold = Bounded(d->Gold, 0, std::numeric_limits<int>::max(), "Gold", clamped);
 }

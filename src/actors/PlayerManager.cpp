@@ -139,8 +139,10 @@ void PlayerManager::Update() {
     }
     // 2. Limits follow the equipment, paused or not.
     const int bonusInt = inv ? inv->GetBonusInt() : 0;
-    MaxLife = static_cast<float>((Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);
-    MaxMana = static_cast<float>((Intelligence + bonusInt) * 10);
+    // In floating point: an item's bonus read from a file may be as large as an int holds.
+    MaxLife = static_cast<float>(
+        (static_cast<double>(Vitality) + static_cast<double>(inv ? inv->GetBonusVit() : 0)) * 10 + 200);
+    MaxMana = static_cast<float>((static_cast<double>(Intelligence) + static_cast<double>(bonusInt)) * 10);
     // 3.
     if (GlobalVars::IsPaused()) return;
     // 4. Mana comes back slowly; life does not.

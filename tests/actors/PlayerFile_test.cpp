@@ -89,3 +89,26 @@ TEST(PlayerFile, NullSkillsLoadAsNoneLearned) {
     EXPECT_EQ(w.hero->Spells, std::vector<int>(8, 0));
     EXPECT_TRUE(Files::Exists("0Player.dat"));
 }
+
+// Figures no played hero reaches (a damaged or edited file) are brought into range on load, so the
+// life, mana and damage derived from them cannot overflow (a fuzzed file once gave a vitality of
+// 1,631,877,485, whose tenfold overflowed an int in the hero's first frame).
+TEST(PlayerFile, FiguresOutOfAnyPlayedRangeAreBroughtIntoRange) {
+    TempDir tmp;
+    ActorWorld w;
+    PlayerDatas d;
+    d.Level = -5;
+    d.Vitality = 1631877485;
+    d.Intelligence = 2147483647;
+    d.Gold = -20;
+    d.PotionLife = 4;
+    ASSERT_TRUE(Files::WriteAtomic("0Player.dat", d.Write()));
+    w.hero->Load();
+    EXPECT_EQ(w.hero->Level, 1);
+    EXPECT_EQ(w.hero->Vitality, 1000000);
+    EXPECT_EQ(w.hero->Intelligence, 1000000);
+    EXPECT_EQ(w.hero->Gold, 0);
+    EXPECT_EQ(w.hero->PotionLife, 4);  // in range: as stored
+    w.hero->Update();
+    EXPECT_FLOAT_EQ(w.hero->MaxLife, 1000000.f * 10 + 200);
+}
