@@ -1,5 +1,7 @@
 #include "items/Inventory.h"
 
+#include <algorithm>
+
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -7,7 +9,10 @@
 namespace {
 template <class T, class C>
 int Val(const Ref<T>& slot, int (C::*get)() const) {
-    return slot ? (static_cast<const C*>(slot.get())->*get)() : 0;
+    // Far beyond any rolled value: a figure from a damaged file cannot make the sums of the six
+    // slots, or the hero's figures derived from them, overflow.
+    constexpr int kMaxFigure = 1000000;
+    return slot ? std::clamp((static_cast<const C*>(slot.get())->*get)(), -kMaxFigure, kMaxFigure) : 0;
 }
 }  // namespace
 
