@@ -6,17 +6,17 @@
 #include "app/CommandLine.h"
 #include "app/DebugRuns.h"
 #include "app/DebugStarts.h"
-#include "app/LootInspector.h"
+#include "app/LootReport.h"
 #include "app/PlayLoop.h"
-#include "app/ShopInspector.h"
 #include "app/StageViewer.h"
+#include "app/StockReport.h"
 #include "game/GameComponents.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (IsShopInspection(args)) return RunShopInspector(args);
-    if (IsLootInspection(args)) return RunLootInspector(args);
+    if (IsStockReport(args)) return RunStockReport(args);
+    if (IsLootReport(args)) return RunLootReport(args);
     std::string error;
     auto options = ParseCommandLine(args, &error);
     if (!options) {

@@ -2,7 +2,7 @@
 // What chests and dying enemies give, decided before anything is put on the floor: the kinds, item
 // levels, rarities and looks of the equipment, the potions and gold, where each lands beside the
 // chest, and a small chest's trap. The floor code makes the objects from the plan; the loot
-// inspector of the command line prints the same plans, so both are the game's own draws.
+// report of the command line prints the same plans, so both are the game's own draws.
 #include <optional>
 #include <vector>
 

@@ -144,7 +144,7 @@ std::vector<Dropped*> ShopStock::Draw(SpriteKind seller, const Buyer& b, GameObj
         const std::string name(ItemKindName(p));
         GameObject* obj = Resources::Instantiate("Game/" + name, holder, {});
         Dropped* potion = obj ? obj->GetComponent<Dropped>() : nullptr;
-        // Without the game's templates (the stock inspector) a bare potion has the same values.
+        // Without the game's templates (the stock report) a bare potion has the same values.
         if (!potion) potion = World::Current().Create(name, holder)->AddComponent<Dropped>();
         potion->Init(L, 0, 1, p);
         potion->SetFloor(false);

@@ -1,7 +1,7 @@
 #pragma once
 // A seller's stock for one opening, drawn for the buyer: ordinary articles of his class below his
 // level, the hero's items he does not own yet, and the dark items his completed quests open up;
-// the healer adds the five potions. The shop screen and the stock inspector both draw it here.
+// the healer adds the five potions. The shop screen and the stock report both draw it here.
 #include <functional>
 #include <vector>
 

@@ -1,4 +1,4 @@
-// Items rolled by the game's own Init through the loot inspector, 10^5 per class: how many bonuses
+// Items rolled by the game's own Init through the loot report, 10^5 per class: how many bonuses
 // each rarity gets, how often each bonus kind comes up, the range of every rolled value, the exact
 // price, the damage and defence tables, and the fixed values of hero's and dark items.
 //
@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "LootInspector.h"
+#include "LootReport.h"
 
-using lootinspector::Line;
+using lootreport::Line;
 
 namespace {
 
 // 10^5 rolls per class (2 x 10^4 under the sanitizers).
-constexpr int kRolls = lootinspector::Sample(100000);
+constexpr int kRolls = lootreport::Sample(100000);
 // Within one percentage point at 10^5 rolls, where a share's standard deviation is at most 0.16
 // points; with the sanitizers' smaller sample, five standard deviations of that sample.
 double Tolerance(double p) {
-    return lootinspector::kSanitized ? 5 * std::sqrt(p * (1 - p) / kRolls) : 0.01;
+    return lootreport::kSanitized ? 5 * std::sqrt(p * (1 - p) / kRolls) : 0.01;
 }
 
 struct Kind {
@@ -196,7 +196,7 @@ class ItemStatistics : public testing::TestWithParam<const char*> {};
 TEST_P(ItemStatistics, KindSharesValuesAndPricesOverTenToTheFiveRolls) {
     const std::string cls = GetParam();
     constexpr int kLevel = 25;
-    const auto lines = lootinspector::Run(RollArgs(kRolls, cls, kLevel, 2, 17));
+    const auto lines = lootreport::Run(RollArgs(kRolls, cls, kLevel, 2, 17));
     ASSERT_EQ(lines.size(), static_cast<size_t>(kRolls));
     const auto& kinds = KindsOf(cls);
     std::vector<int> held(kinds.size(), 0);
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, ItemStatistics,
                          testing::Values("Arme", "Armor", "Boots", "Helmet", "Necklace", "Shield"));
 
 TEST(ItemStatisticsOneBonus, AMagicalHelmetBelowLevelTenHoldsEachKindAtItsStatedChance) {
-    const auto lines = lootinspector::Run(RollArgs(kRolls, "Helmet", 7, 1, 3));
+    const auto lines = lootreport::Run(RollArgs(kRolls, "Helmet", 7, 1, 3));
     ASSERT_EQ(lines.size(), static_cast<size_t>(kRolls));
     const auto& kinds = ArmourKinds();
     std::vector<int> held(kinds.size(), 0);
@@ -251,8 +251,8 @@ TEST(ItemStatisticsCounts, BonusCountsFollowTheTableAtEveryStep) {
     for (const char* cls : {"Arme", "Armor", "Boots", "Helmet", "Necklace", "Shield"})
         for (int level : {1, 9, 10, 11, 12, 23, 24, 39, 40, 48, 49, 90})
             for (int rare : {0, 1, 2}) {
-                const int n = lootinspector::Sample(300);
-                const auto lines = lootinspector::Run(RollArgs(n, cls, level, rare, ++seed));
+                const int n = lootreport::Sample(300);
+                const auto lines = lootreport::Run(RollArgs(n, cls, level, rare, ++seed));
                 ASSERT_EQ(lines.size(), static_cast<size_t>(n));
                 for (const Line& item : lines) {
                     EXPECT_EQ(item["Rare"], std::string(cls) == "Necklace" && rare == 0 ? 1 : rare);
@@ -349,32 +349,32 @@ TEST(ItemStatisticsFixed, HerosAndDarkItemsTakeTheirTablesAtInitAndAfterARefresh
     for (const Expect& e : table) {
         // At Init the item's own level; a weapon's damage then comes from the aspect table (6 and 7
         // take the third column).
-        for (const Line& i : lootinspector::Run(RollArgs(3, e.cls, 3, e.rare, 5))) {
+        for (const Line& i : lootreport::Run(RollArgs(3, e.cls, 3, e.rare, 5))) {
             if (e.cls == "Arme") {
                 // Refreshed damage is checked below; at Init it is the table's: 3 and 4 per level, an
                 // axe's 6 and 7.
                 const bool axe = i.Type == "Axe";
                 eq(i, "DegatMin", (axe ? 6 : 3) * 3), eq(i, "DegatMax", (axe ? 7 : 4) * 3);
                 Line copy = i;
-                copy.values[static_cast<size_t>(lootinspector::KeyIndex("DegatMin"))] = 9;
-                copy.values[static_cast<size_t>(lootinspector::KeyIndex("DegatMax"))] = 12;
+                copy.values[static_cast<size_t>(lootreport::KeyIndex("DegatMin"))] = 9;
+                copy.values[static_cast<size_t>(lootreport::KeyIndex("DegatMax"))] = 12;
                 e.check(copy, 3);
             } else {
                 e.check(i, 3);
             }
         }
         // A hero of level 20 brings them to L = 6 whatever level they were rolled at.
-        for (const Line& i : lootinspector::Run(RollArgs(3, e.cls, 3, e.rare, 5) + " --hero-level 20"))
+        for (const Line& i : lootreport::Run(RollArgs(3, e.cls, 3, e.rare, 5) + " --hero-level 20"))
             e.check(i, 6);
     }
 }
 
 TEST(ItemStatisticsFixed, AHerosBootsOfLevelThreeGrowWithTheHero) {
-    const auto before = lootinspector::Run("--roll-items 1 --item-class Boots --level 3 --rare 3 --seed 1");
+    const auto before = lootreport::Run("--roll-items 1 --item-class Boots --level 3 --rare 3 --seed 1");
     ASSERT_EQ(before.size(), 1u);
     EXPECT_EQ(before[0]["Defense"], 108);
     const auto after =
-        lootinspector::Run("--roll-items 1 --item-class Boots --level 3 --rare 3 --seed 1 --hero-level 20");
+        lootreport::Run("--roll-items 1 --item-class Boots --level 3 --rare 3 --seed 1 --hero-level 20");
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0]["Defense"], 207);
     EXPECT_EQ(after[0]["BonusDef"], 15);
@@ -388,7 +388,7 @@ TEST(ItemStatisticsUse, WrongArgumentsPrintNothingAndFail) {
                              "--roll-items 3 --item-class Armor --level 1 --rare 0 --seed 1 --type Sword",
                              "--loot-source barrel --stage 1 --hero-level 1 --class Warrior --count 3"}) {
         int status = 0;
-        EXPECT_TRUE(lootinspector::Run(std::string(args) + " 2>/dev/null", &status).empty()) << args;
+        EXPECT_TRUE(lootreport::Run(std::string(args) + " 2>/dev/null", &status).empty()) << args;
         EXPECT_EQ(status, 2) << args;
     }
 }

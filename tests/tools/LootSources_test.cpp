@@ -1,4 +1,4 @@
-// What chests and dying enemies give, through the loot inspector over 10^5 openings or kills: the
+// What chests and dying enemies give, through the loot report over 10^5 openings or kills: the
 // share of each kind of thing, the rarities and looks of the equipment, the item levels, and which
 // classes find shields and axes. Each share is held within five standard deviations of its chance
 // for the sample it is counted in.
@@ -8,14 +8,14 @@
 #include <map>
 #include <string>
 
-#include "LootInspector.h"
+#include "LootReport.h"
 
-using lootinspector::Line;
+using lootreport::Line;
 
 namespace {
 
 // 10^5 openings or kills (2 x 10^4 under the sanitizers; the tolerances follow the sample).
-constexpr int kDraws = lootinspector::Sample(100000);
+constexpr int kDraws = lootreport::Sample(100000);
 
 void ExpectShare(int hits, int of, double p, const std::string& what) {
     ASSERT_GT(of, 0) << what;
@@ -60,7 +60,7 @@ std::string Source(const std::string& source, const std::string& cls, int heroLe
 }  // namespace
 
 TEST(LootSources, AnOrdinaryEnemyMostlyLeavesNothingThenGoldPotionsOrEquipment) {
-    const auto lines = lootinspector::Run(Source("enemy", "Warrior", 9));
+    const auto lines = lootreport::Run(Source("enemy", "Warrior", 9));
     const Tally t = Count(lines);
     ExpectShare(kDraws - static_cast<int>(lines.size()), kDraws, 4.0 / 6, "nothing");
     ExpectShare(t.types.count("Gold") ? t.types.at("Gold") : 0, kDraws, 7.0 / 54, "gold");
@@ -88,7 +88,7 @@ TEST(LootSources, AnOrdinaryEnemyMostlyLeavesNothingThenGoldPotionsOrEquipment) 
 }
 
 TEST(LootSources, ChampionsAndBossesAlwaysLeaveEquipmentOfTheirLeastRarity) {
-    const Tally champion = Count(lootinspector::Run(Source("champion", "Necro", 30)));
+    const Tally champion = Count(lootreport::Run(Source("champion", "Necro", 30)));
     EXPECT_EQ(champion.equipment, kDraws);
     ExpectShare(champion.rarity.at(2), champion.rated, 1.0 / 15, "champion's exceptional");
     EXPECT_EQ(champion.rarity.count(0), 0u);
@@ -96,7 +96,7 @@ TEST(LootSources, ChampionsAndBossesAlwaysLeaveEquipmentOfTheirLeastRarity) {
     EXPECT_EQ(champion.types.count("Axe"), 0u);
     for (const char* kind : {"Armor", "Boots", "Helmet", "Necklace", "Sword", "Shield"})
         ExpectShare(champion.types.at(kind), kDraws, 1.0 / 6, kind);
-    const Tally boss = Count(lootinspector::Run(Source("boss", "Wizard", 30)));
+    const Tally boss = Count(lootreport::Run(Source("boss", "Wizard", 30)));
     EXPECT_EQ(boss.equipment, kDraws);
     EXPECT_EQ(boss.rarity.at(2), boss.rated);
     // A wizard never finds a shield or an axe.
@@ -105,7 +105,7 @@ TEST(LootSources, ChampionsAndBossesAlwaysLeaveEquipmentOfTheirLeastRarity) {
 }
 
 TEST(LootSources, ASmallChestGivesOnePieceOrSpringsATrap) {
-    const auto lines = lootinspector::Run(Source("chest", "Archer", 7));
+    const auto lines = lootreport::Run(Source("chest", "Archer", 7));
     const Tally t = Count(lines);
     EXPECT_EQ(t.equipment, static_cast<int>(lines.size()));
     ExpectShare(kDraws - t.equipment, kDraws, 0.1, "trap");
@@ -125,7 +125,7 @@ TEST(LootSources, ASmallChestGivesOnePieceOrSpringsATrap) {
 }
 
 TEST(LootSources, ABigChestGivesThreePiecesNeverBasicOrPotionsNeverMixed) {
-    const auto lines = lootinspector::Run(Source("bigchest", "Warrior", 12));
+    const auto lines = lootreport::Run(Source("bigchest", "Warrior", 12));
     const Tally t = Count(lines);
     // Per opening: three pieces (6 in 8), three attribute potions (1 in 8) or one skill potion.
     ExpectShare(t.equipment / 3, kDraws, 6.0 / 8, "three pieces");
@@ -151,7 +151,7 @@ TEST(LootSources, ItemLevelsFollowTheHerosLevel) {
         std::map<int, int> seen;
         // Swords are one boss drop in seven and each of up to ten levels one in ten: 2 x 10^4 drops
         // show each level some 280 times.
-        for (const Line& l : lootinspector::Run(Source("boss", "Warrior", hero, 20000))) {
+        for (const Line& l : lootreport::Run(Source("boss", "Warrior", hero, 20000))) {
             // A boss's exceptional piece of level L costs 350 L plus its bonuses; the level shows in
             // the damage or defence tables, so read it from a weapon's exact damage.
             if (l.Type != "Sword") continue;

@@ -1,4 +1,4 @@
-// The stock inspector runs the shop's own stock draw: a line per opening, the articles fitting the
+// The stock report runs the shop's own stock draw: a line per opening, the articles fitting the
 // class, the hero's items always there for a hero who owns none, the dark ones only from their quest
 // on, and the healer's five potions at their prices.
 #include <gtest/gtest.h>

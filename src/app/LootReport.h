@@ -1,5 +1,5 @@
 #pragma once
-// The loot inspector: rolls items, or what a loot source drops, with the game's own code and prints
+// The loot report: rolls items, or what a loot source drops, with the game's own code and prints
 // one JSON object a line (the ItemsDatas record as savetool dump prints it; potions and gold as
 // {"Type": ..., "Price": ...}). Nothing else goes to standard output, so tests can count lines.
 //
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Whether the arguments ask for the inspector instead of the game.
-bool IsLootInspection(const std::vector<std::string>& args);
+// Whether the arguments ask for the report instead of the game.
+bool IsLootReport(const std::vector<std::string>& args);
 // Runs it; the process's exit code (2 and a message on standard error for wrong use).
-int RunLootInspector(const std::vector<std::string>& args);
+int RunLootReport(const std::vector<std::string>& args);

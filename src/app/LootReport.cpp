@@ -1,4 +1,4 @@
-#include "app/LootInspector.h"
+#include "app/LootReport.h"
 
 #include <cstdio>
 #include <map>
@@ -23,9 +23,9 @@
 namespace {
 
 // The hero as far as the items ask: only his level matters here.
-class InspectedHero final : public ItemOwner {
+class ReportHero final : public ItemOwner {
 public:
-    virtual ~InspectedHero() = default;
+    virtual ~ReportHero() = default;
     int level = 1;
     int OwnerLevel() const override { return level; }
     int OwnerStrength() const override { return 0; }
@@ -160,7 +160,7 @@ Args Parse(const std::vector<std::string>& args) {
     return a;
 }
 
-int RollItems(const Args& a, World& world, InspectedHero& hero) {
+int RollItems(const Args& a, World& world, ReportHero& hero) {
     const int n = a.Int("roll-items");
     const auto c = ParseClass(a.Text("item-class"));
     if (!c)
@@ -191,7 +191,7 @@ int RollItems(const Args& a, World& world, InspectedHero& hero) {
     return 0;
 }
 
-int LootSource(const Args& a, World& world, InspectedHero& hero) {
+int LootSource(const Args& a, World& world, ReportHero& hero) {
     const std::string source = a.Text("loot-source");
     const int stage = a.Int("stage"), count = a.Int("count");
     hero.level = a.Int("hero-level");
@@ -229,18 +229,18 @@ int LootSource(const Args& a, World& world, InspectedHero& hero) {
 
 }  // namespace
 
-bool IsLootInspection(const std::vector<std::string>& args) {
+bool IsLootReport(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (a == "--roll-items" || a == "--loot-source") return true;
     return false;
 }
 
-int RunLootInspector(const std::vector<std::string>& args) {
+int RunLootReport(const std::vector<std::string>& args) {
     try {
         const Args a = Parse(args);
         GlobalVars::Reset();
         World world;
-        InspectedHero hero;
+        ReportHero hero;
         Inventory* inv = world.Create("Inventory")->AddComponent<Inventory>();
         inv->Owner = &hero;
         return a.Has("roll-items") ? RollItems(a, world, hero) : LootSource(a, world, hero);

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the game's loot inspector and reads its lines back: one item record (or a potion's or gold's
+// Runs the game's loot report and reads its lines back: one item record (or a potion's or gold's
 // type and price) per line. The lines are flat JSON objects of numbers, texts and one array of
 // numbers, so a small reader keeps 10^5 of them quick to read, under the sanitizers too.
 #include <array>
@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace lootinspector {
+namespace lootreport {
 
-// Under the sanitizers the inspector and the reading run several times slower, so the statistics
+// Under the sanitizers the report and the reading run several times slower, so the statistics
 // there use a fifth of the sample, with tolerances computed for that smaller sample.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kSanitized = true;
@@ -98,7 +98,7 @@ inline Line Parse(const std::string& text) {
     return out;
 }
 
-// The inspector's lines for these arguments; `status` gets its exit code.
+// The report's lines for these arguments; `status` gets its exit code.
 inline std::vector<Line> Run(const std::string& args, int* status = nullptr) {
     const std::string cmd = std::string(STONECRAWL_BIN_DIR) + "/stonecrawl " + args;
     std::vector<Line> lines;
@@ -119,4 +119,4 @@ inline std::vector<Line> Run(const std::string& args, int* status = nullptr) {
     return lines;
 }
 
-}  // namespace lootinspector
+}  // namespace lootreport

@@ -1,4 +1,4 @@
-#include "app/ShopInspector.h"
+#include "app/StockReport.h"
 
 #include <cstdio>
 #include <map>
@@ -66,13 +66,13 @@ int Int(const std::map<std::string, std::string>& a, const std::string& key, int
 }
 }  // namespace
 
-bool IsShopInspection(const std::vector<std::string>& args) {
+bool IsStockReport(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (a == "--shop-stock") return true;
     return false;
 }
 
-int RunShopInspector(const std::vector<std::string>& args) {
+int RunStockReport(const std::vector<std::string>& args) {
     try {
         std::map<std::string, std::string> a;
         for (size_t i = 0; i < args.size(); i += 2) {
