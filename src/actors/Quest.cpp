@@ -7,6 +7,7 @@
 #include "core/RecordFile.h"
 #include "core/SaveFiles.h"
 #include "items/Inventory.h"
+#include "items/ItemFactory.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -81,23 +82,7 @@ void Quest::CreateReward() {
     if (step.reward == QuestChain::Reward::DarkItem) {
         const ItemKind kind = QuestChain::RewardKind(QuestNum, GlobalVars::Classe).value_or(ItemKind::Boots);
         GameObject* obj = World::Current().Create("Reward", gameObject);
-        switch (ClassOf(kind)) {
-            case ItemClass::Armor:
-                item = obj->AddComponent<Armor>();
-                break;
-            case ItemClass::Boots:
-                item = obj->AddComponent<Boots>();
-                break;
-            case ItemClass::Helmet:
-                item = obj->AddComponent<Helmet>();
-                break;
-            case ItemClass::Necklace:
-                item = obj->AddComponent<Necklace>();
-                break;
-            default:
-                item = obj->AddComponent<Arme>();
-                break;
-        }
+        item = AddItem(obj, ClassOf(kind));
         item->Init(level, 4, 7, kind);
         item->InitDropped("Menus", 15);
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalVars.h"
+#include "items/ItemFactory.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
@@ -102,33 +103,12 @@ void Inventory::Start() {
     if (!GlobalVars::Load && !Right) CreateStartingWeapon();
 }
 
-template <class T>
-T* Inventory::MakeItem(GameObject* parent, Vec3 localPosition) {
+Dropped* Inventory::MakeItem(ItemClass c, GameObject* parent, Vec3 localPosition) {
     GameObject* obj = World::Current().Create("Item", parent ? parent : gameObject);
     obj->localPosition = localPosition;
-    T* item = obj->AddComponent<T>();
+    Dropped* item = AddItem(obj, c);
     item->SetFloor(false);
     return item;
-}
-
-Dropped* Inventory::MakeItem(ItemClass c, GameObject* parent, Vec3 localPosition) {
-    switch (c) {
-        case ItemClass::Dropped:
-            return MakeItem<Dropped>(parent, localPosition);
-        case ItemClass::Arme:
-            return MakeItem<Arme>(parent, localPosition);
-        case ItemClass::Armor:
-            return MakeItem<Armor>(parent, localPosition);
-        case ItemClass::Boots:
-            return MakeItem<Boots>(parent, localPosition);
-        case ItemClass::Helmet:
-            return MakeItem<Helmet>(parent, localPosition);
-        case ItemClass::Necklace:
-            return MakeItem<Necklace>(parent, localPosition);
-        case ItemClass::Shield:
-            return MakeItem<Shield>(parent, localPosition);
-    }
-    return nullptr;
 }
 
 void Inventory::CreateStartingWeapon() {

@@ -167,7 +167,9 @@ public:
 
     // A new item of class T on an object under `parent`.
     template <class T>
-    T* MakeItem(GameObject* parent, Vec3 localPosition);
+    T* MakeItem(GameObject* parent, Vec3 localPosition) {
+        return static_cast<T*>(MakeItem(T::kClass, parent, localPosition));
+    }
     // A new item of the class that carries a kind.
     Dropped* MakeItem(ItemClass c, GameObject* parent, Vec3 localPosition);
 

@@ -6,6 +6,7 @@
 #include "actors/Quest.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
+#include "items/ItemFactory.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -66,27 +67,7 @@ void Shop::Place(const Dropped* entry) {
 
 Dropped* ShopStock::CreateObj(GameObject* holder, int Level, int Rare, int Aspect, ItemKind kind) {
     GameObject* obj = World::Current().Create(std::string(ItemKindName(kind)), holder);
-    Dropped* item = nullptr;
-    switch (ClassOf(kind)) {
-        case ItemClass::Armor:
-            item = obj->AddComponent<Armor>();
-            break;
-        case ItemClass::Boots:
-            item = obj->AddComponent<Boots>();
-            break;
-        case ItemClass::Helmet:
-            item = obj->AddComponent<Helmet>();
-            break;
-        case ItemClass::Necklace:
-            item = obj->AddComponent<Necklace>();
-            break;
-        case ItemClass::Shield:
-            item = obj->AddComponent<Shield>();
-            break;
-        default:
-            item = obj->AddComponent<Arme>();
-            break;
-    }
+    Dropped* item = AddItem(obj, ClassOf(kind));
     item->Init(Level, Rare, Aspect, kind);
     item->SetFloor(false);
     item->InitDropped("Menus", 15);
