@@ -1,10 +1,13 @@
 #include "actors/ActorParts.h"
 
+#include "core/GlobalVars.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "world/Board.h"
+#include "world/StageGrid.h"
 
 namespace ActorParts {
 
@@ -44,6 +47,21 @@ bool IsVisible(const GameObject* obj) {
     if (auto* r = obj->GetComponent<SpriteRenderer>(); r && r->sprite) b = r->WorldBounds();
     const Vec3 lo = b.Min(), hi = b.Max();
     return hi.x >= c.x - w && lo.x <= c.x + w && hi.y >= c.y - h && lo.y <= c.y + h;
+}
+
+bool StepToward(GameObject* obj, Vec3 dest, float speed) {
+    Vec3 v = dest - obj->Position();
+    v.z = 0;
+    const float len = v.Length();
+    if (len == 0) return false;
+    const Vec3 step = StageGrid::ClampStep(StageGrid::RawStep(v, len, speed), v);
+    const Vec3 next = obj->localPosition + step;
+    if (const Board* board = GlobalVars::Board) {
+        const StageGrid::Cell c = StageGrid::CellOf(next);
+        if (board->GetMapValue(c.i, c.j) == 0) return false;
+    }
+    obj->localPosition = next;
+    return true;
 }
 
 }  // namespace ActorParts

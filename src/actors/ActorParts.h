@@ -20,4 +20,8 @@ void SetColor(GameObject* obj, Color c);
 void SetSorting(GameObject* obj, const char* layer, int order);
 // Whether the object's sprite (or its position, without one) lies inside the camera's view.
 bool IsVisible(const GameObject* obj);
+// One frame's walk of a mover on the board toward world point `dest` at `speed` (hundredths of a
+// unit per frame), clamped so it never overshoots; false, and no move, when the step would end on a
+// blocked cell or there is nowhere to go.
+bool StepToward(GameObject* obj, Vec3 dest, float speed);
 }  // namespace ActorParts

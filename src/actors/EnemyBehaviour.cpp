@@ -251,17 +251,5 @@ void EnemyManager::Move(Vec3 Destination) {
 }
 
 bool EnemyManager::MoveToDest(Vec3 Dest) {
-    Board* board = GlobalVars::Board;
-    Vec3 v = Dest - gameObject->Position();
-    v.z = 0;
-    const float len = v.Length();
-    if (len == 0) return false;
-    const Vec3 step = StageGrid::ClampStep(StageGrid::RawStep(v, len, EnemySpeed), v);
-    const Vec3 next = gameObject->localPosition + step;
-    if (board) {
-        const StageGrid::Cell c = StageGrid::CellOf(next);
-        if (board->GetMapValue(c.i, c.j) == 0) return false;
-    }
-    gameObject->localPosition = next;
-    return true;
+    return ActorParts::StepToward(gameObject, Dest, EnemySpeed);
 }
