@@ -11,6 +11,7 @@
 #include "platform/World.h"
 #include "shop/ShopArt.h"
 #include "ui/Button.h"
+#include "ui/ItemInfoPanel.h"
 #include "ui/TextBox.h"
 #include "ui/UiArt.h"
 #include "ui/UiImage.h"
@@ -36,21 +37,6 @@ TextBox* Line(GameObject* parent, const char* name, float height, Color color, i
     return t;
 }
 }  // namespace
-
-Color ArticleInfo::RarityColor(int rare) {
-    switch (rare) {
-        case 1:
-            return {0.2f, 0.6f, 1, 1};
-        case 2:
-            return {1, 1, 0, 1};
-        case 3:
-            return {0, 0.8f, 0, 1};
-        case 4:
-            return {0.8f, 0.2f, 1, 1};
-        default:
-            return {1, 1, 1, 1};
-    }
-}
 
 void ArticleInfo::Build(int order, bool withButtons) {
     GameObject* root = gameObject;
@@ -95,7 +81,7 @@ void ArticleInfo::SetInfo(const Dropped& item, Vec2 at, Mode mode, bool fullBag,
     gameObject->SetActive(true);
     HeaderTxt->text = mode == Mode::Worn ? GlobalVars::SetText(59) : std::string();
     TitreTxt->text = item.Titre;
-    TitreTxt->color = RarityColor(item.Rare);
+    TitreTxt->color = ::RarityColor(item.Rare);
     MainTxt->text = item.Main;
     SpecialTxt->text = item.Special;
     const long long price = mode == Mode::Buy ? 10LL * item.Price : item.Price;

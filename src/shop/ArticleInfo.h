@@ -42,8 +42,6 @@ public:
     void SetFavorite(bool favorite);
     void Hide();
     bool Shown() const;
-    // Title colours by rarity: basic, magical, exceptional, hero's, dark.
-    static Color RarityColor(int rare);
 
 private:
     Mode mode_ = Mode::Buy;
