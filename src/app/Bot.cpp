@@ -5,6 +5,7 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -29,6 +30,9 @@ Runner::Runner(Platform& platform, const Options& options)
 bool Runner::AfterFrame() {
     ++frame_;
     NoticeStage();
+    // Time on the inventory screen is the player's, not the game's: the hang clock stops there (a
+    // hero of a high debug level spends thousands of points one tap at a time).
+    if (GlobalVars::Inventory && GlobalVars::Inventory->IsOpen()) ++changedAt_;
     if (options_.stages > 0 && stagesPlayed_ >= options_.stages) return false;
     if (frame_ - changedAt_ > options_.hangFrames) {
         hung_ = true;

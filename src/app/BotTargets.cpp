@@ -8,6 +8,7 @@
 #include "actors/PlayerManager.h"
 #include "actors/Quest.h"
 #include "actors/StageActors.h"
+#include "app/BotScreens.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/Camera.h"
@@ -28,6 +29,8 @@ namespace {
 
 // Life below this share of the most the hero can have calls for a potion.
 constexpr float kLowLife = 0.35f;
+// Mana below this share calls for a mana potion: the spells and attack modes need it.
+constexpr float kLowMana = 0.15f;
 // Cells of the way the hero is sent ahead at once: close enough that the straight walk there
 // rarely meets a wall corner.
 constexpr int kWayStep = 3;
@@ -121,6 +124,13 @@ void LifePotion(std::vector<Target>& out) {
     const PlayerManager& hero = *GlobalVars::Sprite;
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionLife() <= 0) return;
     if (hero.GetLife() < kLowLife * hero.MaxLife) AddButton(out, GlobalVars::GameUI->LifeBtn);
+}
+
+void ManaPotion(std::vector<Target>& out) {
+    if (!InGame()) return;
+    const PlayerManager& hero = *GlobalVars::Sprite;
+    if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionMana() <= 0) return;
+    if (hero.GetMana() < kLowMana * hero.MaxMana) AddButton(out, GlobalVars::GameUI->ManaBtn);
 }
 
 // --- The world ---
@@ -263,6 +273,10 @@ constexpr Kind kKinds[] = {
     {"next-stage-yes", Tier::Answer, NextStageYes},
     {"destination", Tier::Answer, Destination},
     {"life-potion", Tier::Answer, LifePotion},
+    {"mana-potion", Tier::Answer, ManaPotion},
+    {"inventory", Tier::Answer, OpenInventory},
+    {"inventory-chore", Tier::Answer, InventoryChore},
+    {"skill-icon", Tier::Answer, SkillIcons},
     {"enemy", Tier::Play, LivingEnemies},
     {"chest", Tier::Play, ClosedChests},
     {"item", Tier::Play, FloorItems},

@@ -6,6 +6,10 @@
 #include "GameRun.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "items/Inventory.h"
+#include "items/LootRolls.h"
+#include "items/SkillTree.h"
+#include "platform/World.h"
 #include "ui/GameUI.h"
 
 namespace {
@@ -35,11 +39,61 @@ TEST(Bot, FightsAnEnemyOnTheScreen) {
     EnemyManager* enemy = g.LoneEnemyAt(3);
     ASSERT_TRUE(enemy);
     Bot::Runner bot(*g.Platform(), {});
-    for (int i = 0; i < 600 && !enemy->IsDead(); ++i) {
+    // A level-5 hero first spends his points on the inventory screen (the world waits meanwhile).
+    for (int i = 0; i < 1500 && !enemy->IsDead(); ++i) {
         g.Frames(1);
         bot.AfterFrame();
     }
     EXPECT_TRUE(enemy->IsDead()) << bot.Summary();
+}
+
+TEST(Bot, SpendsItsPointsWearsTheBetterItemAndEmptiesAFullBag) {
+    GameRun g("Archer", 2, 9, 5);
+    g.ClearEnemies();
+    Inventory& inv = *GlobalVars::Inventory;
+    PlayerManager& hero = *GlobalVars::Sprite;
+    ASSERT_GT(hero.CaracPoints, 0);
+    ASSERT_GT(hero.MagicPoints, 0);
+    const int strength = hero.Strength, dexterity = hero.Dexterity, intelligence = hero.Intelligence,
+              vitality = hero.Vitality;
+    const int points = hero.CaracPoints;
+    // A bow worth more than the one worn, the rest of the bag filled with swords an archer cannot wear.
+    Loot::Drop bow{ItemKind::Bow};
+    bow.rare = 2;
+    bow.level = 9;
+    Dropped* better = Loot::Make(bow, {});
+    ASSERT_GT(better->GetPrice(), inv.GetRight()->GetPrice());
+    const int betterPrice = better->GetPrice();
+    inv.Add(*better);
+    World::Current().DestroyImmediate(better->gameObject);
+    while (!inv.IsFull()) {
+        Dropped* cheap = Loot::Make(Loot::Drop{ItemKind::Sword}, {});
+        inv.Add(*cheap);
+        World::Current().DestroyImmediate(cheap->gameObject);
+    }
+    Bot::Runner bot(*g.Platform(), {});
+    bool opened = false;
+    for (int i = 0; i < 3000 && !(opened && !inv.IsOpen()); ++i) {
+        g.Frames(1);
+        bot.AfterFrame();
+        opened = opened || inv.IsOpen();
+    }
+    ASSERT_TRUE(opened) << bot.Summary();
+    EXPECT_FALSE(inv.IsOpen()) << bot.Summary();
+    EXPECT_EQ(hero.CaracPoints, 0);
+    // An archer's points go to strength and dexterity above all, none to intelligence.
+    EXPECT_EQ(hero.Intelligence, intelligence);
+    EXPECT_GT(hero.Strength, strength);
+    EXPECT_GT(hero.Dexterity, dexterity);
+    EXPECT_EQ(hero.Strength - strength + hero.Dexterity - dexterity + hero.Vitality - vitality, points)
+        << "every point spent once";
+    for (int k = 0; k < SkillTree::Skills; ++k)
+        EXPECT_FALSE(SkillTree::CanRaise(hero.Classe, k, hero.Level, hero.MagicPoints,
+                                         hero.GetSpells()[static_cast<size_t>(k)]) &&
+                     hero.Level >= 4 * (k / 2))
+            << "skill " << k << " could still take a point";
+    EXPECT_EQ(inv.GetRight()->GetPrice(), betterPrice);
+    EXPECT_FALSE(inv.IsFull());
 }
 
 TEST(Bot, WalksAStageToItsExitAndGoesOn) {

@@ -44,7 +44,40 @@ std::vector<std::string> Lines(std::string_view text) {
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* r, int width, int height)
-    : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {}
+    : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {
+    SDL_RendererInfo info;
+    software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+namespace {
+// SDL's software renderer scales a copy that reaches past the target's edge through a temporary
+// surface as large as the whole copy: 64 MB, allocated and cleared every frame, for a dimming veil
+// of 4000 x 4000 pixels. A copy larger than the screen is cut down to the whole source texels that
+// show and the part of the screen they cover. SDL places the cut copy on whole pixels as it did
+// the whole one, so a texel's edge may move by a pixel; smaller copies are left to SDL as they are.
+void KeepOnScreen(SDL_Rect& src, SDL_FRect& dst, float w, float h) {
+    if (src.w <= 0 || src.h <= 0 || dst.w * dst.h <= w * h) return;
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    if (dst.x < 0) {
+        const int skip = std::min(static_cast<int>(-dst.x / sx), src.w - 1);
+        src.x += skip, src.w -= skip;
+        dst.x += static_cast<float>(skip) * sx, dst.w -= static_cast<float>(skip) * sx;
+    }
+    if (dst.x + dst.w > w) {
+        const int over = std::min(static_cast<int>((dst.x + dst.w - w) / sx), src.w - 1);
+        src.w -= over, dst.w -= static_cast<float>(over) * sx;
+    }
+    if (dst.y < 0) {
+        const int skip = std::min(static_cast<int>(-dst.y / sy), src.h - 1);
+        src.y += skip, src.h -= skip;
+        dst.y += static_cast<float>(skip) * sy, dst.h -= static_cast<float>(skip) * sy;
+    }
+    if (dst.y + dst.h > h) {
+        const int over = std::min(static_cast<int>((dst.y + dst.h - h) / sy), src.h - 1);
+        src.h -= over, dst.h -= static_cast<float>(over) * sy;
+    }
+}
+}  // namespace
 
 void SdlDraw::LoadFont() {
     fontTried_ = true;
@@ -156,6 +189,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
     if (degrees == 0 && flip == 0) {
+        if (software_ && !pixelSize) KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
         SDL_RenderCopyF(r_, tex, &src, &dst);
     } else {
         SDL_FPoint center{pivotLeft - static_cast<float>(offX) * ax,

@@ -67,5 +67,6 @@ private:
     SDL_Texture* snapshotTex_ = nullptr;  // window: the part drawn into a texture
     std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
     bool hasSnapshot_ = false;
+    bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
     bool queued_ = false;  // SDL has drawing queued that must land before a direct write
 };
