@@ -9,6 +9,7 @@
 #include "actors/Quest.h"
 #include "actors/StageActors.h"
 #include "app/BotScreens.h"
+#include "app/BotShop.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/Camera.h"
@@ -277,6 +278,8 @@ constexpr Kind kKinds[] = {
     {"inventory", Tier::Answer, OpenInventory},
     {"inventory-chore", Tier::Answer, InventoryChore},
     {"skill-icon", Tier::Answer, SkillIcons},
+    {"shop", Tier::Answer, VisitShop},
+    {"shop-chore", Tier::Answer, ShopChore},
     {"enemy", Tier::Play, LivingEnemies},
     {"chest", Tier::Play, ClosedChests},
     {"item", Tier::Play, FloorItems},
@@ -286,6 +289,10 @@ constexpr Kind kKinds[] = {
 };
 
 }  // namespace
+
+bool Tappable(Vec2 screen) {
+    return InGame() && Free(screen);
+}
 
 std::string DescribeWay() {
     if (!InGame()) return "not in a stage";

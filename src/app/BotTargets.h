@@ -34,6 +34,9 @@ struct Kind {
 // Every kind the bot knows, in no particular order within a tier.
 std::span<const Kind> Kinds();
 
+// On the screen and not under a piece of the HUD that would take the tap for itself.
+bool Tappable(Vec2 screen);
+
 // Where the hero stands and how the way to the exit looks, for the report of a hang.
 std::string DescribeWay();
 

@@ -10,6 +10,7 @@
 #include "items/LootRolls.h"
 #include "items/SkillTree.h"
 #include "platform/World.h"
+#include "shop/Shop.h"
 #include "ui/GameUI.h"
 
 namespace {
@@ -94,6 +95,36 @@ TEST(Bot, SpendsItsPointsWearsTheBetterItemAndEmptiesAFullBag) {
             << "skill " << k << " could still take a point";
     EXPECT_EQ(inv.GetRight()->GetPrice(), betterPrice);
     EXPECT_FALSE(inv.IsFull());
+}
+
+TEST(Bot, SellsWhatItCarriesAndBuysPotionsInACamp) {
+    GameRun g("Warrior", 0, 3, 8);
+    PlayerManager& hero = *GlobalVars::Sprite;
+    Inventory& inv = *GlobalVars::Inventory;
+    hero.Gold = 5000;
+    hero.PotionLife = 0;
+    hero.PotionMana = 1;
+    for (int k = 0; k < 3; ++k) {
+        Dropped* bow = Loot::Make(Loot::Drop{ItemKind::Bow}, {});  // no warrior's weapon
+        inv.Add(*bow);
+        World::Current().DestroyImmediate(bow->gameObject);
+    }
+    inv.SetFavorite(1);
+    Bot::Runner bot(*g.Platform(), {});
+    bool shopped = false;
+    for (int i = 0; i < 4000 && !(shopped && !GlobalVars::Shop->IsOpen() && hero.PotionLife > 0); ++i) {
+        g.Frames(1);
+        bot.AfterFrame();
+        shopped = shopped || GlobalVars::Shop->IsOpen();
+    }
+    ASSERT_TRUE(shopped) << bot.Summary();
+    EXPECT_FALSE(GlobalVars::Shop->IsOpen());
+    EXPECT_EQ(hero.PotionLife, 8) << bot.Summary();
+    EXPECT_EQ(hero.PotionMana, 4);
+    int left = 0;
+    for (const auto& d : inv.Package) left += d != nullptr;
+    EXPECT_EQ(left, 1) << "the favourite is kept, the rest sold";
+    EXPECT_GT(hero.Gold, 0);
 }
 
 TEST(Bot, WalksAStageToItsExitAndGoesOn) {
