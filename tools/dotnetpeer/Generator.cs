@@ -129,10 +129,17 @@ public class Generator {
         return m;
     }
 
-    // A list as a program fills it: by Add, sometimes from a larger capacity, so the spare cells of
-    // its array hold long runs of nulls or zeros.
+    // A list as a program fills it: by Add, sometimes from a larger capacity or after holding
+    // thousands of entries and being emptied, so the spare cells of its array hold long runs of
+    // nulls or zeros, far longer than the stream has bytes.
     List<T> NewList<T>(int count) {
-        if (Chance(25)) return new List<T>(count + random.Next(0, 300));
+        if (Chance(20)) return new List<T>(count + random.Next(0, 300));
+        if (Chance(10)) {
+            var emptied = new List<T>();
+            for (int i = random.Next(1000, 5000); i > 0; i--) emptied.Add(default(T));
+            emptied.Clear();
+            return emptied;
+        }
         return new List<T>();
     }
 
