@@ -71,8 +71,10 @@ for class in GlobalDatas PlayerDatas InvDatas QuestDatas StageDatas; do
     name=$(basename "$txt" .txt)
     files=$((files + 1))
     back="$work/reread/$name.txt"
-    if [ ! -f "$back" ]; then
-      continue  # already counted as a refusal above
+    if [ ! -f "$work/written/$name.dat" ]; then
+      continue  # savetool's refusal, counted above
+    elif [ ! -f "$back" ]; then
+      fail "$name: the peer gave no reading of savetool's stream"
     elif cmp -s "$txt" "$back"; then
       equal=$((equal + 1))
       cmp -s "$gen/$name.dat" "$work/written/$name.dat" && identical=$((identical + 1))
@@ -105,10 +107,14 @@ peer readto "$work/golden" "$vectors"/*.dat || true
 for json in "$vectors"/*.json; do
   name=$(basename "$json" .json)
   want="$work/golden/$name.txt" got="$work/golden-reread/$name.txt"
-  if grep -q '^refused: ' "$want"; then
+  if [ ! -f "$want" ]; then
+    fail "$name: the peer gave no reading of the golden stream"
+  elif grep -q '^refused: ' "$want"; then
     fail "$name: the peer refuses the golden stream: $(head -c 300 "$want")"
+  elif [ ! -f "$work/golden-written/$name.dat" ]; then
+    continue  # savetool's refusal, counted above
   elif [ ! -f "$got" ]; then
-    continue
+    fail "$name: the peer gave no reading of savetool's stream of the golden JSON"
   elif cmp -s "$want" "$got"; then
     gequal=$((gequal + 1))
   elif grep -q '^refused: ' "$got"; then
