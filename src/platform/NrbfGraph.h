@@ -79,6 +79,9 @@ struct Object {
     const ArrayShape* shape = nullptr;    // Array
     std::string_view text;                // String, UTF-8
     uint32_t first = 0;                   // Class members or Array elements, in Graph::values
+    // The values stored. An array of references may store fewer elements than its lengths hold:
+    // the cells past the stored ones are null. That is how the spare room of a .NET list is kept,
+    // which a stream writes as one run of nulls of five bytes, however large the room.
     uint32_t count = 0;
 };
 
@@ -90,6 +93,10 @@ public:
 
     std::span<const Value> ValuesOf(const Object& object) const {
         return std::span<const Value>(values).subspan(object.first, object.count);
+    }
+    // Element i of an array, null in the cells past the stored ones.
+    Value ElementOf(const Object& array, size_t i) const {
+        return i < array.count ? values[array.first + i] : Value::Null();
     }
     // Empties the graph; its tables keep their room.
     void Clear();

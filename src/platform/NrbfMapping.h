@@ -442,16 +442,17 @@ struct Field<List<E>> {
         Path itemsPath{&path, "_items"};
         const Object& items = ArrayTarget(ctx, members[0], itemsPath, Element::Declared(ctx.names), 1);
         int32_t size = FromValue<int32_t>(ctx, members[1], Path{&path, "_size"});
-        if (size < 0 || static_cast<uint32_t>(size) > items.count)
+        int32_t length = items.shape->lengths[0];
+        if (size < 0 || size > length)
             ctx.Fail(path, "list size " + std::to_string(size) + " outside its backing array of " +
-                               std::to_string(items.count));
+                               std::to_string(length));
         ctx.Spend(sizeof(E) * uint64_t(size), path);
         out.clear();
         out.reserve(static_cast<size_t>(size));
-        std::span<const Value> elements = ctx.graph.ValuesOf(items);
         for (int32_t i = 0; i < size; ++i)
-            Element::Read(ctx, elements[static_cast<size_t>(i)], out.emplace_back(), Path{&path, {}, i});
-        out.StreamCapacity = static_cast<int32_t>(items.count);
+            Element::Read(ctx, ctx.graph.ElementOf(items, static_cast<size_t>(i)), out.emplace_back(),
+                          Path{&path, {}, i});
+        out.StreamCapacity = length;
         out.StreamVersion = FromValue<int32_t>(ctx, members[2], Path{&path, "_version"});
     }
 
@@ -481,9 +482,14 @@ struct Field<List<E>> {
         return in.StreamCapacity && *in.StreamCapacity >= size ? *in.StreamCapacity
                                                                : GrownCapacity(in.size());
     }
+    // The spare room of a list of references is not stored (Object::count): it is nulls.
+    static size_t Stored(const List<E>& in) {
+        if constexpr (Primitive<E>) return static_cast<size_t>(Capacity(in));
+        return in.size();
+    }
     static void Count(const List<E>& in, Size& size) {
         size.objects += 2;
-        size.values += 3 + static_cast<size_t>(Capacity(in));
+        size.values += 3 + Stored(in);
         for (const E& e : in) Element::Count(e, size);
     }
 
@@ -505,17 +511,17 @@ struct Field<List<E>> {
         Object array;
         array.kind = ObjectKind::Array;
         array.shape = ctx.Shape(element, static_cast<int32_t>(capacity), 0, 1);
-        array.count = static_cast<uint32_t>(capacity);
+        array.count = static_cast<uint32_t>(Stored(in));
         array.first = ctx.Reserve(array.count);
         uint32_t slot = array.first;
         for (const E& e : in) {
             Value v = Element::Build(ctx, e);
             ctx.graph.values[slot++] = v;
         }
-        // The spare room of the backing array holds what a new .NET array holds: zeros or nulls.
-        Value spare =
-            element.kind == BinaryType::Primitive ? Value::Bits(element.primitive, 0) : Value::Null();
-        for (int64_t i = size; i < capacity; ++i) ctx.graph.values[slot++] = spare;
+        // The spare room of the backing array holds what a new .NET array holds: zeros, or nulls
+        // that are not stored.
+        for (uint32_t end = array.first + array.count; slot < end;)
+            ctx.graph.values[slot++] = Value::Bits(element.primitive, 0);
 
         Object list;
         list.kind = ObjectKind::Class;

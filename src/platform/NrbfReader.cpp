@@ -44,9 +44,9 @@ std::string RecordName(uint8_t code) {
 class Parser {
 public:
     Parser(ByteView bytes, Graph& graph)
-        // Every value takes at least a byte of the stream, except nulls folded into a run, and
-        // the .NET list pads its array with fewer nulls than it has items: a stream never needs
-        // more value slots than it has bytes.
+        // Every value takes at least a byte of the stream, except nulls folded into a run. The run
+        // that ends an array is not stored; one that an element follows is, and counts here: a
+        // stream that needs more value slots than it has bytes (and a little) is refused.
         : bytes_(bytes), valueBudget_(bytes.size() + 256), graph_(graph), idIndex_(), libraries_() {}
 
     void Run() {
@@ -199,10 +199,13 @@ private:
         idIndex_[static_cast<size_t>(id)] = index;
         return index;
     }
-    // Reserves `n` value slots (filled in place, since nested objects append behind them).
-    uint32_t Reserve(size_t at, uint64_t n) {
+    void Charge(size_t at, uint64_t n) {
         if (n > valueBudget_) Fail(at, "more values than a stream of this size can hold");
         valueBudget_ -= n;
+    }
+    // Reserves `n` value slots (filled in place, since nested objects append behind them).
+    uint32_t Reserve(size_t at, uint64_t n) {
+        Charge(at, n);
         auto first = static_cast<uint32_t>(graph_.values.size());
         graph_.values.resize(graph_.values.size() + n);
         return first;
@@ -436,18 +439,49 @@ private:
         Object object;
         object.kind = ObjectKind::Array;
         object.shape = graph_.AddShape(shape);
-        object.first = Reserve(at, total);
-        object.count = static_cast<uint32_t>(total);
-        NewObject(at, id, object);
-        for (uint32_t i = 0; i < object.count;) {
+        if (shape.element.kind == BinaryType::Primitive) {
+            // Bare values, every one stored, nothing nested.
+            object.first = Reserve(at, total);
+            object.count = static_cast<uint32_t>(total);
+            NewObject(at, id, object);
+            for (uint32_t i = 0; i < object.count; ++i)
+                graph_.values[object.first + i] = ReadValue(shape.element, true, nullptr, depth);
+            return;
+        }
+        ReadReferenceElements(at, id, object, total, depth);
+    }
+
+    // The elements gather on a scratch stack (an array nested in an element pushes its own above
+    // them) and are stored once complete, behind the objects nested in them. The nulls that end
+    // the array are not stored (see Object::count): a list made with room for a thousand entries,
+    // or emptied after holding them, is a few bytes of stream.
+    void ReadReferenceElements(size_t at, int32_t id, const Object& object, uint64_t total, int depth) {
+        const ArrayShape& shape = *object.shape;
+        uint32_t index = NewObject(at, id, object);
+        size_t mark = scratch_.size();
+        uint64_t nulls = 0;  // read, stored only when an element follows them
+        for (uint64_t i = 0; i < total;) {
             uint32_t run = 1;
             size_t valueAt = pos_;
             Value v = ReadValue(shape.element, true, &run, depth);
-            if (run > object.count - i)
+            if (run > total - i)
                 Fail(valueAt, "a run of " + std::to_string(run) + " nulls overruns the array");
-            for (uint32_t k = 0; k < run; ++k) graph_.values[object.first + i + k] = v;
             i += run;
+            if (v.kind == ValueKind::Null) {
+                nulls += run;
+                continue;
+            }
+            Charge(valueAt, nulls + 1);
+            scratch_.insert(scratch_.end(), nulls, Value::Null());
+            scratch_.push_back(v);
+            nulls = 0;
         }
+        Object& stored = graph_.objects[index];
+        stored.first = static_cast<uint32_t>(graph_.values.size());
+        stored.count = static_cast<uint32_t>(scratch_.size() - mark);
+        graph_.values.insert(graph_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(mark),
+                             scratch_.end());
+        scratch_.resize(mark);
     }
 
     // --- graph checks -------------------------------------------------------------------------
@@ -549,6 +583,7 @@ private:
     ByteView bytes_;
     size_t pos_ = 0;
     uint64_t valueBudget_;
+    std::vector<Value> scratch_;
     int32_t rootId_ = 0;
     Graph& graph_;
     std::vector<uint32_t> idIndex_;

@@ -203,9 +203,12 @@ private:
         const ArrayShape& shape = *object.shape;
         uint64_t total = shape.rank == 2 ? uint64_t(shape.lengths[0]) * uint64_t(shape.lengths[1])
                                          : uint64_t(shape.lengths[0]);
-        if (shape.rank < 1 || shape.rank > 2 || total != object.count)
-            throw Error("an array whose lengths do not match its elements");
         const MemberType& element = shape.element;
+        // An array of references may store fewer elements than it has cells: the rest are null.
+        bool references = element.kind != BinaryType::Primitive;
+        if (shape.rank < 1 || shape.rank > 2 || total > uint64_t{std::numeric_limits<int32_t>::max()} ||
+            object.count > total || (!references && object.count != total))
+            throw Error("an array whose lengths do not match its elements");
         DeclareLibraries(element);
         if (shape.rank == 1 && element.kind == BinaryType::Primitive) {
             U8(RecordType::ArraySinglePrimitive);
@@ -236,6 +239,7 @@ private:
             FlushNulls(nulls);
             WriteValue(element, v);
         }
+        nulls += static_cast<uint32_t>(total - object.count);
         FlushNulls(nulls);
     }
 

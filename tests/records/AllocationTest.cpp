@@ -109,6 +109,19 @@ TEST(AllocationTest, AStringSharedByThousandsOfMembersIsNotCopiedWithoutLimit) {
     EXPECT_LE(usage.total, Bound(bytes, 32));
 }
 
+TEST(AllocationTest, TheSpareRoomOfAListTakesNoMemory) {
+    // Two billion cells of a list's backing array are five bytes of the stream, and a list .NET
+    // left that way is a record like any other.
+    StageDatas stage;
+    stage.Enemies->push_back(EnemyDatas{});
+    stage.Enemies->StreamCapacity = 2000000000;
+    Nrbf::Bytes bytes = stage.Write();
+    Usage usage = Measure<StageDatas>(bytes);
+    EXPECT_TRUE(usage.read) << usage.error;
+    EXPECT_LE(usage.largest, Bound(bytes, 16));
+    EXPECT_LE(usage.total, Bound(bytes, 32));
+}
+
 TEST(AllocationTest, TheLargestGoldenStageReadsWithinTheSameBounds) {
     Nrbf::Bytes bytes = ReadBytes(VectorPath("2_Stage_12_big.dat"));
     Usage usage = Measure<StageDatas>(bytes);

@@ -84,6 +84,11 @@ struct Case {
     bool asPlayer = false;  // read as PlayerDatas instead of QuestDatas
 };
 
+// Two billion nulls and then an element: those nulls are cells of the array that would all be stored.
+Nrbf::Bytes NullsBeforeAnElement() {
+    return StreamBytes().Header().ObjectArray(1, 2000000001).U8(14).I32(2000000000).U8(9).I32(1).End().bytes;
+}
+
 const Case kCases[] = {
     {"empty", [] { return Nrbf::Bytes{}; }, "empty stream"},
     {"not a stream",
@@ -146,8 +151,7 @@ const Case kCases[] = {
     {"run of nulls past the array",
      [] { return StreamBytes().Header().ObjectArray(1, 3).U8(13).U8(5).End().bytes; },
      "a run of 5 nulls overruns the array"},
-    {"two billion nulls",
-     [] { return StreamBytes().Header().ObjectArray(1, 2000000000).U8(14).I32(2000000000).End().bytes; },
+    {"two billion nulls before an element", NullsBeforeAnElement,
      "more values than a stream of this size can hold"},
     {"array with lower bounds",
      [] { return StreamBytes().Header().U8(7).I32(1).U8(3).I32(1).I32(1).I32(0).U8(2).U8(10).End().bytes; },

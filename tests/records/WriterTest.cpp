@@ -48,6 +48,23 @@ TEST(WriterTest, AListReadFromAFileKeepsItsBookkeeping) {
     EXPECT_TRUE(player->Write() == bytes);
 }
 
+TEST(WriterTest, AListWithMoreRoomThanTheStreamHasBytesReadsBack) {
+    // A bag that once held thousands of items and was emptied, or was made with new List(4096):
+    // .NET writes its spare room as one run of nulls, so the stream is far shorter than the list.
+    InvDatas inventory;
+    inventory.Package->push_back(ItemsDatas{});
+    inventory.Package->StreamCapacity = 4096;
+    inventory.Package->StreamVersion = 2001;
+    Nrbf::Bytes bytes = inventory.Write();
+    ASSERT_LT(bytes.size(), 2048u);
+    std::string error;
+    std::optional<InvDatas> back = InvDatas::Read(bytes, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, inventory);
+    EXPECT_EQ(back->Package->StreamCapacity, 4096);
+    EXPECT_TRUE(back->Write() == bytes);
+}
+
 TEST(WriterTest, TheLibraryNameIsASettingBothSidesMustShare) {
     Nrbf::Options mine{"MyRecords, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null"};
     InvDatas inventory;
