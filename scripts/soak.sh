@@ -5,9 +5,10 @@
 #
 #   scripts/soak.sh [PRESET] [STAGES] [SEED] [LEVEL]
 #
-# LEVEL (default 1) starts the heroes at that level (--level): the bot buys no skills and wears no
-# equipment, so a hero of level 1 falls to the first boss again and again (a stage change each time,
-# back and forth) and never sees the later stages; a high level lets it walk on through the cycles.
+# LEVEL (default 1) starts the heroes at that level (--level), with the points of those levels to
+# spend: the bot plays no tactics, so a hero of level 1 ends up falling to the third boss (stage 14)
+# again and again (a stage change each time, back and forth); from level 100 on it walks on through
+# the cycles and the four biomes.
 #
 # A run fails on a crash, a non-zero exit (3 is the bot's hang: no stage change within its bound), or
 # any sanitizer report. The resident memory of each game process is sampled from the outside
@@ -24,9 +25,8 @@ level="${4:-1}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bin="build/$preset/bin/stonecrawl"
-if [ ! -x "$bin" ]; then
-  cmake --preset "$preset" > /dev/null && cmake --build "build/$preset" -j6 --target stonecrawl || exit 1
-fi
+# Built every time (incrementally): a soak of a stale binary measures nothing.
+cmake --preset "$preset" > /dev/null && cmake --build "build/$preset" -j6 --target stonecrawl > /dev/null || exit 1
 out="build/soak-$preset"
 rm -rf "$out"
 mkdir -p "$out"
