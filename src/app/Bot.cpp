@@ -62,6 +62,13 @@ void Runner::NoticeStage() {
         lastI_ = c.i, lastJ_ = c.j;
     }
     if (where == where_) return;
+    // A scene that has just started may show a stage for a frame before it sets its own (the end
+    // scene's Continue starts the game scene on stage 0, then the next cycle's stage): a change
+    // counts once it has held for a frame.
+    if (where != pending_) {
+        pending_ = where;
+        return;
+    }
     const bool first = where_.empty();
     where_ = where;
     if (!game) return;  // the end scene between two cycles is no stage

@@ -48,7 +48,7 @@ private:
     Rng rng_;
     int frame_ = 0;
     // The stage seen last ("scene/stage"), when it changed, and how many changes.
-    std::string where_;
+    std::string where_, pending_;
     int changedAt_ = 0;
     int stagesPlayed_ = 0;
     int highest_ = -3;

@@ -8,6 +8,7 @@
 #include "actors/PlayerManager.h"
 #include "actors/Quest.h"
 #include "actors/StageActors.h"
+#include "app/BotRetreat.h"
 #include "app/BotScreens.h"
 #include "app/BotShop.h"
 #include "core/GlobalVars.h"
@@ -104,7 +105,7 @@ void EndSceneContinue(std::vector<Target>& out) {
 
 void PauseResume(std::vector<Target>& out) {
     if (InGame() && GlobalVars::PauseMenu && GlobalVars::PauseMenu->IsOpen() &&
-        !GlobalVars::PauseMenu->Leaving())
+        !GlobalVars::PauseMenu->Leaving() && !Retreating())
         AddButton(out, GlobalVars::PauseMenu->ResumeBtn);
 }
 
@@ -279,6 +280,8 @@ constexpr Kind kKinds[] = {
     {"inventory-chore", Tier::Answer, InventoryChore},
     {"skill-icon", Tier::Answer, SkillIcons},
     {"shop", Tier::Answer, VisitShop},
+    {"retreat", Tier::Answer, Retreat},
+    {"continue", Tier::Answer, ContinueGame},
     {"shop-chore", Tier::Answer, ShopChore},
     {"enemy", Tier::Play, LivingEnemies},
     {"chest", Tier::Play, ClosedChests},

@@ -7,26 +7,26 @@
 #include "world/Board.h"
 
 namespace {
-struct TableSpec {
+struct TableShape {
     const char* folder;
     size_t entries;
     bool complete;  // every entry is expected to exist
 };
 
-void Fill(Board::ImageTable& table, const TableSpec& spec) {
+void Fill(Board::ImageTable& table, const TableShape& shape) {
     std::string shortLevels;
     for (int level = 0; level < Board::kLevels; ++level) {
-        std::string path = "Decors/Textures/Level" + std::to_string(level) + "/" + spec.folder;
+        std::string path = "Decors/Textures/Level" + std::to_string(level) + "/" + shape.folder;
         auto sprites = Resources::LoadAllSprites(path);
-        if (sprites.size() > spec.entries) sprites.resize(spec.entries);
-        if (spec.complete && sprites.size() < spec.entries)
+        if (sprites.size() > shape.entries) sprites.resize(shape.entries);
+        if (shape.complete && sprites.size() < shape.entries)
             shortLevels += " " + std::to_string(level) + ":" + std::to_string(sprites.size());
         table[static_cast<size_t>(level)] = std::move(sprites);
     }
     // One line per table, not per level: a missing art folder would otherwise fill the log.
     if (!shortLevels.empty())
-        Log::Once("Stage: " + std::string(spec.folder) + " pictures short of " +
-                  std::to_string(spec.entries) + " (level:count)" + shortLevels +
+        Log::Once("Stage: " + std::string(shape.folder) + " pictures short of " +
+                  std::to_string(shape.entries) + " (level:count)" + shortLevels +
                   "; the missing ones are drawn as nothing");
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "items/Inventory.h"
 #include "items/LootRolls.h"
 #include "items/SkillTree.h"
+#include "platform/Scenes.h"
 #include "platform/World.h"
 #include "shop/Shop.h"
 #include "ui/GameUI.h"
@@ -125,6 +126,30 @@ TEST(Bot, SellsWhatItCarriesAndBuysPotionsInACamp) {
     for (const auto& d : inv.Package) left += d != nullptr;
     EXPECT_EQ(left, 1) << "the favourite is kept, the rest sold";
     EXPECT_GT(hero.Gold, 0);
+}
+
+TEST(Bot, GivesUpABossItCannotHurtAndLoadsItsGameAgainBeforeHim) {
+    GameRun g("Warrior", 4, 1, 3);
+    EnemyManager* boss = nullptr;
+    for (auto& e : g.Cast().EnemyList)
+        if (e && e->IsBoss()) boss = e.get();
+    ASSERT_TRUE(boss);
+    boss->MaxLife = boss->Life = 1e9f;  // no blow of a level-1 hero shows on that
+    Bot::Runner bot(*g.Platform(), {});
+    bool title = false;
+    int i = 0;
+    for (; i < 6000 && !(title && Scenes::ActiveName() == "Game" && GlobalVars::Board); ++i) {
+        g.Frames(1);
+        bot.AfterFrame();
+        title = title || Scenes::ActiveName() == "Main";
+    }
+    EXPECT_TRUE(title) << bot.Summary();
+    ASSERT_EQ(Scenes::ActiveName(), "Game") << bot.Summary();
+    g.Frames(3);
+    EXPECT_EQ(GlobalVars::CurrentStage, 3) << "the game resumes before the boss";
+    EXPECT_NE(bot.Summary().find("retreat="), std::string::npos) << bot.Summary();
+    EXPECT_NE(bot.Summary().find("continue="), std::string::npos) << bot.Summary();
+    EXPECT_FALSE(bot.Hung());
 }
 
 TEST(Bot, WalksAStageToItsExitAndGoesOn) {

@@ -923,8 +923,8 @@ void ApplyWear(const Style& s, Wear w, uint32_t seed, float u, float v, GroundSa
                     float dome = std::sqrt(1 - d * d);
                     o.c = Mix(Rgba::Hex(0xc8c890), Rgba::Hex(0xf0f0d0), dome);
                     o.h = std::max(o.h, 9 * dome);
-                    float spec = std::hypot(u - ex + 0.012f, v - ey - 0.01f) / 0.01f;
-                    if (spec < 1) o.c = Mix(o.c, {1, 1, 1, 1}, (1 - spec) * 0.8f);
+                    float glint = std::hypot(u - ex + 0.012f, v - ey - 0.01f) / 0.01f;
+                    if (glint < 1) o.c = Mix(o.c, {1, 1, 1, 1}, (1 - glint) * 0.8f);
                 }
             }
             break;

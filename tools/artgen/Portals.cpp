@@ -91,8 +91,8 @@ void QuestBall(Output& out) {
             if (r > 1.05f) continue;
             float shade = Clamp01(0.55f + 0.45f * (-dx * 0.5f - dy * 0.7f) / std::max(r, 0.3f) * r);
             Rgba col = Rgba::Mix(Rgba::Hex(0xb06a10), Rgba::Hex(0xffe070), shade);
-            float spec = std::hypot(dx + 0.35f, dy + 0.4f);
-            col = Rgba::Mix(col, {1, 1, 0.9f, 1}, Clamp01(1 - spec / 0.3f));
+            float glint = std::hypot(dx + 0.35f, dy + 0.4f);
+            col = Rgba::Mix(col, {1, 1, 0.9f, 1}, Clamp01(1 - glint / 0.3f));
             // An exclamation mark, cut into the orb.
             bool mark =
                 (std::fabs(dx) < 0.14f && dy > -0.62f && dy < 0.18f) || std::hypot(dx, dy - 0.45f) < 0.15f;

@@ -1,0 +1,21 @@
+#pragma once
+// The bot before a boss it cannot beat. The bot plays no tactics, and some bosses (one that heals
+// with each blow it strikes, say) outlast a hero who only trades blows with them; a boss stage has no
+// way back but dying. A player in that place leaves through the pause screen's Main Menu and loads
+// his game again, which resumes on the stage before the boss, near its exit; so does the bot when
+// the boss's life has not come down for a while. On the title screen it always continues the game
+// (Load Game, then its slot's card when the slot screen asks).
+#include <vector>
+
+#include "app/BotTargets.h"
+
+namespace Bot {
+
+// Whether the bot is on its way out of the stage (the pause screen's Resume is then left alone).
+bool Retreating();
+// The HUD's pause button, then the pause screen's Main Menu, once the boss fight is given up.
+void Retreat(std::vector<Target>& out);
+// The title's Load Game, the slot screen's card of the game's slot.
+void ContinueGame(std::vector<Target>& out);
+
+}  // namespace Bot
