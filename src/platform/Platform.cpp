@@ -94,12 +94,10 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
 
     std::string dir = options.dataDir;
     if (dir.empty()) {
-        if (char* pref = SDL_GetPrefPath("Stonecrawl", "Stonecrawl")) {
-            dir = pref;
-            SDL_free(pref);
-        } else {
-            dir = ".";
-        }
+        char* pref = SDL_GetPrefPath("Stonecrawl", "Stonecrawl");
+        // Built as a new string: GCC 12 warns (wrongly, -Wrestrict) on assigning a literal here.
+        dir = pref ? std::string(pref) : std::string(1, '.');
+        SDL_free(pref);
     }
     Files::SetDataDir(dir);
     Settings::Reload();
