@@ -13,8 +13,9 @@
 # A run fails on a crash, a non-zero exit (3 is the bot's hang: no stage change within its bound), or
 # any sanitizer report. The resident memory of each game process is sampled from the outside
 # (/proc/PID/status, VmRSS) once a second together with its stage count; after the first cycle (21
-# stage changes, when the art of every biome is loaded) it must stay within 5 % of its value then (not judged under asan, whose
-# quarantine keeps freed memory resident). Prints one line per class and
+# stage changes, when the art of every biome is loaded) the highest value over the last 50 stage
+# changes must stay within 5 % of the highest over the 50 after the first cycle (not judged under
+# asan, whose quarantine keeps freed memory resident). Prints one line per class and
 # keeps everything in build/soak-PRESET/.
 set -uo pipefail
 
@@ -60,14 +61,38 @@ play() {  # class
   fi
   local summary
   summary=$(grep '^bot: frames' "$dir/stdout" | tail -n 1)
-  # RSS at the end of the warm-up, and the highest after it.
+  # Resident memory moves with what the stage shows (a volcanic stage holds more than a meadow), so
+  # the highest value over a stretch of play is what a leak would push up: the highest over the last
+  # 50 stage changes is compared with the highest over the 50 after the warm-up (on a shorter run, the
+  # last and the first half of what follows the warm-up).
   local memory
-  memory=$(awk -v w="$warmup" '$1 >= w { if (!base) base = $2; if ($2 > max) max = $2; last = $2 }
-    END { if (base) printf "RSS %d kB after %d stages, max %d kB, last %d kB: %+.1f %%", base, w, max, last, (max - base) * 100 / base;
-          else printf "RSS: fewer than %d stages", w }' "$dir/rss")
+  memory=$(awk -v w="$warmup" '
+    { n[NR] = $1; r[NR] = $2; if ($1 > last) last = $1 }
+    END {
+      span = last - w
+      if (span < 2) { printf "RSS: fewer than %d stages", w + 2; exit }
+      len = span >= 100 ? 50 : int(span / 2)
+      for (i = 1; i <= NR; i++) {
+        if (n[i] >= w && n[i] < w + len && r[i] > early) early = r[i]
+        if (n[i] > last - len && r[i] > late) late = r[i]
+        if (n[i] >= w && (!base)) base = r[i]
+        if (r[i] > top) top = r[i]
+      }
+      printf "RSS highest %d kB over stage changes %d-%d, %d kB over the last %d: %+.1f %% (at %d: %d kB, highest of the run %d kB)", early, w, w + len - 1, late, len, (late - early) * 100 / early, w, base, top
+    }' "$dir/rss")
   # Under AddressSanitizer freed memory waits in its quarantine (256 MB) before it is reused, so
   # the resident size is only judged in the builds without it.
-  if [ "$preset" != asan ] && awk -v w="$warmup" '$1 >= w { if (!base) base = $2; if ($2 > max) max = $2 } END { exit !(base && max > base * 1.05) }' "$dir/rss"; then
+  if [ "$preset" != asan ] && awk -v w="$warmup" '
+    { n[NR] = $1; r[NR] = $2; if ($1 > last) last = $1 }
+    END {
+      span = last - w; if (span < 2) exit 1
+      len = span >= 100 ? 50 : int(span / 2)
+      for (i = 1; i <= NR; i++) {
+        if (n[i] >= w && n[i] < w + len && r[i] > early) early = r[i]
+        if (n[i] > last - len && r[i] > late) late = r[i]
+      }
+      exit !(late > early * 1.05)
+    }' "$dir/rss"; then
     verdict="FAIL (memory grew more than 5 %)"
   fi
   echo "$c: $verdict in $((SECONDS - start)) s; $memory; ${summary#bot: }" > "$dir/result"

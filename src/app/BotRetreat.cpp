@@ -24,11 +24,15 @@ namespace {
 // up: a little under two minutes of play.
 constexpr int kBossFrames = 3000;
 constexpr float kProgress = 0.02f;
+// Frames of fighting one boss after which the fight is given up even while it goes on, slowly
+// (over three minutes: the soak's hang bound is five).
+constexpr int kPatience = 6000;
 
 struct Fight {
     const void* boss = nullptr;
     float lowest = 1;
     int since = 0;
+    int fought = 0, tick = 0;
     bool retreating = false;
     int seen = 0;
 };
@@ -70,11 +74,14 @@ bool GiveUp() {
     // Time on the inventory screen is no fighting time.
     const bool fighting = !GlobalVars::IsPaused();
     if (fight.boss != boss) {
-        fight.boss = boss, fight.lowest = share, fight.since = now;
+        fight.boss = boss, fight.lowest = share, fight.since = now, fight.fought = 0, fight.tick = now;
     } else if (share < fight.lowest - kProgress || !fighting) {
         fight.lowest = std::min(fight.lowest, share), fight.since = now;
     }
-    return now - fight.since > kBossFrames;
+    // Asked once a decision: the frames since the last one count when the world ran.
+    if (fighting) fight.fought += now - fight.tick;
+    fight.tick = now;
+    return now - fight.since > kBossFrames || fight.fought > kPatience;
 }
 
 }  // namespace
@@ -93,8 +100,10 @@ void Retreat(std::vector<Target>& out) {
     if (!fight.retreating) {
         if (!GiveUp()) return;
         fight.retreating = true;
-        std::printf("bot: gives the boss of stage %d up (its life at %.0f %% for %d frames): main menu\n",
-                    GlobalVars::CurrentStage, 100.f * fight.lowest, kBossFrames);
+        std::printf(
+            "bot: gives the boss of stage %d up after %d frames of fighting (its life down to %.0f %%): "
+            "main menu\n",
+            GlobalVars::CurrentStage, fight.fought, 100.f * fight.lowest);
     }
     PauseMenu& pause = *GlobalVars::PauseMenu;
     if (pause.IsOpen()) {

@@ -3,8 +3,8 @@
 // with each blow it strikes, say) outlast a hero who only trades blows with them; a boss stage has no
 // way back but dying. A player in that place leaves through the pause screen's Main Menu and loads
 // his game again, which resumes on the stage before the boss, near its exit; so does the bot when
-// the boss's life has not come down for a while. On the title screen it always continues the game
-// (Load Game, then its slot's card when the slot screen asks).
+// the boss's life has not come down for a while, or the fight has gone on for over three minutes. On the
+// title screen it always continues the game (Load Game, then its slot's card when the slot screen asks).
 #include <vector>
 
 #include "app/BotTargets.h"

@@ -303,7 +303,19 @@ std::string DescribeWay() {
     const StageGrid::Cell here = StageGrid::HeroCell(board.boardHolder->Position());
     std::string text = "hero on cell (" + std::to_string(here.i) + ", " + std::to_string(here.j) + ")";
     StageGrid::Cell exit;
-    if (!HasExit(exit)) return text + ", no exit yet";
+    if (!HasExit(exit)) {
+        text += ", no exit yet";
+        if (board.Boss)
+            for (const auto& r : GlobalVars::Actors->EnemyList) {
+                const EnemyManager* e = r.get();
+                if (!e || !e->IsBoss()) continue;
+                const StageGrid::Cell c = StageGrid::CellOf(e->Position() - board.boardHolder->Position());
+                const int share = static_cast<int>(100 * e->Life / std::max(1.f, e->GetMaxLife()));
+                text += ", boss " + e->Name() + (e->IsDead() ? " dead" : "") + " on (" + std::to_string(c.i) +
+                        ", " + std::to_string(c.j) + ") at " + std::to_string(share) + " % of its life";
+            }
+        return text;
+    }
     text += ", exit on (" + std::to_string(exit.i) + ", " + std::to_string(exit.j) + ")";
     const size_t walk = Walk([&](StageGrid::Cell c) { return c == exit; }).size();
     text += walk ? ", " + std::to_string(walk) + " cells away" : ", no walk there";
