@@ -4,8 +4,8 @@
 
 #include "core/GlobalVars.h"
 #include "core/SaveKeys.h"
-#include "platform/Settings.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "world/StartSequence.h"
 
 void RunDebugStart(GameOptions& o) {

@@ -7,13 +7,12 @@
 #include "actors/Quest.h"
 #include "actors/StageActors.h"
 #include "core/GlobalVars.h"
-#include "items/ItemKind.h"
 #include "items/Inventory.h"
+#include "items/ItemKind.h"
 #include "items/SkillCost.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "world/SpriteKind.h"
 #include "ui/Bar.h"
 #include "ui/Button.h"
 #include "ui/Destinations.h"
@@ -23,6 +22,7 @@
 #include "ui/TextBox.h"
 #include "ui/UiImage.h"
 #include "world/Board.h"
+#include "world/SpriteKind.h"
 #include "world/StageDirector.h"
 #include "world/StageGrid.h"
 
@@ -80,7 +80,8 @@ void GameUI::UpdateSkillIcons() {
         Color c{1, 1, 1, 1};
         if (level == 0)
             c = {1, 1, 1, 0.2f};
-        else if ((classe == HeroClass::Warrior && i == 4 && axe) || hero.Mana < GetSkillCost(classe, i + 1, level))
+        else if ((classe == HeroClass::Warrior && i == 4 && axe) ||
+                 hero.Mana < GetSkillCost(classe, i + 1, level))
             c = {1, 0.5f, 0.5f, 1};
         icon->iconColor = c;
     }
@@ -111,7 +112,8 @@ void GameUI::UpdateEnemyPanel() {
             }
         }
     if (!shown)
-        if (auto* target = dynamic_cast<EnemyManager*>(hero.Cible.get()); target && target->Kind() == SpriteKind::Enemy)
+        if (auto* target = dynamic_cast<EnemyManager*>(hero.Cible.get());
+            target && target->Kind() == SpriteKind::Enemy)
             shown = target;
     shown_ = shown;
     EnemyInfo->SetActive(shown != nullptr);

@@ -10,11 +10,12 @@ TEST(SkillCost, EachClassesTableWithItsFloors) {
         float cost;
     };
     const Case cases[] = {
-        {HeroClass::Wizard, 1, 0, 6},   {HeroClass::Wizard, 1, 10, 3},   {HeroClass::Wizard, 4, 2, 36}, {HeroClass::Wizard, 7, 20, 12},
-        {HeroClass::Wizard, 3, 5, 0},   {HeroClass::Warrior, 1, 5, 4},   {HeroClass::Warrior, 2, 1, 9}, {HeroClass::Warrior, 3, 1, 5},
-        {HeroClass::Warrior, 6, 3, 12}, {HeroClass::Archer, 2, 1, 2.5f}, {HeroClass::Archer, 4, 2, 18}, {HeroClass::Archer, 5, 3, 15},
-        {HeroClass::Necro, 1, 1, 30},   {HeroClass::Necro, 2, 3, 4},     {HeroClass::Necro, 6, 10, 4},  {HeroClass::Necro, 8, 5, 0},
-        {HeroClass::Wizard, 9, 1, 0},
+        {HeroClass::Wizard, 1, 0, 6},    {HeroClass::Wizard, 1, 10, 3}, {HeroClass::Wizard, 4, 2, 36},
+        {HeroClass::Wizard, 7, 20, 12},  {HeroClass::Wizard, 3, 5, 0},  {HeroClass::Warrior, 1, 5, 4},
+        {HeroClass::Warrior, 2, 1, 9},   {HeroClass::Warrior, 3, 1, 5}, {HeroClass::Warrior, 6, 3, 12},
+        {HeroClass::Archer, 2, 1, 2.5f}, {HeroClass::Archer, 4, 2, 18}, {HeroClass::Archer, 5, 3, 15},
+        {HeroClass::Necro, 1, 1, 30},    {HeroClass::Necro, 2, 3, 4},   {HeroClass::Necro, 6, 10, 4},
+        {HeroClass::Necro, 8, 5, 0},     {HeroClass::Wizard, 9, 1, 0},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(GetSkillCost(c.classe, c.num, c.level), c.cost)

@@ -67,7 +67,10 @@ TEST(DrawOrder, PixelSizedSpritesLandWhereTheirPivotSaysMirroredOrNot) {
     auto img = std::make_shared<Image>(20, 10);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x)
-            img->SetPixel(x, y, x == 19 ? Color(0, 0, 1, 0.5f) : x < 10 ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+            img->SetPixel(x, y,
+                          x == 19  ? Color(0, 0, 1, 0.5f)
+                          : x < 10 ? Color(1, 0, 0, 1)
+                                   : Color(0, 1, 0, 1));
     GameObject* o = World::Current().Create("s");
     auto* sr = o->AddComponent<SpriteRenderer>();
     sr->sprite = SpriteAsset::Create(img, {0, 0});  // pivot at the lower-left corner

@@ -39,16 +39,19 @@ TEST(HudRules, TheSelectionMarkersSitOnTheClassesIcons) {
         int attackIcon, auraIcon;
     };
     const Case cases[] = {
-        {HeroClass::Warrior, 3, 0, 5, 0, 7},   {HeroClass::Warrior, 2, 0, 4, 1, 3}, {HeroClass::Warrior, 1, 0, 3, 4, 6},
-        {HeroClass::Warrior, 0, 0, 0, -1, -1}, {HeroClass::Archer, 0, 1, 2, 0, 6},  {HeroClass::Archer, 0, 5, 5, 4, 7},
-        {HeroClass::Archer, 0, 3, 4, 2, 5},    {HeroClass::Wizard, 7, 0, 2, 0, 7},  {HeroClass::Wizard, 6, 0, 1, 3, 2},
-        {HeroClass::Wizard, 5, 0, 3, 1, -1},   {HeroClass::Necro, 5, 0, 5, 1, 7},   {HeroClass::Necro, 3, 0, 4, 3, 3},
+        {HeroClass::Warrior, 3, 0, 5, 0, 7}, {HeroClass::Warrior, 2, 0, 4, 1, 3},
+        {HeroClass::Warrior, 1, 0, 3, 4, 6}, {HeroClass::Warrior, 0, 0, 0, -1, -1},
+        {HeroClass::Archer, 0, 1, 2, 0, 6},  {HeroClass::Archer, 0, 5, 5, 4, 7},
+        {HeroClass::Archer, 0, 3, 4, 2, 5},  {HeroClass::Wizard, 7, 0, 2, 0, 7},
+        {HeroClass::Wizard, 6, 0, 1, 3, 2},  {HeroClass::Wizard, 5, 0, 3, 1, -1},
+        {HeroClass::Necro, 5, 0, 5, 1, 7},   {HeroClass::Necro, 3, 0, 4, 3, 3},
         {HeroClass::Necro, 7, 0, 3, -1, 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GameUI::AttackIcon(c.classe, c.attackType, c.flecheType), c.attackIcon)
             << HeroClassName(c.classe) << c.attackType;
-        EXPECT_EQ(GameUI::AuraIcon(c.classe, c.auraType), c.auraIcon) << HeroClassName(c.classe) << c.auraType;
+        EXPECT_EQ(GameUI::AuraIcon(c.classe, c.auraType), c.auraIcon)
+            << HeroClassName(c.classe) << c.auraType;
     }
 }
 

@@ -68,5 +68,5 @@ private:
     std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
     bool hasSnapshot_ = false;
     bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
-    bool queued_ = false;  // SDL has drawing queued that must land before a direct write
+    bool queued_ = false;    // SDL has drawing queued that must land before a direct write
 };
