@@ -48,8 +48,9 @@ fail() {
 # Step 1: streams the peer wrote.
 gen="$work/gen"
 peer gen "$seed" "$count" "$gen"
-mkdir -p "$work/json" "$work/written" "$work/reread"
+mkdir -p "$work/json" "$work/written" "$work/reread" "$work/copied" "$work/recopied"
 written=()
+copied=()
 for dat in "$gen"/*.dat; do
   name=$(basename "$dat" .dat)
   if ! err=$("$savetool" check "$dat" 2>&1); then
@@ -61,8 +62,16 @@ for dat in "$gen"/*.dat; do
   else
     written+=("$work/written/$name.dat")
   fi
+  # The record read and written again without JSON: list capacities and change counts, shared
+  # objects and the rest the JSON form leaves out travel this way, as in the game's own saves.
+  if err=$("$savetool" copy "$dat" "$work/copied/$name.dat" 2>&1); then
+    copied+=("$work/copied/$name.dat")
+  else
+    fail "$name: savetool copy refuses the peer's stream: $err"
+  fi
 done
 [ ${#written[@]} -eq 0 ] || peer readto "$work/reread" "${written[@]}" || true
+[ ${#copied[@]} -eq 0 ] || peer readto "$work/recopied" "${copied[@]}" || true
 
 total=0
 for class in GlobalDatas PlayerDatas InvDatas QuestDatas StageDatas; do
@@ -86,7 +95,19 @@ for class in GlobalDatas PlayerDatas InvDatas QuestDatas StageDatas; do
     fi
   done
   total=$((total + files))
-  echo "$class: $files written by the peer, $equal read back equal ($identical of them byte for byte)"
+  cequal=0
+  for txt in "$gen/${class}"_*.txt; do
+    name=$(basename "$txt" .txt)
+    back="$work/recopied/$name.txt"
+    [ -f "$work/copied/$name.dat" ] || continue  # refused, counted above
+    if [ -f "$back" ] && cmp -s "$txt" "$back"; then
+      cequal=$((cequal + 1))
+    else
+      fail "$name: the peer reads other values from savetool's copy:"
+      [ -f "$back" ] && { diff "$txt" "$back" | head -n 12 | cut -c1-200 || true; }
+    fi
+  done
+  echo "$class: $files written by the peer, $equal read back equal ($identical of them byte for byte), $cequal equal after copy"
 done
 
 # Step 2: the golden streams.

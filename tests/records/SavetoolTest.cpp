@@ -72,6 +72,23 @@ TEST_F(SavetoolTest, DumpWriteCheckRoundTrip) {
     EXPECT_EQ(files, 9u);
 }
 
+TEST_F(SavetoolTest, CopyReadsAndWritesTheRecordAgainAndRefusesADamagedFile) {
+    for (const char* name : {"Stats", "1Player_nan", "1Quest_nullboss", "0Inventory", "2_Stage_12_big"}) {
+        const std::string dat = VectorPath(std::string(name) + ".dat");
+        const fs::path out = dir_ / (std::string(name) + ".dat");
+        ToolRun copy = Savetool("copy '" + dat + "' " + Quoted(out));
+        EXPECT_EQ(copy.exit, 0) << name << ": " << copy.output;
+        EXPECT_EQ(Savetool("dump " + Quoted(out)).output, ReadText(VectorPath(std::string(name) + ".json")))
+            << name;
+    }
+    const fs::path cut = dir_ / "cut.dat", out = dir_ / "cut-copy.dat";
+    const std::string bytes = ReadText(VectorPath("0Player.dat"));
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    ToolRun copy = Savetool("copy " + Quoted(cut) + " " + Quoted(out));
+    EXPECT_EQ(copy.exit, 1);
+    EXPECT_FALSE(fs::exists(out)) << "nothing written from a file that could not be read";
+}
+
 TEST_F(SavetoolTest, ADamagedFileFailsTheCheckWithOneLine) {
     Nrbf::Bytes bytes = ReadBytes(VectorPath("0Player.dat"));
     bytes.resize(400);

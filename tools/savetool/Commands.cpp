@@ -87,6 +87,15 @@ int Write(const std::string& json, const std::string& out, const Nrbf::Options& 
     return 0;
 }
 
+int Copy(const std::string& file, const std::string& out, const Nrbf::Options& options) {
+    std::string error;
+    std::optional<Nrbf::Bytes> bytes;
+    if (!ReadAny(file, options, &error, [&](const auto& record) { bytes = record.Write(options); }))
+        return Failure(file, error);
+    if (!FileIo::WriteAtomic(out, *bytes, &error)) return Failure(out, error);
+    return 0;
+}
+
 int Check(const std::string& file, const Nrbf::Options& options) {
     std::string error;
     std::string className;

@@ -1,6 +1,7 @@
-// savetool: inspect, check and repair save files.
+// savetool: read, check and repair save files.
 //   savetool [--library NAME] dump FILE          the record as JSON on standard output
 //   savetool [--library NAME] write FILE.json OUT  write the record a JSON document describes
+//   savetool [--library NAME] copy FILE OUT       read the record and write it again, not through JSON
 //   savetool [--library NAME] check FILE         exit 0 when FILE holds a valid record, else 1
 #include <iostream>
 #include <string>
@@ -13,6 +14,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: savetool [--library NAME] dump FILE\n"
                  "       savetool [--library NAME] write FILE.json OUT.dat\n"
+                 "       savetool [--library NAME] copy FILE OUT.dat\n"
                  "       savetool [--library NAME] check FILE\n";
     return 2;
 }
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 2 && args[0] == "dump") return Commands::Dump(args[1], options);
     if (args.size() == 3 && args[0] == "write") return Commands::Write(args[1], args[2], options);
+    if (args.size() == 3 && args[0] == "copy") return Commands::Copy(args[1], args[2], options);
     if (args.size() == 2 && args[0] == "check") return Commands::Check(args[1], options);
     return Usage();
 }
