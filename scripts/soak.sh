@@ -65,12 +65,12 @@ play() {  # class
   # the highest value over a stretch of play is what a leak would push up: the highest over the last
   # 50 stage changes is compared with the highest over the 50 after the warm-up (on a shorter run, the
   # last and the first half of what follows the warm-up).
-  local memory
+  local memory grew
   memory=$(awk -v w="$warmup" '
     { n[NR] = $1; r[NR] = $2; if ($1 > last) last = $1 }
     END {
       span = last - w
-      if (span < 2) { printf "RSS: fewer than %d stages", w + 2; exit }
+      if (span < 2) { printf "RSS: fewer than %d stages\n0", w + 2; exit }
       len = span >= 100 ? 50 : int(span / 2)
       for (i = 1; i <= NR; i++) {
         if (n[i] >= w && n[i] < w + len && r[i] > early) early = r[i]
@@ -78,21 +78,14 @@ play() {  # class
         if (n[i] >= w && (!base)) base = r[i]
         if (r[i] > top) top = r[i]
       }
-      printf "RSS highest %d kB over stage changes %d-%d, %d kB over the last %d: %+.1f %% (at %d: %d kB, highest of the run %d kB)", early, w, w + len - 1, late, len, (late - early) * 100 / early, w, base, top
+      printf "RSS highest %d kB over stage changes %d-%d, %d kB over the last %d: %+.1f %% (at %d: %d kB, highest of the run %d kB)\n%d",
+        early, w, w + len - 1, late, len, (late - early) * 100 / early, w, base, top, late > early * 1.05
     }' "$dir/rss")
+  grew=${memory##*$'\n'}
+  memory=${memory%$'\n'*}
   # Under AddressSanitizer freed memory waits in its quarantine (256 MB) before it is reused, so
   # the resident size is only judged in the builds without it.
-  if [ "$preset" != asan ] && awk -v w="$warmup" '
-    { n[NR] = $1; r[NR] = $2; if ($1 > last) last = $1 }
-    END {
-      span = last - w; if (span < 2) exit 1
-      len = span >= 100 ? 50 : int(span / 2)
-      for (i = 1; i <= NR; i++) {
-        if (n[i] >= w && n[i] < w + len && r[i] > early) early = r[i]
-        if (n[i] > last - len && r[i] > late) late = r[i]
-      }
-      exit !(late > early * 1.05)
-    }' "$dir/rss"; then
+  if [ "$preset" != asan ] && [ "$grew" = 1 ]; then
     verdict="FAIL (memory grew more than 5 %)"
   fi
   echo "$c: $verdict in $((SECONDS - start)) s; $memory; ${summary#bot: }" > "$dir/result"
