@@ -79,7 +79,7 @@ play() {  # class
         if (r[i] > top) top = r[i]
       }
       printf "RSS highest %d kB over stage changes %d-%d, %d kB over the last %d: %+.1f %% (at %d: %d kB, highest of the run %d kB)\n%d",
-        early, w, w + len - 1, late, len, (late - early) * 100 / early, w, base, top, late > early * 1.05
+        early, w, w + len - 1, late, len, (late - early) * 100 / early, w, base, top, (late > early * 1.05)
     }' "$dir/rss")
   grew=${memory##*$'\n'}
   memory=${memory%$'\n'*}
