@@ -13,9 +13,9 @@
 # A run fails on a crash, a non-zero exit (3 is the bot's hang: no stage change within its bound), or
 # any sanitizer report. The resident memory of each game process is sampled from the outside
 # (/proc/PID/status, VmRSS) once a second together with its stage count; after the first cycle (21
-# stage changes, when the art of every biome is loaded) the highest value over the last 50 stage
-# changes must stay within 5 % of the highest over the 50 after the first cycle (not judged under
-# asan, whose quarantine keeps freed memory resident). Prints one line per class and
+# stage changes, when the art of every biome is loaded) each place of the cycle must stay within 5 %
+# of what it held when first played (scripts/soak-memory.sh; not judged under asan, whose
+# quarantine keeps freed memory resident). Prints one line per class and
 # keeps everything in build/soak-PRESET/.
 set -uo pipefail
 
@@ -61,31 +61,13 @@ play() {  # class
   fi
   local summary
   summary=$(grep '^bot: frames' "$dir/stdout" | tail -n 1)
-  # Resident memory moves with what the stage shows (a volcanic stage holds more than a meadow), so
-  # the highest value over a stretch of play is what a leak would push up: the highest over the last
-  # 50 stage changes is compared with the highest over the 50 after the warm-up (on a shorter run, the
-  # last and the first half of what follows the warm-up).
-  local memory grew
-  memory=$(awk -v w="$warmup" '
-    { n[NR] = $1; r[NR] = $2; if ($1 > last) last = $1 }
-    END {
-      span = last - w
-      if (span < 2) { printf "RSS: fewer than %d stages\n0", w + 2; exit }
-      len = span >= 100 ? 50 : int(span / 2)
-      for (i = 1; i <= NR; i++) {
-        if (n[i] >= w && n[i] < w + len && r[i] > early) early = r[i]
-        if (n[i] > last - len && r[i] > late) late = r[i]
-        if (n[i] >= w && (!base)) base = r[i]
-        if (r[i] > top) top = r[i]
-      }
-      printf "RSS highest %d kB over stage changes %d-%d, %d kB over the last %d: %+.1f %% (at %d: %d kB, highest of the run %d kB)\n%d",
-        early, w, w + len - 1, late, len, (late - early) * 100 / early, w, base, top, (late > early * 1.05)
-    }' "$dir/rss")
-  grew=${memory##*$'\n'}
-  memory=${memory%$'\n'*}
+  # The memory verdict compares each place of the cycle with itself (scripts/soak-memory.sh).
+  local memory
+  memory=$(scripts/soak-memory.sh "$dir" "$warmup")
+  local grew=$?
   # Under AddressSanitizer freed memory waits in its quarantine (256 MB) before it is reused, so
   # the resident size is only judged in the builds without it.
-  if [ "$preset" != asan ] && [ "$grew" = 1 ]; then
+  if [ "$preset" != asan ] && [ "$grew" != 0 ]; then
     verdict="FAIL (memory grew more than 5 %)"
   fi
   echo "$c: $verdict in $((SECONDS - start)) s; $memory; ${summary#bot: }" > "$dir/result"
