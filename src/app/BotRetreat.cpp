@@ -6,6 +6,7 @@
 #include "actors/PlayerManager.h"
 #include "actors/StageActors.h"
 #include "core/GlobalVars.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
@@ -16,6 +17,8 @@
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "world/Board.h"
+#include "world/StageGrid.h"
+#include "world/StageKind.h"
 
 namespace Bot {
 namespace {
@@ -28,8 +31,14 @@ constexpr float kProgress = 0.02f;
 // (over three minutes: the soak's hang bound is five).
 constexpr int kPatience = 6000;
 
+// Falls on one visit of a dungeon stage after which the bot walks back a stage.
+constexpr int kFalls = 2;
+
 struct Fight {
     const void* boss = nullptr;
+    int stage = -1000;  // the stage of this visit
+    int falls = 0;
+    bool wasDead = false;
     float lowest = 1;
     int since = 0;
     int fought = 0, tick = 0;
@@ -43,6 +52,19 @@ void Follow() {
     const int now = Time::FrameCount();
     if (now < fight.seen) fight = {};
     fight.seen = now;
+    if (Scenes::ActiveName() != "Game" || !GlobalVars::Sprite) return;
+    if (fight.stage != GlobalVars::CurrentStage) {
+        fight.stage = GlobalVars::CurrentStage;
+        fight.falls = 0;
+        fight.wasDead = false;
+    }
+    const bool dead = GlobalVars::Sprite->IsDead();
+    if (dead && !fight.wasDead) ++fight.falls;
+    fight.wasDead = dead;
+}
+
+Vec3 CellWorld(const Board& board, StageGrid::Cell c) {
+    return board.boardHolder->Position() + StageGrid::CellPoint(c.i, c.j);
 }
 
 Vec2 Centre(const Button* b) {
@@ -125,6 +147,35 @@ void ContinueGame(std::vector<Target>& out) {
     } else if (scene == "LoadSlot") {
         const std::string card = "SlotMenu/Slot" + std::to_string(GlobalVars::Slot) + "/SlotBkg";
         if (GameObject* o = World::Current().Find(card)) AddButton(out, o->GetComponent<Button>(), 4);
+    }
+}
+
+void WalkBack(std::vector<Target>& out) {
+    Follow();
+    const Board* board = GlobalVars::Board;
+    const PlayerManager* hero = GlobalVars::Sprite;
+    if (Scenes::ActiveName() != "Game" || !board || !board->boardHolder || !hero || hero->IsDead() ||
+        GlobalVars::IsPaused() || PanelManager::TopFullScreen())
+        return;
+    // Only a dungeon stage's entry leads back: a camp's and a boss stage's do not.
+    if (fight.falls < kFalls || !StageKind::IsDungeonType(board->Type) || board->Boss ||
+        GlobalVars::CurrentStage % 5 == 0)
+        return;
+    const StageGrid::Cell entry{static_cast<int>(board->StartPos.x), static_cast<int>(board->StartPos.y)};
+    const StageGrid::Cell here = StageGrid::HeroCell(board->boardHolder->Position());
+    auto tap = [&](StageGrid::Cell c, uintptr_t id) {
+        const Vec2 s = Camera::Main().WorldToScreen(CellWorld(*board, c));
+        if (Tappable(s)) out.push_back({s, id});
+    };
+    if (!(here == entry)) {
+        tap(entry, 5);
+        return;
+    }
+    // Standing on the entry (where he rose): a step off it first.
+    for (const StageGrid::Cell d : {StageGrid::Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const StageGrid::Cell c{entry.i + d.i, entry.j + d.j};
+        if (board->GetMapValue(c.i, c.j) != 0) tap(c, 6);
+        if (!out.empty()) return;
     }
 }
 

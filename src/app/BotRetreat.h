@@ -17,5 +17,9 @@ bool Retreating();
 void Retreat(std::vector<Target>& out);
 // The title's Load Game, the slot screen's card of the game's slot.
 void ContinueGame(std::vector<Target>& out);
+// After the hero fell twice on a dungeon stage (he rises at its entry each time), a step off the
+// entry and back onto it, which leads a stage back: enemies of a stage that fell him twice will
+// fall him again, and a player goes back to grow stronger where he can win.
+void WalkBack(std::vector<Target>& out);
 
 }  // namespace Bot

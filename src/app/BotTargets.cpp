@@ -282,6 +282,7 @@ constexpr Kind kKinds[] = {
     {"shop", Tier::Answer, VisitShop},
     {"retreat", Tier::Answer, Retreat},
     {"continue", Tier::Answer, ContinueGame},
+    {"walk-back", Tier::Answer, WalkBack},
     {"shop-chore", Tier::Answer, ShopChore},
     {"enemy", Tier::Play, LivingEnemies},
     {"chest", Tier::Play, ClosedChests},

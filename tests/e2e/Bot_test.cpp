@@ -152,6 +152,33 @@ TEST(Bot, GivesUpABossItCannotHurtAndLoadsItsGameAgainBeforeHim) {
     EXPECT_FALSE(bot.Hung());
 }
 
+TEST(Bot, WalksBackAStageAfterFallingTwiceOnIt) {
+    GameRun g("Warrior", 2, 1, 5);
+    g.ClearEnemies();
+    PlayerManager& hero = *GlobalVars::Sprite;
+    Bot::Runner bot(*g.Platform(), {});
+    auto fall = [&] {
+        for (int i = 0; i < 200 && !hero.IsDead(); ++i) {
+            if (!GlobalVars::IsPaused()) hero.Touched(1e9f, nullptr, "");
+            g.Frames(1);
+            bot.AfterFrame();
+        }
+        for (int i = 0; i < 200 && hero.IsDead(); ++i) {
+            g.Frames(1);
+            bot.AfterFrame();
+        }
+    };
+    fall();
+    EXPECT_EQ(GlobalVars::CurrentStage, 2) << "one fall: he rises at the entry and goes on";
+    fall();
+    for (int i = 0; i < 600 && GlobalVars::CurrentStage == 2; ++i) {
+        g.Frames(1);
+        bot.AfterFrame();
+    }
+    EXPECT_EQ(GlobalVars::CurrentStage, 1) << bot.Summary();
+    EXPECT_NE(bot.Summary().find("walk-back="), std::string::npos) << bot.Summary();
+}
+
 TEST(Bot, WalksAStageToItsExitAndGoesOn) {
     GameRun g("Archer", 1, 10);
     g.ClearEnemies();
