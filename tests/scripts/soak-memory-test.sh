@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The soak's memory verdict on made-up runs: a bot bouncing between two stages whose resident size
-# creeps up by 40 kB a stage change must fail; one whose size only wanders with the stage shown, and
-# one that reaches a heavier stage late in the run, must pass.
+# creeps up by 40 kB a stage change must fail; one whose size only wanders with the stage shown, one
+# with a few visits that held far more for a moment, and one that reaches a heavier stage late in the
+# run, must pass.
 set -uo pipefail
 verdict="$(cd "$(dirname "$0")/../.." && pwd)/scripts/soak-memory.sh"
 work=$(mktemp -d)
@@ -30,8 +31,9 @@ expect() {  # name, expected exit, got
 }
 expect creeping 1 "$(run creeping '60000 + i * 40 + s * 100' 0)"
 expect wandering 0 "$(run wandering '60000 + ((i * 7919 + t * 31) % 13) * 300 + s * 100' 0)"
+expect spikes 0 "$(run spikes '60000 + s * 100 + ((i % 37 == 0 && t == 0) ? 9000 : 0)' 0)"
 # Stage 54 (a boss stage of the third cycle) first shows in the last 50 and holds far more: its place
 # (14) has no earlier visit to be compared with, and stage 32, played before and after, holds still.
 expect heavier-late 0 "$(run heavier-late '(s == 54 ? 90000 : 60000 + s * 100)' 1)"
-[ "$failed" = 0 ] && echo "soak memory verdict: 3 made-up runs judged as expected"
+[ "$failed" = 0 ] && echo "soak memory verdict: 4 made-up runs judged as expected"
 exit "$failed"
