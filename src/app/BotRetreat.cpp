@@ -63,19 +63,6 @@ void Follow() {
     fight.wasDead = dead;
 }
 
-Vec3 CellWorld(const Board& board, StageGrid::Cell c) {
-    return board.boardHolder->Position() + StageGrid::CellPoint(c.i, c.j);
-}
-
-Vec2 Centre(const Button* b) {
-    const Rect r = b->Area();
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-void AddButton(std::vector<Target>& out, const Button* b, uintptr_t id) {
-    if (b && b->Visible() && b->interactable) out.push_back({Centre(b), id});
-}
-
 const EnemyManager* LivingBoss() {
     if (!GlobalVars::Actors) return nullptr;
     for (const auto& e : GlobalVars::Actors->EnemyList)
@@ -164,7 +151,7 @@ void WalkBack(std::vector<Target>& out) {
     const StageGrid::Cell entry{static_cast<int>(board->StartPos.x), static_cast<int>(board->StartPos.y)};
     const StageGrid::Cell here = StageGrid::HeroCell(board->boardHolder->Position());
     auto tap = [&](StageGrid::Cell c, uintptr_t id) {
-        const Vec2 s = Camera::Main().WorldToScreen(CellWorld(*board, c));
+        const Vec2 s = Camera::Main().WorldToScreen(CellWorld(c));
         if (Tappable(s)) out.push_back({s, id});
     };
     if (!(here == entry)) {

@@ -71,10 +71,6 @@ InventoryMenu* Screen() {
     return GlobalVars::Inventory ? dynamic_cast<InventoryMenu*>(GlobalVars::Inventory->View) : nullptr;
 }
 
-Vec2 Centre(Rect r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 void Add(std::vector<Target>& out, Rect r, uintptr_t id) {
     out.push_back({Centre(r), id});
 }
@@ -166,10 +162,9 @@ void OpenInventory(std::vector<Target>& out) {
     const GameUI& hud = *GlobalVars::GameUI;
     if (hero.IsDead() || PanelManager::TopFullScreen() || hud.NextLevelOpen() || hud.ChooseLevelOpen())
         return;
-    const Button* b = hud.InventoryBtn;
-    if (!b || !b->Visible() || !b->interactable || !HasChore(hero, *GlobalVars::Inventory)) return;
-    watch.fruitless = 0;
-    out.push_back({Centre(b->Area()), reinterpret_cast<uintptr_t>(b)});
+    if (!HasChore(hero, *GlobalVars::Inventory)) return;
+    AddButton(out, hud.InventoryBtn);
+    if (!out.empty()) watch.fruitless = 0;
 }
 
 void InventoryChore(std::vector<Target>& out) {

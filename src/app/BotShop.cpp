@@ -56,10 +56,6 @@ bool InCamp() {
            StageKind::IsCampType(GlobalVars::Board->Type);
 }
 
-Vec2 Centre(Rect r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 bool Sellable() {
     for (const auto& d : GlobalVars::Inventory->Package)
         if (d && !d->GetFavorite()) return true;

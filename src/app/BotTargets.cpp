@@ -44,15 +44,6 @@ bool InGame() {
            GlobalVars::Sprite && GlobalVars::Actors && GlobalVars::GameUI;
 }
 
-Vec2 Centre(const Button* b) {
-    const Rect r = b->Area();
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-void AddButton(std::vector<Target>& out, const Button* b) {
-    if (b && b->Visible() && b->interactable) out.push_back({Centre(b), reinterpret_cast<uintptr_t>(b)});
-}
-
 // On the screen and not under a piece of the HUD that would take the tap for itself.
 bool Free(Vec2 s) {
     if (s.x < kEdge || s.y < kEdge || s.x > static_cast<float>(Screen::Width()) - kEdge ||
@@ -153,10 +144,6 @@ void FloorItems(std::vector<Target>& out) {
     if (!InGame()) return;
     for (const auto& d : GlobalVars::Actors->DroppedList)
         if (d) AddActor(out, d.get());
-}
-
-Vec3 CellWorld(StageGrid::Cell c) {
-    return GlobalVars::Board->boardHolder->Position() + StageGrid::CellPoint(c.i, c.j);
 }
 
 bool HasExit(StageGrid::Cell& exit) {
@@ -296,6 +283,19 @@ constexpr Kind kKinds[] = {
 
 bool Tappable(Vec2 screen) {
     return InGame() && Free(screen);
+}
+
+Vec2 Centre(Rect r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+void AddButton(std::vector<Target>& out, const Button* b, uintptr_t id) {
+    if (b && b->Visible() && b->interactable)
+        out.push_back({Centre(b->Area()), id ? id : reinterpret_cast<uintptr_t>(b)});
+}
+
+Vec3 CellWorld(StageGrid::Cell c) {
+    return GlobalVars::Board->boardHolder->Position() + StageGrid::CellPoint(c.i, c.j);
 }
 
 std::string DescribeWay() {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "world/StageGrid.h"
 
+class Button;
 class Sprite;
 
 namespace Bot {
@@ -36,6 +38,12 @@ std::span<const Kind> Kinds();
 
 // On the screen and not under a piece of the HUD that would take the tap for itself.
 bool Tappable(Vec2 screen);
+// Where a tap on a screen rectangle lands: its middle.
+Vec2 Centre(Rect r);
+// A tap on the button when it shows and answers, known by `id` (by the button itself when 0).
+void AddButton(std::vector<Target>& out, const Button* b, uintptr_t id = 0);
+// Where the middle of a board cell is in the world.
+Vec3 CellWorld(StageGrid::Cell c);
 
 // Where the hero stands and how the way to the exit looks, for the report of a hang.
 std::string DescribeWay();

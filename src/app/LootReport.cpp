@@ -1,5 +1,7 @@
 #include "app/LootReport.h"
 
+#include "app/ReportLine.h"
+
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -16,7 +18,6 @@
 #include "items/Necklace.h"
 #include "items/Shield.h"
 #include "platform/GameObject.h"
-#include "platform/NrbfJson.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 
@@ -35,36 +36,12 @@ public:
     void LayOnFloor(Dropped&) override {}
 };
 
-// savetool's layout folded onto one line: the indentation after each line break goes, and a comma's
-// line break becomes a space. Texts hold their line breaks escaped, so every raw one is layout.
-std::string OneLine(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            out += text[i];
-            continue;
-        }
-        while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-        if (!out.empty() && out.back() == ',') out += ' ';
-    }
-    return out;
-}
-
 void PrintRecord(const ItemsDatas& record) {
-    Nrbf::Json::Emitter e;
-    Nrbf::Json::Field<ItemsDatas>::Put(e, record);
-    std::printf("%s\n", OneLine(e.Take()).c_str());
+    std::printf("%s\n", ReportLine::Record(record).c_str());
 }
 
 void PrintFloorThing(const Dropped& d) {
-    Nrbf::Json::Emitter e;
-    e.BeginObject();
-    e.Key("Type");
-    e.String(d.Type());
-    e.Key("Price");
-    e.Int(d.Price);
-    e.EndObject();
-    std::printf("%s\n", OneLine(e.Take()).c_str());
+    std::printf("%s\n", ReportLine::FloorThing(d).c_str());
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "app/StockReport.h"
 
+#include "app/ReportLine.h"
+
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -10,42 +12,16 @@
 #include "items/Dropped.h"
 #include "items/ItemsDatas.h"
 #include "platform/GameObject.h"
-#include "platform/NrbfJson.h"
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "shop/ShopStock.h"
 
 namespace {
-// savetool's layout on one line: the indentation after a line break goes, a comma's break becomes
-// a space (texts keep their own line breaks escaped).
-std::string OneLine(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            out += text[i];
-            continue;
-        }
-        while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-        if (!out.empty() && out.back() == ',') out += ' ';
-    }
-    return out;
-}
-
 std::string Entry(const Dropped& d) {
-    Nrbf::Json::Emitter e;
-    if (ClassOf(d.GetItemKind()) == ItemClass::Dropped) {
-        e.BeginObject();
-        e.Key("Type");
-        e.String(d.Type());
-        e.Key("Price");
-        e.Int(d.Price);
-        e.EndObject();
-    } else {
-        ItemsDatas record;
-        d.Save(record);
-        Nrbf::Json::Field<ItemsDatas>::Put(e, record);
-    }
-    return OneLine(e.Take());
+    if (ClassOf(d.GetItemKind()) == ItemClass::Dropped) return ReportLine::FloorThing(d);
+    ItemsDatas record;
+    d.Save(record);
+    return ReportLine::Record(record);
 }
 
 int Int(const std::map<std::string, std::string>& a, const std::string& key, int fallback, bool required) {
