@@ -13,7 +13,7 @@ public:
     static void NewGame(int slot);
 
     // Every key of the settings store goes, and the store is written at once so the erase holds. No
-    // file is deleted. The save-format version is written back: without it the next start would take
-    // the current saves for an older version and convert them a second time.
+    // file is deleted. The save-format version is written back, and each slot record keeps only its
+    // hero's class (stored again), so the progress goes but a hero is never continued as another class.
     static void EraseAll();
 };

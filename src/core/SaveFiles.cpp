@@ -24,6 +24,10 @@ std::string SaveFiles::Quest(int slot) {
     return Named(slot, "Quest.dat");
 }
 
+std::string SaveFiles::Slot(int slot) {
+    return Named(slot, "Slot.dat");
+}
+
 std::string SaveFiles::Stage(int slot, int stage) {
     return Named(slot, "_Stage_" + std::to_string(stage) + ".dat");
 }
@@ -44,5 +48,5 @@ std::optional<int> SaveFiles::StageOf(int slot, std::string_view fileName) {
 }
 
 bool SaveFiles::InUse(int slot) {
-    return Files::Exists(Player(slot));
+    return Files::Present(Player(slot)) || Files::Present(Slot(slot));
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/GlobalVars.h"
+#include "core/RecordFile.h"
+#include "core/SaveFiles.h"
 #include "core/SaveKeys.h"
 #include "core/StatsFile.h"
 #include "platform/Log.h"
@@ -13,6 +15,84 @@ void SlotSettings::SaveBeforeStage(const SlotTutos& tutos) {
     WriteOptions();
     StatsFile::Save();
     WriteSlotKeys(tutos);
+    WriteRecord(GlobalVars::Slot, Collect(tutos));
+}
+
+SlotDatas SlotSettings::Collect(const SlotTutos& tutos) {
+    SlotDatas d;
+    d.Version = std::string(GlobalVars::Version);
+    d.Classe = std::string(HeroClassName(GlobalVars::Classe));
+    d.MaxStage = GlobalVars::MaxStage;
+    d.Killed = GlobalVars::Killed;
+    d.Boss = GlobalVars::Boss;
+    d.Dead = GlobalVars::Dead;
+    d.Objects = GlobalVars::Objects;
+    d.Chests = GlobalVars::Chests;
+    d.Experience = GlobalVars::Experience;
+    d.TutoShop = tutos.TutoShop;
+    d.TutoPickUp = tutos.TutoPickUp;
+    return d;
+}
+
+bool SlotSettings::WriteRecord(int slot, const SlotDatas& record) {
+    const std::string name = SaveFiles::Slot(slot);
+    if (Files::WriteAtomic(name, record.Write())) return true;
+    Log::Write("Save Slot eror: " + name + " was not written; the previous file is kept");
+    return false;
+}
+
+std::optional<SlotDatas> SlotSettings::ReadRecord(int slot) {
+    return RecordFile::Load<SlotDatas>(SaveFiles::Slot(slot), "Load Slot");
+}
+
+void SlotSettings::WriteSlotKeys(int s, const SlotDatas& d) {
+    Settings::SetString(SaveKeys::Classe(s), d.Classe.value_or(""));
+    Settings::SetInt(SaveKeys::MaxStage(s), d.MaxStage);
+    Settings::SetInt(SaveKeys::Killed(s), d.Killed);
+    Settings::SetInt(SaveKeys::Boss(s), d.Boss);
+    Settings::SetInt(SaveKeys::Dead(s), d.Dead);
+    Settings::SetInt(SaveKeys::Objects(s), d.Objects);
+    Settings::SetInt(SaveKeys::Chests(s), d.Chests);
+    Settings::SetInt(SaveKeys::Experience(s), d.Experience);
+    Settings::SetInt(SaveKeys::TutoShop(s), d.TutoShop ? 1 : 0);
+    Settings::SetInt(SaveKeys::TutoPickUp(s), d.TutoPickUp ? 1 : 0);
+}
+
+bool SlotSettings::RestoreFromRecord(int slot) {
+    if (Settings::HasKey(SaveKeys::Classe(slot)) || !Files::Present(SaveFiles::Slot(slot))) return false;
+    std::optional<SlotDatas> record = ReadRecord(slot);
+    if (!record) return false;
+    if (!ParseHeroClass(record->Classe.value_or(""))) {
+        Log::Write("Load Slot eror:\n" + SaveFiles::Slot(slot) + ": the class \"" +
+                   record->Classe.value_or("") + "\" is no class; the store is not rebuilt from it");
+        return false;
+    }
+    WriteSlotKeys(slot, *record);
+    Log::Write("Start: the settings store had lost slot " + std::to_string(slot) + "; rebuilt from " +
+               SaveFiles::Slot(slot) + " (" + *record->Classe + ", highest stage " +
+               std::to_string(record->MaxStage) + ")");
+    return true;
+}
+
+bool SlotSettings::RecordFromStore(int s) {
+    if (!Files::Exists(SaveFiles::Player(s)) || Files::Present(SaveFiles::Slot(s))) return false;
+    const std::string classe = Settings::GetString(SaveKeys::Classe(s), "");
+    if (!ParseHeroClass(classe)) return false;
+    SlotDatas d;
+    d.Version = std::string(GlobalVars::Version);
+    d.Classe = classe;
+    d.MaxStage = Settings::GetInt(SaveKeys::MaxStage(s), 0);
+    d.Killed = Settings::GetInt(SaveKeys::Killed(s), 0);
+    d.Boss = Settings::GetInt(SaveKeys::Boss(s), 0);
+    d.Dead = Settings::GetInt(SaveKeys::Dead(s), 0);
+    d.Objects = Settings::GetInt(SaveKeys::Objects(s), 0);
+    d.Chests = Settings::GetInt(SaveKeys::Chests(s), 0);
+    d.Experience = Settings::GetInt(SaveKeys::Experience(s), 0);
+    d.TutoShop = Settings::GetInt(SaveKeys::TutoShop(s), 0) == 1;
+    d.TutoPickUp = Settings::GetInt(SaveKeys::TutoPickUp(s), 0) == 1;
+    if (!WriteRecord(s, d)) return false;
+    Log::Write("Start: slot " + std::to_string(s) + " recorded in " + SaveFiles::Slot(s));
+    return true;
 }
 
 void SlotSettings::WriteOptions() {
@@ -21,17 +101,7 @@ void SlotSettings::WriteOptions() {
 }
 
 void SlotSettings::WriteSlotKeys(const SlotTutos& tutos) {
-    const int s = GlobalVars::Slot;
-    Settings::SetString(SaveKeys::Classe(s), std::string(HeroClassName(GlobalVars::Classe)));
-    Settings::SetInt(SaveKeys::MaxStage(s), GlobalVars::MaxStage);
-    Settings::SetInt(SaveKeys::Killed(s), GlobalVars::Killed);
-    Settings::SetInt(SaveKeys::Boss(s), GlobalVars::Boss);
-    Settings::SetInt(SaveKeys::Dead(s), GlobalVars::Dead);
-    Settings::SetInt(SaveKeys::Objects(s), GlobalVars::Objects);
-    Settings::SetInt(SaveKeys::Chests(s), GlobalVars::Chests);
-    Settings::SetInt(SaveKeys::Experience(s), GlobalVars::Experience);
-    Settings::SetInt(SaveKeys::TutoShop(s), tutos.TutoShop ? 1 : 0);
-    Settings::SetInt(SaveKeys::TutoPickUp(s), tutos.TutoPickUp ? 1 : 0);
+    WriteSlotKeys(GlobalVars::Slot, Collect(tutos));
 }
 
 void SlotSettings::WriteClasse() {
@@ -63,6 +133,10 @@ SlotTutos SlotSettings::ReadSlotKeys() {
 }
 
 HeroClass SlotSettings::ReadClasse() {
-    return ParseHeroClass(Settings::GetString(SaveKeys::Classe(GlobalVars::Slot), ""))
-        .value_or(HeroClass::Necro);
+    const int s = GlobalVars::Slot;
+    if (auto stored = ParseHeroClass(Settings::GetString(SaveKeys::Classe(s), ""))) return *stored;
+    if (Files::Present(SaveFiles::Slot(s)))
+        if (std::optional<SlotDatas> record = ReadRecord(s))
+            if (auto recorded = ParseHeroClass(record->Classe.value_or(""))) return *recorded;
+    return HeroClass::Necro;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The settings-store side of saving and continuing a slot: the sound options, the hero class, the
 // highest stage, the six statistics counters and the two tutorial flags of GlobalVars::Slot.
+#include <optional>
+
 #include "core/HeroClass.h"
+#include "core/SlotDatas.h"
 
 struct SlotTutos {
     bool TutoShop = false;    // the shop's tutorial was shown
@@ -13,8 +16,24 @@ public:
     SlotSettings() = delete;
 
     // What a save writes before the stage file, in the order it must happen: "Effects" and "Music",
-    // then "Stats.dat", then the ten keys of the slot. Nothing reaches the disk before Flush.
+    // then "Stats.dat", then the ten keys of the slot and the slot record that repeats them. The keys
+    // reach the disk at Flush.
     static void SaveBeforeStage(const SlotTutos& tutos);
+    // The slot record of GlobalVars::Slot as the ten keys would be written now.
+    static SlotDatas Collect(const SlotTutos& tutos);
+    static bool WriteRecord(int slot, const SlotDatas& record);
+    // The slot's record, or nothing when it is missing or damaged (then set aside and logged).
+    static std::optional<SlotDatas> ReadRecord(int slot);
+    // The ten keys of `slot` in the store, from a record.
+    static void WriteSlotKeys(int slot, const SlotDatas& record);
+
+    // At start, for a slot whose store lost its keys (a deleted or damaged settings.json, a store
+    // erased from the title screen) while its record stands: the keys come back from the record, with
+    // a log line. Returns whether anything was restored; nothing is flushed.
+    static bool RestoreFromRecord(int slot);
+    // At start, for a slot saved before slot records existed, whose keys are still in the store: its
+    // record is written from them, so that losing the store later costs nothing.
+    static bool RecordFromStore(int slot);
     static void WriteOptions();
     static void WriteSlotKeys(const SlotTutos& tutos);
     // The class of a new game, stored when its game scene is created.
@@ -27,7 +46,7 @@ public:
     static int ReadMaxStage();
     // Continuing: the six counters into GlobalVars, and the two tutorial flags; a missing key is 0.
     static SlotTutos ReadSlotKeys();
-    // Continuing: the stored class. A value that is no class (missing, or from a damaged store) is read
-    // as "Necro", the class the slot screen shows for it.
+    // Continuing: the stored class; when the store holds no class, the slot record's. A value that is
+    // no class anywhere is read as "Necro", the class the slot screen shows for it.
     static HeroClass ReadClasse();
 };

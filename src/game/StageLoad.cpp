@@ -7,7 +7,6 @@
 
 #include "core/GlobalVars.h"
 #include "core/RecordFile.h"
-#include "core/SlotSettings.h"
 #include "game/StageManager.h"
 #include "platform/Log.h"
 #include "world/StageDatas.h"
@@ -16,11 +15,10 @@
 void StageManager::Load() {
     const int slot = GlobalVars::Slot;
     const int stage = GlobalVars::CurrentStage;
-    // The slot's six counters into GlobalVars, and the two tutorial flags.
-    const SlotTutos tutos = SlotSettings::ReadSlotKeys();
-    SetShopTutoDone(tutos.TutoShop);
-    actors->TutoOK = tutos.TutoPickUp;
-
+    // The slot's counters and tutorial flags are not read back here: they only grow during a game,
+    // and a stage loaded without a save before it (the restart after dying on a boss stage) would
+    // take back the deaths, kills and tutorials since the last save. They come from the store once,
+    // when the game is continued.
     ResetLists();
     board->Boss = StageKind::IsBossStage(stage);
     Log::Write("Load Stage: " + std::to_string(stage));

@@ -17,6 +17,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "ui/PauseMenu.h"
 #include "world/StageKind.h"
 
 namespace {
@@ -88,6 +89,10 @@ void StageManager::Start() {
 
     GlobalVars::MaxStage = SlotSettings::ReadMaxStage();
     GlobalVars::CurrentStage = GlobalVars::MaxStage;
+    // The slot's six counters into GlobalVars, and the two tutorial flags: once per continued game.
+    const SlotTutos tutos = SlotSettings::ReadSlotKeys();
+    SetShopTutoDone(tutos.TutoShop);
+    actors->TutoOK = tutos.TutoPickUp;
     Guarded("Load Sprite", [this] { HeroLoad(); });
     Guarded("Load Inventory", [this] { InventoryLoad(); });
     Guarded("Load Quest", [this] { QuestLoad(); });
@@ -120,12 +125,13 @@ void StageManager::OnDestroy() {
 }
 
 void StageManager::OnApplicationQuit() {
-    // With the pause screen open the player is between actions: save. Otherwise stop the game on the
-    // pause screen, which saves on its own terms. A scene without a pause screen saves at once.
-    if (!GlobalVars::PauseMenu || PauseMenuOpen())
-        Save();
-    else
-        OpenPauseMenu();
+    // A window closed or a system quit ends the loop right after this: whatever screen is up, what was
+    // played since the last save would be lost, so save now. The pause screen is opened first, so a
+    // quit that the system does not carry out comes back to the game paused.
+    // The pause screen's Quit saved just before it asked the app to end.
+    if (GlobalVars::PauseMenu && GlobalVars::PauseMenu->Quitting()) return;
+    if (GlobalVars::PauseMenu && !PauseMenuOpen()) OpenPauseMenu();
+    Save();
 }
 
 void StageManager::OnApplicationPause(bool paused) {

@@ -16,6 +16,8 @@ void SetDataDir(std::string dir);
 // True when the name is a plain file name the data directory may hold.
 bool IsSafeName(std::string_view name);
 bool Exists(std::string_view name);
+// True when anything stands under the name: a file, a folder, a link, a pipe.
+bool Present(std::string_view name);
 // Writes through a temp file in the same folder, synced and renamed over the old one: a crash
 // or a failed write leaves the previous file whole. Returns false (and logs) on failure.
 bool WriteAtomic(std::string_view name, const Bytes& data);
@@ -23,8 +25,12 @@ bool WriteAtomic(std::string_view name, const Bytes& data);
 // each write goes to its temp file (synced) and nothing is replaced yet; CommitBatch then renames them
 // all over the old files, or, when any write of the batch failed, removes the temp files and
 // replaces none, so the previous set of files stays whole. Returns false in that case.
+// CommitBatch keeps the files it replaces under a second name and lists them in a journal until all
+// are in place: a rename that fails puts the ones already replaced back, and a process killed halfway
+// has them put back by RecoverBatch, which SetDataDir runs.
 void BeginBatch();
 bool CommitBatch();
+void RecoverBatch();
 // How many atomic writes have failed since the start, and the system's reason for the last one
 // (ENOSPC, EROFS, ...): a caller that made several writes compares the count before and after.
 int FailedWrites();

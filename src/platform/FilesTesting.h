@@ -12,6 +12,9 @@ void FailNextWriteAfter(long bytes);
 void FailWrites(int error);
 // The n-th write from now (1 is the next) fails with this errno; the others go through.
 void FailWriteNumber(int n, int error);
+// The n-th rename of a batch's commit from now (1 is the next) fails with this errno, after the files
+// before it were put in place.
+void FailRenameNumber(int n, int error);
 // Reading this name fails with this errno (EACCES: no permission) until called with 0.
 void FailReadOf(const std::string& name, int error);
 }  // namespace FilesTesting

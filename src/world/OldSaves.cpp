@@ -129,6 +129,35 @@ void OldSaves::ConvertStage(StageDatas& stage, int n) {
         if (element) element->EltNb = NewEltNb(element->Path, element->EltNb);
 }
 
+bool OldSaves::SavesOfThisVersion(std::string* why) {
+    auto because = [why](std::string text) {
+        if (why) *why = std::move(text);
+        return true;
+    };
+    if (Settings::HasKey(ProgressKey)) return false;
+    for (int s = 0; s < SaveFiles::SlotCount; ++s) {
+        if (Files::Present(SaveFiles::Slot(s))) return because(SaveFiles::Slot(s) + " stands");
+        if (Settings::HasKey(SaveKeys::MaxStage(s))) return because(SaveKeys::MaxStage(s) + " is stored");
+    }
+    // The quest dungeons kept their numbers and types, so only numbered stages tell.
+    int agree = 0, disagree = 0;
+    for (const std::string& name : Files::List()) {
+        for (int s = 0; s < SaveFiles::SlotCount; ++s) {
+            const std::optional<int> n = SaveFiles::StageOf(s, name);
+            if (!n || *n < 0) continue;
+            auto bytes = Files::Read(name);
+            if (!bytes) continue;
+            std::string error;
+            std::optional<StageDatas> stage = StageDatas::Read(*bytes, &error);
+            if (!stage) continue;
+            ++(stage->Type == StageType(*n) ? agree : disagree);
+        }
+    }
+    if (disagree == 0 && agree > 0)
+        return because(std::to_string(agree) + " stage files of today's numbering");
+    return false;
+}
+
 bool OldSaves::ConvertOldVersion() {
     if (Settings::HasKey(SaveKeys::Version)) return false;
     Progress p = ReadProgress();

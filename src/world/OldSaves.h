@@ -30,6 +30,14 @@ public:
     // The record of old stage file content, brought to current stage n.
     static void ConvertStage(StageDatas& stage, int n);
 
+    // Whether the saves in the data folder were written by this version although the store has no
+    // "Version" (a settings file deleted, damaged or replaced): a lost store is not an older version.
+    // The files say so: a slot record (written with every save of this version), a highest stage in
+    // the store (the older version kept none), or numbered stage files whose types all follow today's
+    // numbering (the older one's were five stages behind). Nothing when a conversion cut short waits
+    // to resume. `why`, when given, says which.
+    static bool SavesOfThisVersion(std::string* why = nullptr);
+
     // Converts the stage files of the three slots when the settings store has no "Version" yet, then
     // stores "Version" and each converted slot's "_MaxStage" and writes the store, so the conversion
     // happens once. An old file that cannot be read or rewritten is deleted (the stage is generated

@@ -4,6 +4,7 @@
 #include "core/SaveCleanUp.h"
 #include "core/SaveFiles.h"
 #include "core/SaveKeys.h"
+#include "core/SlotSettings.h"
 #include "core/Texts.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -11,17 +12,6 @@
 #include "world/OldSaves.h"
 
 namespace {
-// Builds of this version before the title screen stored "Version" left stores without it, but every
-// save of theirs wrote the slot's highest stage, which the older version never kept. Converting those
-// saves would shift their stages by five; a conversion cut short, which also wrote highest stages,
-// leaves its progress key and resumes.
-bool CurrentSavesWithoutVersion() {
-    if (Settings::HasKey(OldSaves::ProgressKey)) return false;
-    for (int s = 0; s < SaveFiles::SlotCount; ++s)
-        if (Settings::HasKey(SaveKeys::MaxStage(s))) return true;
-    return false;
-}
-
 void ReadFlag(std::string_view key, bool& out) {
     if (Settings::HasKey(key)) out = Settings::GetInt(key, 0) == 1;
 }
@@ -34,15 +24,26 @@ std::string StartSequence::FirstLanguage() {
 void StartSequence::Run() {
     // Saves of the older version carry no "Version": their stages are renumbered before anything
     // reads them. The conversion stores "Version" and flushes itself, so it runs once.
+    // A store without it may also be one that was lost: converting this version's saves would
+    // shift every stage by five, so the files decide.
+    bool changed = false;
     if (!Settings::HasKey(SaveKeys::Version)) {
-        if (CurrentSavesWithoutVersion()) {
-            Log::Write("Start: saves of this version without \"Version\"; nothing to convert");
+        std::string why;
+        if (OldSaves::SavesOfThisVersion(&why)) {
+            Log::Write("Start: saves of this version without \"Version\" (" + why + "); nothing to convert");
             Settings::SetString(SaveKeys::Version, GlobalVars::Version);
-            if (!Settings::Flush()) Log::Write("Start: the settings store was not written");
+            changed = true;
         } else if (OldSaves::ConvertOldVersion()) {
             Log::Write("Start: saves of the older version converted");
         }
     }
+    // A slot whose keys the store lost gets them back from its record; one saved before records
+    // existed gets its record now, while the store still knows it.
+    for (int s = 0; s < SaveFiles::SlotCount; ++s) {
+        changed = SlotSettings::RestoreFromRecord(s) || changed;
+        SlotSettings::RecordFromStore(s);
+    }
+    if (changed && !Settings::Flush()) Log::Write("Start: the settings store was not written");
 
     ReadFlag(SaveKeys::Privacy, GlobalVars::Privacy);
     // The older single switch covers both, and the two newer keys then override it.

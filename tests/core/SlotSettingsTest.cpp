@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include "SaveDirFixture.h"
+
 #include "core/GlobalVars.h"
+#include "core/SaveFiles.h"
+#include "core/SlotDatas.h"
 #include "core/SlotSettings.h"
 #include "core/StatsFile.h"
 #include "platform/Files.h"
@@ -57,6 +62,37 @@ TEST_F(SlotSettingsTest, ASaveWritesTheSlotsKeysAndTheStatisticsAndTheContinueRe
     EXPECT_EQ(GlobalVars::Chests, 11);
     EXPECT_EQ(GlobalVars::Experience, 5600);
     EXPECT_EQ(GlobalVars::TotalKilled, 700);
+}
+
+// The slot record repeats every key the save wrote, so a lost store can be rebuilt from it.
+TEST_F(SlotSettingsTest, ASaveWritesTheSlotRecordBesideTheKeys) {
+    PlaySomething();
+    SlotSettings::SaveBeforeStage({.TutoShop = false, .TutoPickUp = true});
+    std::string error;
+    auto record = SlotDatas::Read(*Files::Read(SaveFiles::Slot(2)), &error);
+    ASSERT_TRUE(record) << error;
+    SlotDatas expected;
+    expected.Version = "v3.0";
+    expected.Classe = "Wizard";
+    expected.MaxStage = 9;
+    expected.Killed = 120;
+    expected.Boss = 2;
+    expected.Dead = 3;
+    expected.Objects = 40;
+    expected.Chests = 11;
+    expected.Experience = 5600;
+    expected.TutoPickUp = true;
+    EXPECT_EQ(*record, expected);
+}
+
+// Whatever stands under the hero file's name keeps the slot in use; so does the slot record alone.
+TEST_F(SlotSettingsTest, ASlotIsInUseWhateverFormItsFilesTake) {
+    EXPECT_FALSE(SaveFiles::InUse(0));
+    std::filesystem::create_directory(dir_ / "0Player.dat");
+    EXPECT_TRUE(SaveFiles::InUse(0));
+    Put(SaveFiles::Slot(1), "x");
+    EXPECT_TRUE(SaveFiles::InUse(1));
+    EXPECT_FALSE(SaveFiles::InUse(2));
 }
 
 TEST_F(SlotSettingsTest, NothingReachesTheDiskBeforeTheFlush) {

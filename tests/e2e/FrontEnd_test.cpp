@@ -213,12 +213,13 @@ TEST_F(FrontEnd, WithAllThreeSlotsUsedBothChoicesOpenTheSlotScreenWithEverySlotC
     SaveSlot(0, "Warrior");
     SaveSlot(1, "Archer");
     SaveSlot(2, "Wizard");
-    // A slot whose class key is gone is shown as a necromancer; one without its inventory file shows
-    // the card alone.
+    // A slot whose class is known nowhere (no key, no slot record) is shown as a necromancer; one
+    // without its inventory file shows the card alone.
     {
         FrontEndRun run(dir_);
         Settings::DeleteKey(SaveKeys::Classe(1));
         Settings::Flush();
+        fs::remove(dir_ / "1Slot.dat");
         fs::remove(dir_ / "2Inventory.dat");
         for (const char* button : {"MainMenu/NewGameBtn", "MainMenu/LoadGameBtn"}) {
             ASSERT_TRUE(run.Tap(button));
@@ -293,5 +294,21 @@ TEST_F(FrontEnd, TheSwitchesThePrivacyChoiceAndEraseAllAreKept) {
     EXPECT_FALSE(Settings::HasKey(SaveKeys::Effects));
     // "Version" survives, or the next start would convert the current saves again.
     EXPECT_EQ(Settings::GetString(SaveKeys::Version), GlobalVars::Version);
+}
+// Erase all takes the options and the slots' progress, not the heroes: Load Game goes on with the same
+// warrior, on the first camp with his counters at zero, never as another class in his gear.
+TEST_F(FrontEnd, AfterEraseAllLoadGameContinuesTheSameClass) {
+    SaveSlot(0, "Warrior");
+    FrontEndRun run(dir_);
+    ASSERT_TRUE(run.Tap("MainMenu/EraseBtn"));
+    ASSERT_TRUE(run.Tap("MainMenu/EraseConfirm/YesBtn"));
+    Settings::Reload();
+    EXPECT_FALSE(Settings::HasKey(SaveKeys::Effects));
+    EXPECT_EQ(Settings::GetInt(SaveKeys::MaxStage(0), -1), 0);
+    EXPECT_TRUE(run.FindButton("MainMenu/LoadGameBtn")->interactable);
+    ASSERT_TRUE(run.Tap("MainMenu/LoadGameBtn"));
+    ASSERT_TRUE(run.WaitScene("Game"));
+    EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
+    EXPECT_EQ(GlobalVars::Killed, 0);
 }
 }  // namespace

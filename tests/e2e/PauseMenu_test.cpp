@@ -170,10 +170,10 @@ TEST(PauseMenu, TheQuitButtonSavesBeforeQuitting) {
     EXPECT_FALSE(Pause().IsOpen());
 }
 
-// The system ending the game: with the pause screen open the game saves; with it closed, it stops on
-// the pause screen instead. Going to the background always saves (the app may be killed there) and
-// comes back on the pause screen.
-TEST(PauseMenu, TheSystemsQuitSavesWhenOpenAndOpensItWhenClosedTheBackgroundAlwaysSaves) {
+// The system ending the game, or sending it to the background: the game saves whether the pause screen
+// was open or not (the loop ends, or the app may be killed, right after) and stands on the pause
+// screen.
+TEST(PauseMenu, TheSystemsQuitAndTheBackgroundSaveWithThePauseScreenOpenOrClosed) {
     struct Case {
         bool quit;  // else the background
         bool open;
@@ -190,7 +190,7 @@ TEST(PauseMenu, TheSystemsQuitSavesWhenOpenAndOpensItWhenClosedTheBackgroundAlwa
         } else {
             SystemEvents::EnterBackground();
         }
-        EXPECT_EQ(Saved(dir), c.open || !c.quit);
+        EXPECT_TRUE(Saved(dir));
         EXPECT_TRUE(Pause().IsOpen());
         EXPECT_EQ(GlobalVars::Pause, 10);
     }

@@ -66,9 +66,9 @@ TEST_P(SaveFailure, KeepsThePreviousSaveTellsThePlayerAndRecovers) {
     EXPECT_EQ(Snapshot(dir), before);
     EXPECT_NE(Log(dir).find(c.logged), std::string::npos) << Log(dir);
     if (std::string(c.name) == "FullHalfway") {
-        // The statistics, the stage, the hero, the quest file and the settings were written, and
-        // held back.
-        EXPECT_NE(Log(dir).find("5 files of the same save were written but not put in place"),
+        // The statistics, the slot record, the stage, the hero, the quest file and the settings were
+        // written, and held back.
+        EXPECT_NE(Log(dir).find("6 files of the same save were written but not put in place"),
                   std::string::npos);
     }
     const Notice* notice = Notice::Find();

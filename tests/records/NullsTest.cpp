@@ -9,6 +9,7 @@
 
 #include "actors/PlayerDatas.h"
 #include "core/GlobalDatas.h"
+#include "core/SlotDatas.h"
 #include "items/InvDatas.h"
 #include "items/ItemsDatas.h"
 #include "platform/NrbfJson.h"
@@ -143,6 +144,7 @@ TEST(NullsTest, RandomRecordsOfEveryClassRoundTrip) {
     RoundTrips<EnemyDatas>(7);
     RoundTrips<ChestDatas>(8);
     RoundTrips<StageDatas>(9);
+    RoundTrips<SlotDatas>(10);
 }
 
 TEST(NullsTest, TheRandomRecordsHoldEveryKindOfNull) {

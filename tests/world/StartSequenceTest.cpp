@@ -7,11 +7,14 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GlobalVars.h"
 #include "core/SaveDirFixture.h"
 #include "core/SaveFiles.h"
 #include "core/SaveKeys.h"
+#include "core/SlotDatas.h"
 #include "core/StatsFile.h"
 #include "platform/App.h"
 #include "platform/Files.h"
@@ -112,6 +115,97 @@ TEST_F(StartSequenceTest, SavesOfThisVersionWrittenBeforeVersionWasStoredAreNotC
     EXPECT_EQ(Settings::GetInt(SaveKeys::MaxStage(0)), 12);
     Restart();
     EXPECT_EQ(Settings::GetString(SaveKeys::Version), GlobalVars::Version);
+}
+
+// A store without "Version" is not enough to call the saves old: the files decide, and only the
+// older version's are converted.
+TEST_F(StartSequenceTest, WithoutVersionTheFilesTellWhetherTheSavesAreOld) {
+    auto typed = [](int type) {
+        std::string error;
+        StageDatas d = *StageDatas::Read(Golden("0_Stage_6.dat"), &error);
+        d.Type = type;
+        return d.Write();
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> stages;  // number, stored type
+        bool record;
+        bool converted;
+    } cases[] = {
+        {"today's numbering", {{0, 4}, {6, 1}, {12, 2}}, false, false},
+        {"a slot record", {{6, 0}}, true, false},
+        {"the older numbering", {{0, 0}, {6, 5}}, false, true},
+        {"one stage of each", {{0, 4}, {6, 5}}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : Files::List()) Files::Delete(name);
+        Settings::DeleteAll();
+        ASSERT_TRUE(Settings::Flush());
+        for (auto [n, type] : c.stages) Put(SaveFiles::Stage(0, n), typed(type));
+        if (c.record) Put(SaveFiles::Slot(0), SlotDatas{}.Write());
+        const auto before = SaveFileNames();
+        GlobalVars::Reset();
+        StartSequence::Run();
+        if (c.converted)
+            EXPECT_NE(SaveFileNames(), before);
+        else
+            EXPECT_EQ(SaveFileNames(), before);
+        EXPECT_EQ(Settings::GetString(SaveKeys::Version), GlobalVars::Version);
+    }
+}
+
+// The keys of a slot come back from its record when the store lost them; a record that cannot be
+// read is set aside and rebuilds nothing.
+TEST_F(StartSequenceTest, ASlotsKeysComeBackFromItsRecord) {
+    SlotDatas record;
+    record.Version = "v3.0";
+    record.Classe = "Warrior";
+    record.MaxStage = 7;
+    record.Killed = 31;
+    record.Dead = 2;
+    record.Experience = 4000;
+    record.TutoPickUp = true;
+    Put(SaveFiles::Player(0), Golden("0Player.dat"));
+    Put(SaveFiles::Slot(0), record.Write());
+    Put(SaveFiles::Slot(1), "damaged");
+    StartSequence::Run();
+    Restart();  // flushed at once
+    EXPECT_EQ(Settings::GetString(SaveKeys::Classe(0)), "Warrior");
+    EXPECT_EQ(Settings::GetInt(SaveKeys::MaxStage(0)), 7);
+    EXPECT_EQ(Settings::GetInt(SaveKeys::Killed(0)), 31);
+    EXPECT_EQ(Settings::GetInt(SaveKeys::Dead(0)), 2);
+    EXPECT_EQ(Settings::GetInt(SaveKeys::Experience(0)), 4000);
+    EXPECT_EQ(Settings::GetInt(SaveKeys::TutoPickUp(0)), 1);
+    EXPECT_EQ(Settings::GetInt(SaveKeys::TutoShop(0), -1), 0);
+    EXPECT_FALSE(Settings::HasKey(SaveKeys::Classe(1)));
+    EXPECT_TRUE(Files::Exists(SaveFiles::Slot(1) + ".corrupt"));
+    const std::string log = ReadLog();
+    EXPECT_NE(
+        log.find("the settings store had lost slot 0; rebuilt from 0Slot.dat (Warrior, highest stage 7)"),
+        std::string::npos)
+        << log;
+
+    // A store that knows the slot wins: the record is not read over it.
+    Settings::SetString(SaveKeys::Classe(0), "Archer");
+    StartSequence::Run();
+    EXPECT_EQ(Settings::GetString(SaveKeys::Classe(0)), "Archer");
+}
+
+// A slot saved before slot records existed gets its record at the next start, from the store.
+TEST_F(StartSequenceTest, ASlotWithoutARecordIsRecordedFromTheStore) {
+    Put(SaveFiles::Player(2), Golden("0Player.dat"));
+    Settings::SetString(SaveKeys::Version, "v3.0");
+    Settings::SetString(SaveKeys::Classe(2), "Wizard");
+    Settings::SetInt(SaveKeys::MaxStage(2), 13);
+    Settings::SetInt(SaveKeys::Chests(2), 5);
+    StartSequence::Run();
+    std::string error;
+    auto record = SlotDatas::Read(*Files::Read(SaveFiles::Slot(2)), &error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(record->Classe, "Wizard");
+    EXPECT_EQ(record->MaxStage, 13);
+    EXPECT_EQ(record->Chests, 5);
 }
 
 TEST_F(StartSequenceTest, StatisticsAndAchievementsComeFromTheirFile) {

@@ -5,6 +5,7 @@
 
 #include "actors/PlayerDatas.h"
 #include "core/GlobalDatas.h"
+#include "core/SlotDatas.h"
 #include "items/InvDatas.h"
 #include "world/QuestDatas.h"
 #include "world/StageDatas.h"
@@ -20,5 +21,5 @@ bool WithRecordType(std::string_view className, Visit&& visit) {
     };
     return one(std::type_identity<GlobalDatas>{}) || one(std::type_identity<PlayerDatas>{}) ||
            one(std::type_identity<InvDatas>{}) || one(std::type_identity<QuestDatas>{}) ||
-           one(std::type_identity<StageDatas>{});
+           one(std::type_identity<StageDatas>{}) || one(std::type_identity<SlotDatas>{});
 }
