@@ -21,7 +21,9 @@
 #include "ui/Button.h"
 #include "ui/EndMenu.h"
 #include "ui/GameUI.h"
+#include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
+#include "ui/QuestMenu.h"
 #include "world/Board.h"
 #include "world/ChestManager.h"
 #include "world/StageGrid.h"
@@ -53,6 +55,13 @@ bool Free(Vec2 s) {
     for (const Rect& r : {hud.GetBtnBounds(), hud.GetAptBounds(), hud.PauseBtn->HitArea()})
         if (r.Contains(s)) return false;
     return true;
+}
+
+// A tap there walks the hero to it: nothing tappable (an enemy, a chest, a townsman, an item) stands
+// under the point to take the tap as its own. A step of the way tapped onto an enemy would start a
+// fight instead, and an archer shoots from where he stands, at a wall if one is between.
+bool OnlyFloor(Vec3 to) {
+    return GlobalVars::Actors->GetCible(to) == nullptr;
 }
 
 // The cells that send the hero elsewhere when he steps on them: the entry (back a stage, except in a
@@ -98,6 +107,17 @@ void PauseResume(std::vector<Target>& out) {
     if (InGame() && GlobalVars::PauseMenu && GlobalVars::PauseMenu->IsOpen() &&
         !GlobalVars::PauseMenu->Leaving() && !Retreating())
         AddButton(out, GlobalVars::PauseMenu->ResumeBtn);
+}
+
+// The soldier's screen, opened by walking into him: an offered quest is declined (the bot keeps off
+// quest doors, so it would never be done), anything else closed.
+void QuestScreen(std::vector<Target>& out) {
+    if (!InGame()) return;
+    auto* screen = dynamic_cast<QuestMenu*>(PanelManager::Find(PanelRole::Quest));
+    if (!screen || !screen->IsOpen()) return;
+    AddButton(out, screen->DeclineBtn);
+    if (out.empty()) AddButton(out, screen->CloseBtn);
+    if (out.empty()) AddButton(out, screen->QuitBtn);
 }
 
 void NextStageYes(std::vector<Target>& out) {
@@ -162,7 +182,7 @@ void Exit(std::vector<Target>& out) {
     for (int k = 1; k <= 20; ++k)
         if (board.GetMapValue(to * (static_cast<float>(k) / 20)) == 0) return;
     const Vec2 s = Camera::Main().WorldToScreen(to);
-    if (Free(s) && !WalkDiverts(to)) out.push_back({s, 1});
+    if (Free(s) && OnlyFloor(to) && !WalkDiverts(to)) out.push_back({s, 1});
 }
 
 // The shortest walk over floor cells from the hero to the first cell `goal` accepts, avoiding the
@@ -231,12 +251,17 @@ void Way(std::vector<Target>& out) {
         if (last.i >= 0) path = Walk([&](StageGrid::Cell c) { return c == last; });
     }
     // The farthest of the next few cells a tap can reach (one under the HUD cannot be tapped).
+    // A cell under an actor is tapped beside its middle, or a nearer cell is taken.
+    static constexpr std::array<Vec3, 5> nudges{{{0, 0, 0}, {0.3f, 0, 0}, {-0.3f, 0, 0}, {0, 0.22f, 0}, {0, -0.22f, 0}}};
     for (size_t k = std::min(path.size(), static_cast<size_t>(kWayStep)); k > 0; --k) {
-        const Vec3 to = CellWorld(path[k - 1]);
-        const Vec2 s = Camera::Main().WorldToScreen(to);
-        if (Free(s) && (k == 1 || !WalkDiverts(to))) {
-            out.push_back({s, 2});
-            return;
+        for (const Vec3& nudge : nudges) {
+            const Vec3 to = CellWorld(path[k - 1]) + nudge;
+            if (!(StageGrid::CellOf(to - board.boardHolder->Position()) == path[k - 1])) continue;
+            const Vec2 s = Camera::Main().WorldToScreen(to);
+            if (Free(s) && OnlyFloor(to) && (k == 1 || !WalkDiverts(to))) {
+                out.push_back({s, 2});
+                return;
+            }
         }
     }
 }
@@ -252,7 +277,7 @@ void StepAside(std::vector<Target>& out) {
             if ((di == 0 && dj == 0) || board.GetMapValue(c.i, c.j) == 0 || Diverts(c)) continue;
             const Vec3 to = CellWorld(c);
             const Vec2 s = Camera::Main().WorldToScreen(to);
-            if (Free(s) && !WalkDiverts(to)) out.push_back({s, 3});
+            if (Free(s) && OnlyFloor(to) && !WalkDiverts(to)) out.push_back({s, 3});
         }
 }
 
@@ -260,6 +285,7 @@ constexpr Kind kKinds[] = {
     {"end-continue", Tier::Answer, EndSceneContinue},
     {"pause-resume", Tier::Answer, PauseResume},
     {"next-stage-yes", Tier::Answer, NextStageYes},
+    {"quest-screen", Tier::Answer, QuestScreen},
     {"destination", Tier::Answer, Destination},
     {"life-potion", Tier::Answer, LifePotion},
     {"mana-potion", Tier::Answer, ManaPotion},
