@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <string>
@@ -31,7 +33,12 @@ constexpr long kMaxLogBytes = 1 << 20;
 std::FILE* OpenLog(const std::string& path) {
     const int fd =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        // A pipe nobody reads (ENXIO), a symbolic link (ELOOP), a folder, no permission.
+        SDL_Log("Log: cannot open %s (%s); logging to the system log only", path.c_str(),
+                std::strerror(errno));
+        return nullptr;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
