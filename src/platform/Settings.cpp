@@ -66,7 +66,7 @@ void Load() {
             else if (v.is_string())
                 s.values[k] = v.get<std::string>();
             else
-                Log::Write("Settings: \"" + k + "\" holds " + v.dump() +
+                Log::Write("Settings: \"" + k + "\" holds " + v.dump().substr(0, 80) +
                            ", neither a whole number of the store's range nor a text; ignored");
         }
     } catch (const std::exception& e) {
