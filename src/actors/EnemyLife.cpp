@@ -345,7 +345,9 @@ EnemyDatas EnemyManager::Save() const {
 void EnemyManager::Load(const EnemyDatas& e) {
     SetKind(SpriteKind::Enemy);
     Path = e.Path.value_or("");
-    Level = e.Level;
+    // The game makes enemies of level 1 to the hero's level + 2; a file holding more is brought back
+    // into that range, so that experience, damage and freezing figures stay within an int.
+    Level = std::clamp(e.Level, 1, PlayerManager::MaxLevel + 2);
     AuraType = e.AuraType;
     AuraName = e.AuraName.value_or("");
     Dead = e.Dead;

@@ -59,7 +59,6 @@ namespace {
 // Far beyond anything a played hero reaches; a file holding more is damaged in that field, and the
 // figures derived from it (life, mana, damage) must not overflow.
 constexpr int kMaxFigure = 1000000;
-constexpr int kMaxLevel = 10000;
 constexpr int kMaxExperience = 1000000000;
 
 int Bounded(int v, int lo, int hi, const char* what, bool& clamped) {
@@ -83,7 +82,7 @@ void PlayerManager::Load() {
     FlecheType = d->FlecheType;
     CreateAura();
     bool clamped = false;
-    Level = Bounded(d->Level, 1, kMaxLevel, "Level", clamped);
+    Level = Bounded(d->Level, 1, MaxLevel, "Level", clamped);
     Strength = Bounded(d->Strength, 0, kMaxFigure, "Strength", clamped);
     Intelligence = Bounded(d->Intelligence, 0, kMaxFigure, "Intelligence", clamped);
     Dexterity = Bounded(d->Dexterity, 0, kMaxFigure, "Dexterity", clamped);

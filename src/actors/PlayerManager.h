@@ -65,6 +65,9 @@ public:
     int AttNum = 0;
     int Ice = 0, Poison = 0;
     int AuraType = 0, AttackType = 0, FlecheType = 0;
+    // Far beyond anything a played hero reaches; files holding more are brought back to it, so that
+    // the figures derived from levels (experience, damage, freezing) cannot overflow.
+    static constexpr int MaxLevel = 10000;
     int Level = 1, Strength = 7, Intelligence = 7, Dexterity = 7, Vitality = 7;
     int Experience = 0, NextLevel = 100, StartLevel = 0;
     std::vector<int> Spells = std::vector<int>(8, 0);

@@ -1,5 +1,6 @@
 // The hero's lasting state: new-game values, experience and levels, points, gold and potions.
 #include <algorithm>
+#include <limits>
 
 #include "actors/ActorParts.h"
 #include "actors/HudLink.h"
@@ -11,6 +12,17 @@
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "world/StageDirector.h"
+
+namespace {
+// Experience and gold only grow; at the int limit they stay there rather than wrap to a negative.
+int Saturated(int value, int amount) {
+    if (amount > 0 && value > std::numeric_limits<int>::max() - amount)
+        return std::numeric_limits<int>::max();
+    if (amount < 0 && value < std::numeric_limits<int>::min() - amount)
+        return std::numeric_limits<int>::min();
+    return value + amount;
+}
+}  // namespace
 
 void PlayerManager::Init() {
     Level = 1;
@@ -35,7 +47,7 @@ void PlayerManager::AddExp(int EnemyLvl, bool Double) {
     if (Double) g *= 2;
     Inventory* inv = GlobalVars::Inventory;
     if (inv) g += inv->GetBonusExp();
-    Experience += g;
+    Experience = Saturated(Experience, g);
     if (Experience < NextLevel) {
         GlobalVars::CountExperience(Experience);
         return;
@@ -47,7 +59,7 @@ void PlayerManager::AddExp(int EnemyLvl, bool Double) {
 void PlayerManager::LevelUp() {
     const int H = Level;
     StartLevel = NextLevel;
-    NextLevel += 100 * H;
+    NextLevel = Saturated(NextLevel, 100 * H);
     Level = H + 1;
     GlobalVars::CountExperience(Experience, Level);
     StageDirector* stage = GlobalVars::Stage;
@@ -154,7 +166,7 @@ void PlayerManager::ResetSpells() {
 }
 
 void PlayerManager::AddGold(int Val) {
-    Gold += Val;
+    Gold = Saturated(Gold, Val);
     GlobalVars::CountGold(Val);
     if (Gold > 999998 && GlobalVars::Stage) GlobalVars::Stage->UnlockAchievement("Millionaire");
 }

@@ -98,7 +98,9 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ToU64(v, s)) return fail("--seed needs a non-negative number");
             o.platform.seed = s;
         } else if (a == "--data-dir") {
-            if (!value(o.platform.dataDir)) return fail("--data-dir needs a folder");
+            // An empty name would quietly fall back to the per-user folder.
+            if (!value(o.platform.dataDir) || o.platform.dataDir.empty())
+                return fail("--data-dir needs a folder");
         } else if (a == "--script") {
             if (!value(o.platform.scriptPath)) return fail("--script needs a file");
         } else if (a == "--record") {
@@ -124,7 +126,9 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.classe = value(v) ? ParseHeroClass(v) : std::nullopt;
             if (!o.classe) return fail("--class is one of Archer, Warrior, Wizard, Necro");
         } else if (a == "--stage") {
-            if (!intValue(n) || n < -2) return fail("--stage needs a stage number (-2 or more)");
+            if (!intValue(n) || n < -2 || n > GlobalVars::StageLimit)
+                return fail("--stage needs a stage number from -2 to " +
+                            std::to_string(GlobalVars::StageLimit));
             o.stage = n;
         } else if (a == "--level") {
             if (!intValue(n) || n < 1 || n > 1000) return fail("--level needs a level from 1");

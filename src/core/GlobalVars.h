@@ -51,6 +51,10 @@ public:
     static inline int CurrentStage = 0;
     // Highest stage reached in the current slot; a continued game starts there.
     static inline int MaxStage = 0;
+    // Far beyond any played game (a stage takes minutes: a million stages are years of play) and far
+    // enough below the int limit that the stage arithmetic (cycles, enemy levels, gold drops) cannot
+    // overflow. A stage number from outside (the command line, the store) is kept within it.
+    static constexpr int StageLimit = 1000000;
     static inline HeroClass Classe = HeroClass::Archer;
     // true: the game scene continues the saved slot; false: it starts a new game in it.
     static inline bool Load = false;

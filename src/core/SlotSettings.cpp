@@ -115,7 +115,12 @@ bool SlotSettings::Flush() {
 }
 
 int SlotSettings::ReadMaxStage() {
-    return std::max(0, Settings::GetInt(SaveKeys::MaxStage(GlobalVars::Slot), 0));
+    const int stored = Settings::GetInt(SaveKeys::MaxStage(GlobalVars::Slot), 0);
+    const int stage = std::clamp(stored, 0, GlobalVars::StageLimit);
+    if (stage != stored)
+        Log::Write("Settings: stage " + std::to_string(stored) +
+                   " of the slot is out of range; resuming on " + std::to_string(stage));
+    return stage;
 }
 
 SlotTutos SlotSettings::ReadSlotKeys() {

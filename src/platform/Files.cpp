@@ -354,7 +354,7 @@ int LastWriteError() {
     return g_lastWriteError;
 }
 
-ReadResult ReadFile(std::string_view name) {
+ReadResult ReadFile(std::string_view name, uint64_t maxBytes) {
     ReadResult out;
     if (!IsSafeName(name) || g_dir.empty()) return out;
     const std::string path = Full(name);
@@ -385,9 +385,16 @@ ReadResult ReadFile(std::string_view name) {
     }
     uint8_t buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.bytes.insert(out.bytes.end(), buf, buf + n);
+    // Counted while reading, not from the size beforehand: a file may grow while it is read.
+    while (out.bytes.size() <= maxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.bytes.insert(out.bytes.end(), buf, buf + n);
     const bool bad = std::ferror(f) != 0;
     std::fclose(f);
+    if (out.bytes.size() > maxBytes) {
+        out.error = "more than " + std::to_string(maxBytes) + " bytes";
+        out.bytes.clear();
+        return out;
+    }
     if (bad) {
         out.error = "input error while reading";
         out.bytes.clear();

@@ -38,14 +38,14 @@ int LastWriteError();
 std::optional<Bytes> Read(std::string_view name);
 
 // What stands under a name: nothing, a file read whole, or something that cannot be read as a file
-// (a folder in its place, no permission, an input error), with the reason.
+// (a folder in its place, no permission, an input error, more than maxBytes), with the reason.
 struct ReadResult {
     enum class Status { Missing, Read, Unreadable };
     Status status = Status::Missing;
     Bytes bytes;
     std::string error;
 };
-ReadResult ReadFile(std::string_view name);
+ReadResult ReadFile(std::string_view name, uint64_t maxBytes = UINT64_MAX);
 // Moves whatever stands under a damaged name aside to name + ".corrupt" (replacing an older one), so
 // that savetool can still look at it and the next save finds the name free. False when it could not
 // be moved; the reason is logged either way.

@@ -1,8 +1,13 @@
 #include "platform/Log.h"
 
 #include <SDL_log.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <string>
@@ -21,6 +26,35 @@ Sink& S() {
     return s;
 }
 constexpr long kMaxLogBytes = 1 << 20;
+
+// The log is opened only as a plain file (or created): a pipe or a device put in its place would
+// block the start on opening or on every line. The checks are made on the opened descriptor, so
+// nothing can be swapped in between.
+std::FILE* OpenLog(const std::string& path) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        // A pipe nobody reads (ENXIO), a symbolic link (ELOOP), a folder, no permission.
+        SDL_Log("Log: cannot open %s (%s); logging to the system log only", path.c_str(),
+                std::strerror(errno));
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        SDL_Log("Log: %s is not a plain file; logging to the system log only", path.c_str());
+        return nullptr;
+    }
+    // A log that has grown past its budget starts over rather than filling a phone.
+    if (st.st_size > kMaxLogBytes && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "a");
+    if (!f) ::close(fd);
+    return f;
+}
 }  // namespace
 
 namespace Log {
@@ -30,16 +64,7 @@ void Write(std::string_view line) {
     const std::string& dir = Files::DataDir();
     if (!dir.empty() && s.openedFor != dir) {
         if (s.file) std::fclose(s.file);
-        std::string path = dir + "/debug.log";
-        // A log that has grown past its budget starts over rather than filling a phone.
-        std::FILE* probe = std::fopen(path.c_str(), "rb");
-        long size = 0;
-        if (probe) {
-            std::fseek(probe, 0, SEEK_END);
-            size = std::ftell(probe);
-            std::fclose(probe);
-        }
-        s.file = std::fopen(path.c_str(), size > kMaxLogBytes ? "wb" : "ab");
+        s.file = OpenLog(dir + "/debug.log");
         s.openedFor = dir;
     }
     std::string text(line);

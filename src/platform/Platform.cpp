@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/App.h"
@@ -98,6 +99,16 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
         // Built as a new string: GCC 12 warns (wrongly, -Wrestrict) on assigning a literal here.
         dir = pref ? std::string(pref) : std::string(1, '.');
         SDL_free(pref);
+    }
+    // Without its folder the game could save nothing, and the log that would say so has no place
+    // either: the start stops here, naming the folder.
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir)) {
+        IMG_Quit();
+        SDL_Quit();
+        throw std::runtime_error("cannot create the data folder " + dir + ": " +
+                                 (ec ? ec.message() : std::string("something else stands there")));
     }
     Files::SetDataDir(dir);
     Settings::Reload();

@@ -189,6 +189,10 @@ public:
     void SaveBoard(StageDatas& data) const;
     // A record's shape checked before anything is built from it; the reason when it is unusable.
     static std::string CheckRecord(const StageDatas& data);
+    // The most enemies a stage file may list. A stage the game builds holds at most some sixty (a
+    // dungeon board's nine pieces of up to four each, the two generals, the champions and bosses,
+    // --busy-fight's twenty): a file listing more is damaged, and would cost every frame dearly.
+    static constexpr size_t MaxEnemies = 256;
     // The pieces, cells, matrix and mini-map of a checked record back on the board.
     void LoadBoard(const StageDatas& data);
 

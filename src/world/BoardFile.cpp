@@ -60,8 +60,16 @@ void Board::SaveBoard(StageDatas& d) const {
 }
 
 std::string Board::CheckRecord(const StageDatas& d) {
-    if (d.SizeI < 0 || d.SizeJ < 0 || d.SizeI > kMaxCells || d.SizeJ > kMaxCells)
+    // Every layout is some dozens of cells each way; a board of no cells has nowhere to stand.
+    if (d.SizeI < 1 || d.SizeJ < 1 || d.SizeI > kMaxCells || d.SizeJ > kMaxCells)
         return "matrix size out of range";
+    // The hero enters on the start cell: one outside the board leaves him nowhere to walk.
+    // (Written so that a NaN is refused too.)
+    if (!(d.StartPosX >= 0 && d.StartPosX < static_cast<float>(d.SizeI) && d.StartPosY >= 0 &&
+          d.StartPosY < static_cast<float>(d.SizeJ)))
+        return "start position outside the board";
+    if (d.Enemies && d.Enemies->size() > MaxEnemies)
+        return "more than " + std::to_string(MaxEnemies) + " enemies";
     // Without its matrix or its pieces a stage cannot be played: the file counts as damaged. The other
     // nulls a file may hold take their defaults on loading (docs/saves.md).
     if (!d.Map) return "Map is null";

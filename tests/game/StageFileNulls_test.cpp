@@ -1,7 +1,9 @@
 // What the stage load makes of the nulls a .NET writer can leave in a stage file: most take the
-// value a new stage would have; a file without its matrix or its pieces counts as damaged.
+// value a new stage would have; a file without its matrix or its pieces counts as damaged, as does
+// one whose board the hero could not play on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -98,6 +100,51 @@ TEST_F(StageFileNulls, AStageWithoutItsMatrixOrItsPiecesIsDamaged) {
             << Log();
         stage_->StartStage(11);
     }
+}
+
+// A board of no cells, or an entry off the board, would leave the hero standing nowhere (the stage
+// could never be left); thousands of enemies, far more than any stage the game builds, would cost
+// minutes a frame. Such a file is damaged: set aside, the stage built anew.
+TEST_F(StageFileNulls, AStageTheHeroCouldNotPlayIsDamaged) {
+    struct Case {
+        const char* reason;
+        std::function<void(StageDatas&)> edit;
+    };
+    const auto noCells = [](StageDatas& d) {
+        d.SizeI = d.SizeJ = 0;
+        d.Map = Nrbf::IntMatrix(0, 0, 0);
+        d.MMAlpha = Nrbf::IntMatrix(0, 0, 0);
+    };
+    const auto startAt = [](float i, float j) {
+        return [i, j](StageDatas& d) {
+            d.StartPosX = i;
+            d.StartPosY = j;
+        };
+    };
+    const auto enemies = [](size_t n) {
+        return [n](StageDatas& d) { d.Enemies->resize(n, d.Enemies->front()); };
+    };
+    for (const Case& c :
+         {Case{"matrix size out of range", noCells}, Case{"start position outside the board", startAt(36, 3)},
+          Case{"start position outside the board", startAt(3, -1)},
+          Case{"start position outside the board", startAt(std::nanf(""), 3)},
+          Case{"more than 256 enemies", enemies(257)}}) {
+        SCOPED_TRACE(c.reason);
+        Reload(c.edit);
+        EXPECT_EQ(stage_->board->SizeI, 36);
+        EXPECT_LE(stage_->actors->EnemyList.size(), 64u);
+        EXPECT_FALSE(Files::Exists(kFile));
+        EXPECT_TRUE(Files::Exists(std::string(kFile) + ".corrupt"));
+        EXPECT_NE(Log().find(std::string("0_Stage_12.dat: ") + c.reason + "; kept as 0_Stage_12.dat.corrupt"),
+                  std::string::npos)
+            << Log();
+        stage_->StartStage(11);
+    }
+    // The most the file may hold still loads.
+    Files::Delete(std::string(kFile) + ".corrupt");
+    Reload(enemies(256));
+    EXPECT_EQ(stage_->actors->EnemyList.size(), 256u);
+    EXPECT_FALSE(Files::Exists(std::string(kFile) + ".corrupt"));
 }
 
 }  // namespace

@@ -149,3 +149,12 @@ TEST(InputScript, RecordedLiveEventsReplayFrameForFrame) {
         }
     }
 }
+
+// A device or a file given by mistake is refused with a message once past a script's size, not read
+// without end.
+TEST(InputScript, AnEndlessOrHugeFileIsRefusedWithItsSize) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(s.LoadFile("/dev/zero", &err));
+    EXPECT_NE(err.find("/dev/zero is larger than a script may be (64 MB)"), std::string::npos) << err;
+}

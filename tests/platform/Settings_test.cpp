@@ -79,6 +79,44 @@ TEST_F(SettingsTest, MissingOrCorruptFileGivesDefaultsAndALogLine) {
     EXPECT_EQ(Settings::GetInt("Effects", 1), 0);
 }
 
+TEST_F(SettingsTest, AStoreFarLargerThanAnyTheGameWritesIsSetAsideAndTheDefaultsUsed) {
+    std::ofstream(dir_ / "settings.json")
+        << "{\"Effects\": 0, \"Padding\": \"" << std::string(2 << 20, 'x') << "\"}";
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("Effects", 1), 1);
+    EXPECT_FALSE(Settings::HasKey("Padding"));
+    EXPECT_TRUE(fs::exists(dir_ / "settings.json.corrupt"));
+    EXPECT_FALSE(fs::exists(dir_ / "settings.json"));
+    const std::string log = ReadLog();
+    EXPECT_NE(log.find("settings.json is unreadable (more than 1048576 bytes), using defaults"),
+              std::string::npos)
+        << log;
+}
+
+// A value of the wrong kind, or a number beyond an int (which used to keep only its low bits:
+// 4294967303 read as 7), gives the default with a log line naming the key; the other values stay.
+TEST_F(SettingsTest, AValueOfTheWrongKindOrBeyondAnIntGivesTheDefaultAndIsLogged) {
+    std::ofstream(dir_ / "settings.json") << R"({"0_MaxStage": "7", "1_MaxStage": 4294967303,
+        "2_MaxStage": -4294967303, "Music": 1.5, "Effects": true, "Language": 3, "Sound": 1})";
+    Settings::Reload();
+    struct Case {
+        const char* key;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"0_MaxStage", "\"0_MaxStage\" holds a text where a number belongs"},
+                          Case{"1_MaxStage", "\"1_MaxStage\" holds 4294967303, neither"},
+                          Case{"2_MaxStage", "\"2_MaxStage\" holds -4294967303, neither"},
+                          Case{"Music", "\"Music\" holds 1.5, neither"},
+                          Case{"Effects", "\"Effects\" holds true, neither"}}) {
+        EXPECT_EQ(Settings::GetInt(c.key, -1), -1) << c.key;
+        EXPECT_NE(ReadLog().find(c.logged), std::string::npos) << c.key << "\n" << ReadLog();
+    }
+    EXPECT_EQ(Settings::GetString("Language", "en"), "en");
+    EXPECT_NE(ReadLog().find("\"Language\" holds a number where a text belongs"), std::string::npos);
+    EXPECT_EQ(Settings::GetInt("Sound"), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "settings.json.corrupt"));
+}
+
 TEST_F(SettingsTest, FileNamesThatWouldLeaveTheDataFolderAreRefused) {
     for (const char* name : {"../evil", "a/b", "..", "", "x\\y"}) {
         EXPECT_FALSE(Files::WriteAtomic(name, {1, 2, 3})) << name;

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "items/InvDatas.h"
+#include "platform/NrbfJson.h"
 #include "records/VectorFiles.h"
 #include "world/StageDatas.h"
 
@@ -155,6 +159,38 @@ TEST_F(SavetoolTest, NullsDumpAsNullAndWriteBackTheSameBytes) {
     ASSERT_EQ(Savetool("write " + Quoted(json) + " " + Quoted(out)).exit, 0);
     EXPECT_TRUE(ReadBytes(out.string()) == bytes);
     EXPECT_EQ(Savetool("check " + Quoted(out)).exit, 0);
+}
+
+// A bag of a thousand nulls and then an item: the writer lays the nulls out as one short run, and
+// the reader refuses a stream that needs more value slots than it has bytes. write refuses to make
+// such a file, with the reason check gives for it, and leaves the old file alone.
+TEST_F(SavetoolTest, WriteRefusesAStreamCheckWouldRefuseWithTheSameReason) {
+    nlohmann::json document = nlohmann::json::parse(ReadText(VectorPath("0Inventory.json")));
+    nlohmann::json& bag = document["value"]["Package"];
+    const nlohmann::json item = bag[0];
+    bag = nlohmann::json::array();
+    for (int i = 0; i < 1000; ++i) bag.push_back(nullptr);
+    bag.push_back(item);
+
+    std::string error;
+    std::optional<InvDatas> record = Nrbf::Json::Load<InvDatas>(document["value"], &error);
+    ASSERT_TRUE(record) << error;
+    const Nrbf::Bytes bytes = record->Write();
+    const fs::path made = dir_ / "made.dat";
+    std::ofstream(made, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ToolRun check = Savetool("check " + Quoted(made));
+    ASSERT_EQ(check.exit, 1) << check.output;
+    const std::string reason = check.output.substr(made.string().size());  // ": at byte ...\n"
+
+    const fs::path json = dir_ / "bag.json", out = dir_ / "0Inventory.dat";
+    std::ofstream(json) << document.dump();
+    fs::copy_file(VectorPath("0Inventory.dat"), out);
+    ToolRun write = Savetool("write " + Quoted(json) + " " + Quoted(out));
+    EXPECT_EQ(write.exit, 1);
+    EXPECT_EQ(write.output, json.string() + reason);
+    EXPECT_TRUE(ReadText(out.string()) == ReadText(VectorPath("0Inventory.dat")))
+        << "the old file is replaced";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // tests check the build itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -19,6 +20,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "world/Board.h"
 
 namespace {
 
@@ -494,6 +497,33 @@ TEST(LayoutGrids, DungeonEnemiesStandOnReachableFloorAndNoFloorIsCutOff) {
                                      (m.At(i, j) ? " cut off from the corridors" : " blocked by a wall"));
             }
     }
+}
+
+// A stage file may list at most Board::MaxEnemies enemies. The most a stage the game builds can
+// hold: one enemy on each yellow cell of its layout (a dungeon board takes the fullest variant in
+// each of its nine places), the two generals, the two guarded chests' champions, three bosses, and
+// --busy-fight's twenty. The cap keeps a margin of four over that.
+TEST(LayoutGrids, NoStageTheGameBuildsHoldsMoreThanAQuarterOfTheEnemiesAStageFileMay) {
+    auto yellow = [](const Picture& p) {
+        int n = 0;
+        for (const std::string& row : p.rows) n += static_cast<int>(std::count(row.begin(), row.end(), 'Y'));
+        return n;
+    };
+    int most = yellow(Grid("GrilleBoss"));
+    for (int t = 0; t < 4; ++t) most = std::max(most, yellow(Grid(CampName(t))));
+    for (int row = 0; row < 4; ++row) {
+        int board = 0;
+        for (int k = 0; k < 9; ++k) {
+            int fullest = 0;
+            for (int n = 1; n <= kVariants; ++n)
+                fullest = std::max(fullest, yellow(Grid(PieceName(kPatterns[row][k], n))));
+            board += fullest;
+        }
+        most = std::max(most, board);
+    }
+    const int extras = 2 + 2 + 3 + 20;
+    EXPECT_GT(most, 0);
+    EXPECT_LE(static_cast<size_t>(4 * (most + extras)), ::Board::MaxEnemies) << most << " on a layout";
 }
 
 TEST(LayoutGrids, BossArenaLeadsFromTheStairsToTheBossAndItsHoard) {

@@ -51,6 +51,20 @@ bool ReadAny(const std::string& file, const Nrbf::Options& options, std::string*
     return ok;
 }
 
+// The bytes a record wrote, read back as check reads them. Some values the writer takes make streams
+// the reader refuses (a long run of nulls before an entry of a list costs more slots than the stream
+// has bytes); such a file is never written, with the reason check would give for it.
+template <class R>
+std::optional<Nrbf::Bytes> WriteReadable(const R& record, const Nrbf::Options& options, std::string* error) {
+    Nrbf::Bytes bytes = record.Write(options);
+    if (std::string why = FileIo::SizeRefusal(static_cast<long long>(bytes.size())); !why.empty()) {
+        *error = why;
+        return std::nullopt;
+    }
+    if (!R::Read(bytes, error, options)) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
 
 int Dump(const std::string& file, const Nrbf::Options& options) {
@@ -79,7 +93,7 @@ int Write(const std::string& json, const std::string& out, const Nrbf::Options& 
     std::optional<Nrbf::Bytes> bytes;
     bool known = WithRecordType(className, [&]<class R>(std::type_identity<R>) {
         std::optional<R> record = Nrbf::Json::Load<R>(document["value"], &error);
-        if (record) bytes = record->Write(options);
+        if (record) bytes = WriteReadable(*record, options, &error);
     });
     if (!known) return Failure(json, "\"" + className + "\" is not the record of a save file");
     if (!bytes) return Failure(json, error);
@@ -90,8 +104,10 @@ int Write(const std::string& json, const std::string& out, const Nrbf::Options& 
 int Copy(const std::string& file, const std::string& out, const Nrbf::Options& options) {
     std::string error;
     std::optional<Nrbf::Bytes> bytes;
-    if (!ReadAny(file, options, &error, [&](const auto& record) { bytes = record.Write(options); }))
+    if (!ReadAny(file, options, &error,
+                 [&](const auto& record) { bytes = WriteReadable(record, options, &error); }))
         return Failure(file, error);
+    if (!bytes) return Failure(file, error);
     if (!FileIo::WriteAtomic(out, *bytes, &error)) return Failure(out, error);
     return 0;
 }

@@ -13,9 +13,6 @@
 namespace FileIo {
 namespace {
 
-// Far above any save file; a guard against being pointed at something else.
-constexpr std::streamoff kMaxFileSize = 256 << 20;
-
 std::string Reason(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
@@ -28,6 +25,11 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
+std::string SizeRefusal(long long size) {
+    if (size >= 0 && size <= MaxFileSize) return {};
+    return "not a save file (size " + std::to_string(size) + " bytes)";
+}
+
 std::optional<Nrbf::Bytes> Read(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
@@ -35,8 +37,8 @@ std::optional<Nrbf::Bytes> Read(const std::string& path, std::string* error) {
         return std::nullopt;
     }
     std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileSize) {
-        *error = "not a save file (size " + std::to_string(size) + " bytes)";
+    if (std::string why = SizeRefusal(size); !why.empty()) {
+        *error = why;
         return std::nullopt;
     }
     Nrbf::Bytes bytes(static_cast<size_t>(size));

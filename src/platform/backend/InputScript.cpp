@@ -43,14 +43,26 @@ bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* e
 }
 
 bool InputScript::LoadFile(const std::string& path, std::string* error) {
-    std::ifstream f(path);
+    std::ifstream f(path, std::ios::binary);
     if (!f) {
         if (error) *error = "cannot open " + path;
         return false;
     }
+    // Read in bounded pieces: a script of a whole soak run is a few megabytes, so anything past the
+    // limit is no script.
+    std::string text;
+    char buf[65536];
+    while (text.size() <= MaxFileBytes && f.read(buf, sizeof buf).gcount() > 0)
+        text.append(buf, static_cast<size_t>(f.gcount()));
+    if (text.size() > MaxFileBytes) {
+        if (error)
+            *error = path + " is larger than a script may be (" + std::to_string(MaxFileBytes >> 20) + " MB)";
+        return false;
+    }
+    std::istringstream lines(text);
     std::string line;
     int n = 0;
-    while (std::getline(f, line))
+    while (std::getline(lines, line))
         if (!AddLine(line, ++n, error)) return false;
     return true;
 }

@@ -16,6 +16,9 @@ class InputScript {
 public:
     // Returns false and sets *error (with the line number) for a malformed line.
     bool AddLine(const std::string& line, int lineNumber, std::string* error);
+    // A file larger than MaxFileBytes is refused before it is parsed (a device or a wrong file given
+    // by mistake would otherwise be read without end).
+    static constexpr size_t MaxFileBytes = 64u << 20;
     bool LoadFile(const std::string& path, std::string* error);
     // The input of the given frame, continuing from the previous frame's pointer. Asked again for
     // the same frame (the loop idles in the background without advancing), it replays nothing twice.
