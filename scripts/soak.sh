@@ -3,7 +3,10 @@
 # changes each, in the build of PRESET (default: release with debug info; asan: under AddressSanitizer
 # and UndefinedBehaviorSanitizer).
 #
-#   scripts/soak.sh [PRESET] [STAGES] [SEED] [LEVEL]
+#   scripts/soak.sh [--seeds S1,S2,...] [--jobs N] [PRESET] [STAGES] [SEED] [LEVEL]
+#
+# --seeds plays every class on each of the seeds (one game per class and seed, N at a time, default
+# the number of cores) instead of the one SEED, and reports per class and seed.
 #
 # LEVEL (default 1) starts the heroes at that level (--level), with the points of those levels to
 # spend: the bot plays no tactics, so a hero of level 1 ends up falling to the third boss (stage 14)
@@ -19,10 +22,21 @@
 # keeps everything in build/soak-PRESET/.
 set -uo pipefail
 
+seeds=""
+jobs="$(nproc)"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seeds) seeds="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
+    *) break ;;
+  esac
+done
 preset="${1:-default}"
 stages="${2:-50}"
 seed="${3:-11}"
 level="${4:-1}"
+[ -n "$seeds" ] || seeds="$seed"
+IFS=, read -r -a seed_list <<< "$seeds"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bin="build/$preset/bin/stonecrawl"
@@ -37,8 +51,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # is judged from the first stage of the second cycle on.
 warmup=21
 
-play() {  # class
-  local c="$1" dir="$out/$1"
+play() {  # class seed
+  local c="$1" seed="$2" dir="$out/$1-$2"
   mkdir -p "$dir"
   local start=$SECONDS
   "$bin" --headless --no-audio --new-game --class "$c" --level "$level" --bot --bot-stages "$stages" --seed "$seed" \
@@ -70,19 +84,31 @@ play() {  # class
   if [ "$preset" != asan ] && [ "$grew" != 0 ]; then
     verdict="FAIL (memory grew more than 5 %)"
   fi
-  echo "$c: $verdict in $((SECONDS - start)) s; $memory; ${summary#bot: }" > "$dir/result"
+  # A hang names where the hero stood and how far the exit was.
+  local hang
+  hang=$(grep '^bot: hang' "$dir/stdout" | tail -n 1)
+  echo "$c seed $seed: $verdict in $((SECONDS - start)) s; $memory; ${summary#bot: }${hang:+; ${hang#bot: }}" > "$dir/result"
 }
 
-echo "soak: 4 classes x $stages stage changes, build/$preset, seed $seed, level $level (files: $out)"
-pids=()
-for c in Archer Warrior Wizard Necro; do
-  play "$c" &
-  pids+=($!)
+echo "soak: 4 classes x ${#seed_list[@]} seeds ($seeds) x $stages stage changes, build/$preset, level $level," \
+  "$jobs at a time (files: $out)"
+running=0
+for s in "${seed_list[@]}"; do
+  for c in Archer Warrior Wizard Necro; do
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n
+      running=$((running - 1))
+    fi
+    play "$c" "$s" &
+    running=$((running + 1))
+  done
 done
-for p in "${pids[@]}"; do wait "$p"; done
+wait
 failed=0
-for c in Archer Warrior Wizard Necro; do
-  cat "$out/$c/result"
-  grep -q ": ok in" "$out/$c/result" || failed=1
+for s in "${seed_list[@]}"; do
+  for c in Archer Warrior Wizard Necro; do
+    cat "$out/$c-$s/result"
+    grep -q ": ok in" "$out/$c-$s/result" || failed=1
+  done
 done
 exit "$failed"

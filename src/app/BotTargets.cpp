@@ -252,7 +252,8 @@ void Way(std::vector<Target>& out) {
     }
     // The farthest of the next few cells a tap can reach (one under the HUD cannot be tapped).
     // A cell under an actor is tapped beside its middle, or a nearer cell is taken.
-    static constexpr std::array<Vec3, 5> nudges{{{0, 0, 0}, {0.3f, 0, 0}, {-0.3f, 0, 0}, {0, 0.22f, 0}, {0, -0.22f, 0}}};
+    static constexpr std::array<Vec3, 5> nudges{
+        {{0, 0, 0}, {0.3f, 0, 0}, {-0.3f, 0, 0}, {0, 0.22f, 0}, {0, -0.22f, 0}}};
     for (size_t k = std::min(path.size(), static_cast<size_t>(kWayStep)); k > 0; --k) {
         for (const Vec3& nudge : nudges) {
             const Vec3 to = CellWorld(path[k - 1]) + nudge;
@@ -345,7 +346,10 @@ std::string DescribeWay() {
     }
     text += ", exit on (" + std::to_string(exit.i) + ", " + std::to_string(exit.j) + ")";
     const size_t walk = Walk([&](StageGrid::Cell c) { return c == exit; }).size();
-    text += walk ? ", " + std::to_string(walk) + " cells away" : ", no walk there";
+    // The board's cells are what the hero walks on: no route over them is the stage builder's fault,
+    // not the bot's.
+    text += walk ? ", " + std::to_string(walk) + " cells away"
+                 : ", no walk there: the stage was built with no route from here to its exit";
     std::vector<Target> way;
     Way(way);
     if (!way.empty())

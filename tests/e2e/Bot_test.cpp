@@ -5,6 +5,7 @@
 
 #include "GameRun.h"
 #include "app/Bot.h"
+#include "app/BotTargets.h"
 #include "app/CommandLine.h"
 #include "items/Inventory.h"
 #include "items/LootRolls.h"
@@ -34,6 +35,32 @@ TEST(Bot, AnswersTheNextStageQuestionWithYes) {
     EXPECT_FALSE(GlobalVars::GameUI->NextLevelOpen());
     EXPECT_EQ(GlobalVars::CurrentStage, 3);
     EXPECT_NE(bot.Summary().find("next-stage-yes=1"), std::string::npos) << bot.Summary();
+}
+
+// A step of the way tapped onto an enemy would start a fight there instead of walking on (an archer
+// then shoots from where he stands, at a wall if one is between): the bot taps beside it or short of it.
+TEST(Bot, TapsTheWayOnlyWhereNoEnemyWouldTakeTheTap) {
+    GameRun g("Archer", 2, 1, 5);
+    auto way = [] {
+        for (const Bot::Kind& k : Bot::Kinds())
+            if (std::string(k.name) == "way") {
+                std::vector<Bot::Target> out;
+                k.find(out);
+                return out;
+            }
+        return std::vector<Bot::Target>{};
+    };
+    const std::vector<Bot::Target> before = way();
+    ASSERT_EQ(before.size(), 1u);
+    EnemyManager* enemy = g.LoneEnemyAt(3);
+    ASSERT_TRUE(enemy);
+    Vec3 on = Camera::Main().ScreenToWorld(before[0].screen);
+    on.z = 0;
+    enemy->gameObject->SetPosition(on);
+    ASSERT_EQ(g.Cast().GetCible(on), enemy);
+    const std::vector<Bot::Target> after = way();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(g.Cast().GetCible(Camera::Main().ScreenToWorld(after[0].screen)), nullptr);
 }
 
 TEST(Bot, FightsAnEnemyOnTheScreen) {
