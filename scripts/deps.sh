@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs (as root), or prints the one command to run.
 set -euo pipefail
 pkgs=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-      nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang)
+      nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang
+      libminizip-dev)
 # Mono's runtime and C# compiler, for the check of the save streams against its BinaryFormatter
 # (scripts/dotnet-check.sh): about 7 MB to fetch, 24 MB installed. What they recommend (binfmt
 # registration, more encodings) is not needed.
