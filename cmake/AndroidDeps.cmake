@@ -18,6 +18,7 @@ macro(stonecrawl_off)
 endmacro()
 
 set(SDL_SHARED ON CACHE BOOL "" FORCE)
+set(BUILD_SHARED_LIBS ON CACHE BOOL "" FORCE)  # the companions' own switch; the game's libraries say STATIC
 stonecrawl_off(SDL_STATIC SDL_TEST SDL_TESTS SDL_INSTALL_TESTS)
 add_subdirectory(${STONECRAWL_THIRD_PARTY}/sdl2 third-party/sdl2)
 
@@ -32,8 +33,8 @@ set(SDL2TTF_VENDORED ON CACHE BOOL "" FORCE)
 stonecrawl_off(SDL2TTF_HARFBUZZ SDL2TTF_SAMPLES SDL2TTF_INSTALL)
 add_subdirectory(${STONECRAWL_THIRD_PARTY}/sdl2_ttf third-party/sdl2_ttf)
 
-# Sounds and music are WAV, which SDL_mixer reads itself: no codec library.
-stonecrawl_off(SDL2MIXER_VENDORED SDL2MIXER_SAMPLES SDL2MIXER_INSTALL SDL2MIXER_FLAC SDL2MIXER_MOD
+# Sounds and music are WAV, which SDL_mixer reads itself: no codec library, no external player.
+stonecrawl_off(SDL2MIXER_VENDORED SDL2MIXER_SAMPLES SDL2MIXER_INSTALL SDL2MIXER_CMD SDL2MIXER_FLAC SDL2MIXER_MOD
                SDL2MIXER_MP3 SDL2MIXER_MIDI SDL2MIXER_OPUS SDL2MIXER_VORBIS SDL2MIXER_WAVPACK SDL2MIXER_GME)
 add_subdirectory(${STONECRAWL_THIRD_PARTY}/sdl2_mixer third-party/sdl2_mixer)
 
