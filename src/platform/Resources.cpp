@@ -158,7 +158,9 @@ bool LoadPacked(const std::string& root, std::string_view path, Sheet& sheet) {
             std::string page = name.get<std::string>();
             auto& slot = C().pages[page];
             if (!slot) {
-                if (!Resources::IsValidPath(page)) return false;
+                // A page lies beside its pack, in the same root; one the index does not name is not read.
+                const std::string* pageRoot = C().index.RootOf(page + ".png");
+                if (!Resources::IsValidPath(page) || !pageRoot || *pageRoot != root) return false;
                 slot = LazyPicture(FileIn(root, page + ".png"), page);
                 if (!slot) return false;
             }
