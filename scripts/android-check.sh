@@ -97,14 +97,19 @@ done
 expect "$(aapt dump xmltree "$work/app.apk" res/xml/data_extraction_rules.xml)" 'E: device-transfer' \
   "data_extraction_rules: device transfers too"
 
-# The icon at every density, both layers and the older square one.
+# The icon at every density, both layers (108 dp) and the older square one (48 dp), in pixels.
 listing=$(aapt list "$work/app.apk")
-for density in mdpi hdpi xhdpi xxhdpi xxxhdpi; do
+png_width() { od -An -tu1 -j16 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
+for pair in mdpi:2 hdpi:3 xhdpi:4 xxhdpi:6 xxxhdpi:8; do
+  density=${pair%:*} half=${pair#*:}  # half the density's scale: 108 * half / 2 pixels a layer
   for name in ic_launcher ic_launcher_foreground ic_launcher_background; do
     grep -qx "res/mipmap-$density-v4/$name.png" <<<"$listing" || fail "no $name at $density"
+    [ "$name" = ic_launcher ] && want=$((48 * half / 2)) || want=$((108 * half / 2))
+    got=$(png_width "$work/icon/mipmap-$density/$name.png")
+    [ "$got" -eq "$want" ] || fail "$name at $density is $got pixels wide, not $want"
   done
 done
-pass "the icon's pictures at the five densities"
+pass "the icon's pictures at the five densities, each its size"
 
 # Every file the index names is in the package, under its root, and the index beside them.
 grep -qx "assets/index.txt" <<<"$listing" && pass "the index is packed" || fail "no assets/index.txt"
