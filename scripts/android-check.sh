@@ -85,8 +85,9 @@ expect "$(cat "$main/AndroidManifest.xml")" 'android:dataExtractionRules="@xml/d
 expect "$(cat "$main/res/values-v28/styles.xml")" 'windowLayoutInDisplayCutoutMode">shortEdges<' \
   "the picture uses the cutout on the short edges"
 expect "$(cat "$main/res/values/styles.xml")" 'Theme.NoTitleBar.Fullscreen' "a fullscreen theme"
-expect "$(cat "$main/java/com/stonecrawl/game/StonecrawlActivity.java")" 'BEHAVIOR_SHOW_TRANSIENT_BARS_BY_SWIPE' \
-  "immersive: the bars come back only on a swipe"
+expect "$(sed -n '/^#ifdef __ANDROID__/,/^#else/p' src/platform/backend/WindowDisplay.cpp | grep kWindowFlags)" \
+  'SDL_WINDOW_FULLSCREEN' \
+  "immersive: the game's window is fullscreen on Android (SDL then hides the system bars)"
 
 # Both rule files keep the files folder (the saves, settings.json) and leave the log out.
 for rules in backup_rules data_extraction_rules; do
