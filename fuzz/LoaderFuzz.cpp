@@ -91,7 +91,8 @@ struct Harness {
         o.dataDir = dir.string();
         o.seed = 1;
         o.audio = false;
-        o.resourceRoots = {FUZZ_RESOURCE_DIR, FUZZ_ART_DIR};
+        o.resources = {FUZZ_ART_DIR "/index.txt",
+                       {{"resources", FUZZ_RESOURCE_DIR}, {"generated", FUZZ_ART_DIR}}};
         platform = std::make_unique<Platform>(o);
         // A warrior's new game saved on stage 2 and then on stage 1, with a quest file.
         GlobalVars::Reset();

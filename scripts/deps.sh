@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (as root), or prints the one command to run.
 set -euo pipefail
+# minizip: the e2e tests read the packed resources from a zip; aapt and the framework resources (about
+# 50 MB installed): scripts/android-check.sh compiles the Android manifest and resources.
 pkgs=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-      nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang)
+      nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang
+      libminizip-dev aapt android-framework-res)
 # Mono's runtime and C# compiler, for the check of the save streams against its BinaryFormatter
 # (scripts/dotnet-check.sh): about 7 MB to fetch, 24 MB installed. What they recommend (binfmt
 # registration, more encodings) is not needed.

@@ -13,6 +13,12 @@
 #include "game/GameComponents.h"
 #include "platform/Platform.h"
 
+#ifdef __ANDROID__
+// On Android this is SDL_main (the build renames it), which SDL's activity looks up in libmain.so by
+// its C name: declared so first, the definition below takes C linkage.
+extern "C" int SDL_main(int argc, char** argv);
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (IsStockReport(args)) return RunStockReport(args);

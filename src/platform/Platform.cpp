@@ -112,7 +112,7 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     }
     Files::SetDataDir(dir);
     Settings::Reload();
-    if (!options.resourceRoots.empty()) Resources::SetRoots(options.resourceRoots);
+    if (!options.resources.index.empty()) Resources::Use(options.resources);
 
     Random::Seed(options.seed
                      ? *options.seed

@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "platform/Resources.h"
 
 class World;
 
 struct PlatformOptions {
     bool headless = false;
-    int width = 1280, height = 720;          // headless size; a window starts at this size
-    std::string dataDir;                     // empty: the system's per-application folder
-    std::optional<uint64_t> seed;            // empty: seeded from the clock
-    std::vector<std::string> resourceRoots;  // empty: the build's resources/ and generated art
-    std::string scriptPath;                  // scripted input (frame, action, coordinates)
-    std::string recordPath;                  // writes the session's input as such a script
-    std::string screenshotPath;              // written after the last frame
-    int frames = 0;                          // 0: run until quit
-    std::string statsPath;                   // frame times, CPU and memory of the run (FrameStats)
+    int width = 1280, height = 720;  // headless size; a window starts at this size
+    std::string dataDir;             // empty: the system's per-application folder
+    std::optional<uint64_t> seed;    // empty: seeded from the clock
+    Resources::Location resources;   // empty index: where they are (the build's by default)
+    std::string scriptPath;          // scripted input (frame, action, coordinates)
+    std::string recordPath;          // writes the session's input as such a script
+    std::string screenshotPath;      // written after the last frame
+    int frames = 0;                  // 0: run until quit
+    std::string statsPath;           // frame times, CPU and memory of the run (FrameStats)
     bool audio = true;
 };
 

@@ -4,21 +4,19 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/ResourceFile.h"
+#include "platform/ResourceIndex.h"
 #include "platform/TemplateBuilder.h"
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 namespace {
@@ -27,7 +25,8 @@ struct Sheet {
 };
 
 struct Cache {
-    std::vector<std::string> roots = {STONECRAWL_RESOURCE_DIR, STONECRAWL_GENERATED_DIR};
+    std::optional<Resources::Location> where;  // unset until first wanted
+    ResourceIndex index;
     std::map<std::string, std::shared_ptr<Image>, std::less<>> images;
     std::map<std::string, std::shared_ptr<Sheet>, std::less<>> sheets;
     std::map<std::string, std::shared_ptr<Json>, std::less<>> templates;
@@ -38,8 +37,18 @@ struct Cache {
     std::vector<std::weak_ptr<Image>> lazy;  // every picture backed by a file, for ReleaseIdle
 };
 
-Cache& C() {
+Cache& Raw() {
     static Cache c;
+    return c;
+}
+
+Cache& C() {
+    Cache& c = Raw();
+    if (!c.where) {
+        // Set before reading, so a failure to read does not try again on every lookup.
+        c.where = Resources::BuiltIn();
+        Resources::Use(*c.where);
+    }
     return c;
 }
 
@@ -57,18 +66,23 @@ void Missing(std::string_view what, std::string_view path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream f(file, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
+    return ResourceFile::Read(file);
+}
+
+// The file ResourceFile opens for an indexed path.
+std::string FileIn(const std::string& root, std::string_view path) {
+    for (const auto& [name, folder] : C().where->roots)
+        if (name == root) return folder.empty() ? std::string(path) : folder + "/" + std::string(path);
+    return root + "/" + std::string(path);
 }
 
 // Decoded pixels as Image keeps them (bytes r, g, b, a, rows from the top); empty on failure.
 std::vector<uint32_t> DecodePixels(const std::string& file, std::string_view name, int* w = nullptr,
                                    int* h = nullptr) {
     std::vector<uint32_t> px;
-    SDL_Surface* raw = IMG_Load(file.c_str());
+    auto bytes = ResourceFile::Read(file);
+    SDL_Surface* raw =
+        bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
     if (!raw) {
         Log::Write("Resources: cannot read picture " + std::string(name) + ": " + IMG_GetError());
         return px;
@@ -91,9 +105,10 @@ std::vector<uint32_t> DecodePixels(const std::string& file, std::string_view nam
 
 // Width and height from a PNG's header, without decoding it.
 bool PngSize(const std::string& file, int& w, int& h) {
-    std::ifstream f(file, std::ios::binary);
     uint8_t b[24] = {};
-    if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    auto start = ResourceFile::ReadStart(file, sizeof b);
+    if (!start || start->size() < sizeof b) return false;
+    std::copy(start->begin(), start->end(), b);
     static const uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(kSig, kSig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR")
         return false;
@@ -120,21 +135,18 @@ std::shared_ptr<Image> LazyPicture(const std::string& file, std::string_view nam
 // Where a resource file is found: the root it lies in and the file.
 std::optional<std::pair<std::string, std::string>> Locate(std::string_view pathWithExtension) {
     if (Refuse(pathWithExtension)) return std::nullopt;
-    for (const std::string& root : C().roots) {
-        fs::path p = fs::path(root) / std::string(pathWithExtension);
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return std::make_pair(root, p.string());
-    }
-    return std::nullopt;
+    const std::string* root = C().index.RootOf(pathWithExtension);
+    if (!root) return std::nullopt;
+    return std::make_pair(*root, FileIn(*root, pathWithExtension));
 }
 
 // The frames of a picture the build trimmed and packed onto atlas pages (tools/artpack): the
 // pack beside the picture, in the same root, says where each frame's visible part lies.
 bool LoadPacked(const std::string& root, std::string_view path, Sheet& sheet) {
-    std::error_code ec;
-    fs::path packFile = fs::path(root) / (std::string(path) + ".pack.json");
-    if (!fs::is_regular_file(packFile, ec)) return false;
-    auto text = ReadFile(packFile.string());
+    const std::string packPath = std::string(path) + ".pack.json";
+    const std::string* packRoot = C().index.RootOf(packPath);
+    if (!packRoot || *packRoot != root) return false;
+    auto text = ReadFile(FileIn(root, packPath));
     if (!text) return false;
     try {
         Json j = Json::parse(*text);
@@ -146,8 +158,10 @@ bool LoadPacked(const std::string& root, std::string_view path, Sheet& sheet) {
             std::string page = name.get<std::string>();
             auto& slot = C().pages[page];
             if (!slot) {
-                fs::path file = fs::path(root) / (page + ".png");
-                slot = LazyPicture(file.string(), page);
+                // A page lies beside its pack, in the same root; one the index does not name is not read.
+                const std::string* pageRoot = C().index.RootOf(page + ".png");
+                if (!Resources::IsValidPath(page) || !pageRoot || *pageRoot != root) return false;
+                slot = LazyPicture(FileIn(root, page + ".png"), page);
                 if (!slot) return false;
             }
             pages.push_back(slot);
@@ -246,13 +260,37 @@ float WavSeconds(const std::vector<uint8_t>& b) {
 }  // namespace
 
 namespace Resources {
-void SetRoots(std::vector<std::string> roots) {
-    if (roots.empty()) roots = {STONECRAWL_RESOURCE_DIR, STONECRAWL_GENERATED_DIR};
-    C().roots = std::move(roots);
-    ClearCache();
+Location BuiltIn() {
+#ifdef __ANDROID__
+    // The package's assets hold the index at their top and each root as a folder of its name.
+    return {"index.txt", {}};
+#else
+    return {std::string(STONECRAWL_GENERATED_DIR) + "/index.txt",
+            {{"resources", STONECRAWL_RESOURCE_DIR}, {"generated", STONECRAWL_GENERATED_DIR}}};
+#endif
 }
-const std::vector<std::string>& Roots() {
-    return C().roots;
+
+void Use(Location where) {
+    if (where.index.empty()) where = BuiltIn();
+    Cache& c = Raw();
+    c.where = std::move(where);
+    c.index = {};
+    ClearCache();
+    auto text = ResourceFile::Read(c.where->index);
+    if (!text) {
+        Log::Write("Resources: cannot read the index " + c.where->index + "; no resource can be found");
+        return;
+    }
+    std::string why;
+    if (auto index = ResourceIndex::Parse(*text, &why))
+        c.index = std::move(*index);
+    else
+        Log::Write("Resources: the index " + c.where->index + " is unusable (" + why +
+                   "); no resource can be found");
+}
+
+const Location& Where() {
+    return *C().where;
 }
 
 bool IsValidPath(std::string_view path, std::string* why) {
@@ -279,13 +317,9 @@ bool IsValidPath(std::string_view path, std::string* why) {
 }
 
 std::optional<std::string> FindFile(std::string_view pathWithExtension) {
-    if (Refuse(pathWithExtension)) return std::nullopt;
-    for (const std::string& root : C().roots) {
-        fs::path p = fs::path(root) / std::string(pathWithExtension);
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p.string();
-    }
-    return std::nullopt;
+    auto where = Locate(pathWithExtension);
+    if (!where) return std::nullopt;
+    return where->second;
 }
 
 std::optional<std::string> ReadText(std::string_view pathWithExtension) {
@@ -334,15 +368,7 @@ std::shared_ptr<SpriteAsset> LoadSprite(std::string_view path) {
 std::vector<std::shared_ptr<SpriteAsset>> LoadAllSprites(std::string_view folder) {
     std::vector<std::shared_ptr<SpriteAsset>> out;
     if (Refuse(folder)) return out;
-    std::set<std::string> names;  // file stems; earlier roots win on equal names
-    for (const std::string& root : C().roots) {
-        std::error_code ec;
-        fs::path dir = fs::path(root) / std::string(folder);
-        if (!fs::is_directory(dir, ec)) continue;
-        for (auto& e : fs::directory_iterator(dir, ec))
-            if (e.is_regular_file() && e.path().extension() == ".png") names.insert(e.path().stem().string());
-    }
-    for (const std::string& n : names) {
+    for (const std::string& n : C().index.NamesIn(folder, ".png")) {
         auto frames = LoadSheet(std::string(folder) + "/" + n);
         out.insert(out.end(), frames.begin(), frames.end());
     }
@@ -451,7 +477,7 @@ bool LoadSceneObjects(std::string_view sceneName) {
 }
 
 void ClearCache() {
-    auto& c = C();
+    auto& c = Raw();
     c.images.clear();
     c.sheets.clear();
     c.templates.clear();

@@ -1,10 +1,12 @@
 #pragma once
-// Resources by path ("Enemies/Grotte/Ogre"), looked up in the hand-authored resources/ folder first
-// and then in the generated-art folder. Paths that would leave those folders are refused.
+// Resources by path ("Enemies/Grotte/Ogre"), found through the index the build writes (the
+// hand-authored resources/ folder wins over the generated art at the same path) and read through
+// platform/ResourceFile. Paths that would leave those folders are refused.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -16,9 +18,18 @@ struct AnimController;
 struct AudioClip;
 
 namespace Resources {
-// Roots searched in order; set once at start-up (empty: the build's resources/ and generated art).
-void SetRoots(std::vector<std::string> roots);
-const std::vector<std::string>& Roots();
+// Where the resources are: the index file and the folder of each root it names (a root it names
+// and this does not list is taken as a folder of that name, as in an Android package's assets).
+struct Location {
+    std::string index;
+    std::vector<std::pair<std::string, std::string>> roots;  // name in the index, folder
+};
+// The build's: its generated index over resources/ and the generated art; on Android, the assets'.
+Location BuiltIn();
+// Reads the index at once (an unreadable one is logged and leaves no resource to find) and drops the
+// caches. An empty index means BuiltIn().
+void Use(Location where);
+const Location& Where();
 
 // Checks a resource path; on refusal *why says what is wrong.
 bool IsValidPath(std::string_view path, std::string* why = nullptr);
@@ -32,8 +43,9 @@ std::vector<std::shared_ptr<SpriteAsset>> LoadAllSprites(std::string_view folder
 std::vector<std::shared_ptr<SpriteAsset>> LoadSheet(std::string_view path);
 std::shared_ptr<AnimController> LoadController(std::string_view path);
 std::shared_ptr<AudioClip> LoadClip(std::string_view path);
-// A raw file (with its extension) under the roots.
+// A raw file (with its extension) named by the index.
 std::optional<std::string> ReadText(std::string_view pathWithExtension);
+// The name ResourceFile opens for it.
 std::optional<std::string> FindFile(std::string_view pathWithExtension);
 bool TemplateExists(std::string_view path);
 

@@ -7,6 +7,7 @@
 
 #include "platform/Image.h"
 #include "platform/Resources.h"
+#include "support/IndexedFolders.h"
 #include "support/ReadAll.h"
 #include "support/TestPlatform.h"
 
@@ -43,9 +44,9 @@ TEST(TitleScreen, HeadlessRunWritesAScreenshotShowingTheTitle) {
     ASSERT_TRUE(fs::exists(png));
 
     TestPlatform p;  // SDL_image reads the picture back
-    Resources::SetRoots({dir.string()});
+    UseFolders({dir});
     auto img = Resources::LoadImage("t");
-    Resources::SetRoots({});
+    Resources::Use({});
     ASSERT_NE(img, nullptr);
     EXPECT_EQ(img->Width(), 1280);
     EXPECT_EQ(img->Height(), 720);

@@ -18,6 +18,7 @@
 #include "StageTestSupport.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
+#include "support/IndexedFolders.h"
 #include "support/ReadAll.h"
 
 namespace {
@@ -52,15 +53,9 @@ std::string Describe(const Board& s) {
     return out.str();
 }
 
-std::string GeneratedRoot() {
-    for (const std::string& root : Resources::Roots())
-        if (root.find("generated") != std::string::npos) return root;
-    return Resources::Roots().back();
-}
-
 void CheckGolden(int stageNumber, uint64_t seed, const std::string& fixture) {
     DirectorFixture f(seed);
-    Resources::SetRoots({GeneratedRoot()});
+    UseFolders({BuiltInRoot("generated")});
     Board::SeedShuffle(seed);
     f.Build(stageNumber);
     const std::string got = Describe(*f.stage->board);

@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "support/IndexedFolders.h"
 #include "support/TestPlatform.h"
 #include "support/TinyPng.h"
 
@@ -46,10 +47,10 @@ protected:
                   "components": [{"type": "Stats", "EnemyLife": 40, "Typo": 1}]})");
         Write("Enemies/Loop.prefab.json", R"({"template": "Enemies/Loop"})");
         Write("Enemies/Sheet.sprite.json", R"({"pivot": [0.5, 0], "frame": [16, 8]})");
-        Resources::SetRoots({root_.string()});
+        UseFolders({root_});
     }
     void TearDown() override {
-        Resources::SetRoots({});
+        Resources::Use({});
         fs::remove_all(root_);
     }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel) << text; }
@@ -71,7 +72,7 @@ TEST_F(ResourcesTest, PathsThatWouldLeaveTheResourceFolderAreRefused) {
 
 TEST_F(ResourcesTest, TemplatesNestSetFieldsAndWakeOnceComplete) {
     TestPlatform p;
-    Resources::SetRoots({root_.string()});
+    UseFolders({root_});
     Registry::Register<Stats>("Stats");
     GameObject* board = World::Current().Create("Board");
     GameObject* ogre = Resources::Instantiate("Enemies/Ogre", board, {1, 2, 0});
@@ -93,11 +94,11 @@ TEST_F(ResourcesTest, TemplatesNestSetFieldsAndWakeOnceComplete) {
 
 TEST_F(ResourcesTest, PicturesReadBottomUpAndSheetsAreCutIntoFramesWithTheirPivot) {
     TestPlatform p;
-    Resources::SetRoots({root_.string()});
     std::vector<uint32_t> px(32 * 16, 0xFF000000u);
     px[0] = 0xFF0000FFu;             // top-left: red
     px[15 * 32 + 31] = 0x8000FF00u;  // bottom-right: green, half transparent
     TinyPng::Write((root_ / "Enemies/Sheet.png").string(), 32, 16, px);
+    UseFolders({root_});
     auto img = Resources::LoadImage("Enemies/Sheet");
     ASSERT_NE(img, nullptr);
     EXPECT_EQ(img->GetPixel(0, 15), Color(1, 0, 0, 1));  // y counts from the bottom row

@@ -26,7 +26,7 @@ namespace {
 class DecorArt : public testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoots({});
+        Resources::Use({});
         Resources::ClearCache();
     }
     void TearDown() override { Resources::ClearCache(); }

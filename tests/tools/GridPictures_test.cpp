@@ -12,6 +12,7 @@
 
 #include "platform/Image.h"
 #include "platform/Resources.h"
+#include "support/IndexedFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ TEST(GridPictures, ConvertsEachCellToItsExactColourWithTheFirstLineOnTop) {
     ToolRun run = ConvertGrid(dir, "# a comment\nsize 4 2\nGYBR\nWC.G\n");
     ASSERT_EQ(run.status, 0) << run.output;
 
-    Resources::SetRoots({(dir / "out").string()});
+    UseFolders({dir / "out"});
     Resources::ClearCache();
     auto sprite = Resources::LoadSprite("Decors/Grilles/Some piece0001");
     ASSERT_TRUE(sprite);

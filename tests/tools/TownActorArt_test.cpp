@@ -14,6 +14,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Resources.h"
+#include "support/IndexedFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ protected:
     }
     static void TearDownTestSuite() { fs::remove_all(OutDir()); }
     void SetUp() override {
-        Resources::SetRoots({std::string(STONECRAWL_SOURCE_DIR) + "/resources", OutDir().string()});
+        UseFolders({fs::path(STONECRAWL_SOURCE_DIR) / "resources", OutDir()});
         Resources::ClearCache();
     }
     void TearDown() override { Resources::ClearCache(); }

@@ -14,6 +14,7 @@
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "support/IndexedFolders.h"
 #include "support/ReadAll.h"
 #include "support/TestPlatform.h"
 #include "support/TinyPng.h"
@@ -87,12 +88,9 @@ inline void WriteLayout(const std::filesystem::path& root, const std::string& re
 // of the board and of the director build on it.
 class LayoutFixture {
 public:
-    explicit LayoutFixture(uint64_t seed) : platform_(seed) {
-        GlobalVars::Reset();
-        roots_ = Resources::Roots();
-    }
+    explicit LayoutFixture(uint64_t seed) : platform_(seed) { GlobalVars::Reset(); }
     ~LayoutFixture() {
-        Resources::SetRoots(roots_);
+        Resources::Use({});
         GlobalVars::Reset();
         std::error_code ec;
         if (!layoutRoot_.empty()) std::filesystem::remove_all(layoutRoot_, ec);
@@ -108,9 +106,7 @@ public:
             std::filesystem::create_directories(layoutRoot_);
         }
         WriteLayout(layoutRoot_, resource, rows);
-        std::vector<std::string> roots = {layoutRoot_.string()};
-        roots.insert(roots.end(), roots_.begin(), roots_.end());
-        Resources::SetRoots(roots);
+        UseFolders({layoutRoot_}, true);
     }
 
     std::string LogText() const {
@@ -132,7 +128,6 @@ protected:
 
 private:
     TestPlatform platform_;
-    std::vector<std::string> roots_;
     std::filesystem::path layoutRoot_;
 };
 

@@ -1,6 +1,7 @@
 // artgen: draws, deterministically, every picture and sound the game names into the build's
 // generated-art folder. Usage: artgen --out DIR --resources DIR [--only PAINTER]
-// ("--only dev/stage" composes review sheets of the decor from art already drawn into DIR.)
+// ("--only dev/stage" composes review sheets of the decor from art already drawn into DIR;
+// "--only android/icon" draws the launcher icon into an Android resource folder.)
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,9 +28,13 @@ int main(int argc, char** argv) {
     std::sort(painters.begin(), painters.end(), [](auto& a, auto& b) { return a.first < b.first; });
     Output output(out, res);
     try {
-        // Painters named "dev/..." draw review sheets, not game art: they run only when asked for.
+        // Painters named "dev/..." draw review sheets and "android/..." the package's own pictures,
+        // not game art: they run only when asked for.
+        auto onDemand = [](const std::string& n) {
+            return n.rfind("dev/", 0) == 0 || n.rfind("android/", 0) == 0;
+        };
         for (auto& [name, paint] : painters)
-            if (only.empty() ? name.rfind("dev/", 0) != 0 : only == name) paint(output);
+            if (only.empty() ? !onDemand(name) : only == name) paint(output);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;

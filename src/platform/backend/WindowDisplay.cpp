@@ -22,13 +22,21 @@ bool NoGpu() {
 #endif
 }
 
+#ifdef __ANDROID__
+// On a phone the window is the screen: fullscreen is what makes SDL's activity hide the system bars
+// (immersive) and draw into the display cutout on the short edges.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+
 // A real window (or the phone's screen). The logical screen is 720 pixels high and as wide as the
 // window's aspect ratio (kept between 4:3 and 21:9), scaled without distortion.
 class WindowDisplay : public Display {
 public:
     WindowDisplay(int w, int h) {
         window_ = SDL_CreateWindow("Stonecrawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   kWindowFlags);
         if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
         if (NoGpu()) {
             // The window's picture in plain memory, not behind a hidden accelerated renderer.
