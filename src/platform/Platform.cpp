@@ -110,7 +110,7 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     App::ClearQuit();
     p.world = std::make_unique<World>();
     p.display = options.headless ? MakeHeadlessDisplay(options.width, options.height)
-                                 : MakeWindowDisplay(options.width, options.height);
+                                 : MakeWindowDisplay(options.width, options.height, options.renderer);
     TextMetrics::SetMeasurer(
         [d = &p.display->Draw()](std::string_view s, float h) { return d->MeasureText(s, h); });
     if (options.audio && !options.headless) p.audio = MakeMixerAudio();
@@ -228,7 +228,7 @@ bool Platform::Frame() {
     const uint64_t begun = SDL_GetPerformanceCounter();
     const double interval = static_cast<double>(begun - p.frameStartTicks) / freq;
     float dt = 1.f / Time::kFramesPerSecond;
-    if (!headless) dt = std::clamp(static_cast<float>(interval), 0.f, 0.25f);
+    if (!headless && !p.opt.fixedStep) dt = std::clamp(static_cast<float>(interval), 0.f, 0.25f);
     p.frameStartTicks = begun;
     if (p.background && !App::RunInBackground()) {
         frameLock.unlock();

@@ -23,6 +23,13 @@ struct PlatformOptions {
     int frames = 0;                          // 0: run until quit
     std::string statsPath;                   // frame times, CPU and memory of the run (FrameStats)
     bool audio = true;
+    // A window's frames advance the game by 1/30 s each, as headless frames do, however long they
+    // take: two runs of one script then show the same moments (renderer comparisons).
+    bool fixedStep = false;
+    // The window's SDL renderer: "software", "gles2" (what phones draw with) or "auto" (SDL's
+    // choice; the software renderer on a desktop without a graphics device). Headless runs always
+    // draw with the software renderer.
+    std::string renderer = "auto";
 };
 
 class Platform {
