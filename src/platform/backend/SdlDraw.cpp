@@ -79,6 +79,28 @@ void KeepOnScreen(SDL_Rect& src, SDL_FRect& dst, float w, float h) {
 }
 }  // namespace
 
+// Every edge lands on a whole pixel of the output (the window may scale the logical screen), once,
+// here: left to SDL, its software renderer truncates a scaled float edge, GL covers the pixels whose
+// centres fall inside, and the direct drawing of headless runs rounds - three placements a pixel
+// apart. Rounded here, all three cover the same pixels and sample the same texels.
+SDL_FRect SdlDraw::OnPixels(float x0, float y0, float x1, float y1) const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    const float X0 = std::round(x0 * sx), X1 = std::round(x1 * sx);
+    const float Y0 = std::round(y0 * sy), Y1 = std::round(y1 * sy);
+    if (!software_) {
+        // A scaled copy's pixel centre can fall exactly on a texel edge; SDL's software stretch
+        // steps in truncated fixed point and takes the texel before, so GL's rectangle sits a
+        // 32nd of a pixel later to take the same one. Pixel coverage is unchanged.
+        constexpr float kTie = 1.f / 32;
+        return {(X0 + kTie) / sx, (Y0 + kTie) / sy, (X1 - X0) / sx, (Y1 - Y0) / sy};
+    }
+    // The software renderer truncates toward zero after scaling: a quarter pixel inward keeps a
+    // product a hair below a whole number from landing a pixel short.
+    auto in = [](float v) { return v + (v < 0 ? -0.25f : 0.25f); };
+    return {in(X0) / sx, in(Y0) / sy, (X1 - X0 + 0.25f) / sx, (Y1 - Y0 + 0.25f) / sy};
+}
+
 void SdlDraw::LoadFont() {
     fontTried_ = true;
     if (!TTF_WasInit() && TTF_Init() != 0)
@@ -188,9 +210,17 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
-    if (degrees == 0 && flip == 0) {
-        if (software_ && !pixelSize) KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
-        SDL_RenderCopyF(r_, tex, &src, &dst);
+    if (degrees == 0) {
+        if (software_ && !pixelSize && flip == 0)
+            KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
+        // Rounded as the direct drawing rounds the whole frame: the trimmed part sits on whole
+        // pixels of it.
+        const float left = std::round(frameX) + (dst.x - frameX), top = std::round(frameY) + (dst.y - frameY);
+        dst = OnPixels(left, top, left + dst.w, top + dst.h);
+        if (flip == 0)
+            SDL_RenderCopyF(r_, tex, &src, &dst);
+        else
+            SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
         SDL_FPoint center{pivotLeft - static_cast<float>(offX) * ax,
                           pivotTop - static_cast<float>(offY) * ay};
@@ -203,7 +233,7 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-    SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+    SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
     queued_ = true;
 }
@@ -211,7 +241,7 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
 void SdlDraw::FillRect(const Rect& screen, Color c) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+    SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
     SDL_RenderFillRectF(r_, &dst);
     queued_ = true;
 }
@@ -284,8 +314,9 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
         TextEntry* e = LineTexture(lines[i], size);
         if (!e) continue;
         float lx = align == TextAlign::Left ? x : align == TextAlign::Right ? x - e->w : x - e->w / 2.f;
-        SDL_FRect dst{std::round(lx), std::round(top + skip * static_cast<float>(i)),
-                      static_cast<float>(e->w), static_cast<float>(e->h)};
+        const float ly = std::round(top + skip * static_cast<float>(i));
+        SDL_FRect dst = OnPixels(std::round(lx), ly, std::round(lx) + static_cast<float>(e->w),
+                                 ly + static_cast<float>(e->h));
         SDL_SetTextureColorMod(e->tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(e->tex, Byte(c.a));
         SDL_RenderCopyF(r_, e->tex, nullptr, &dst);
@@ -367,7 +398,9 @@ bool SdlDraw::Restore() {
     SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
     if (tw != w_ || th != h_) return hasSnapshot_ = false;
     SDL_SetTextureBlendMode(snapshotTex_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(r_, snapshotTex_, nullptr, nullptr);
+    // Scaled to the window as any copy is, so both renderers take the same texels of it.
+    const SDL_FRect all = OnPixels(0, 0, static_cast<float>(w_), static_cast<float>(h_));
+    SDL_RenderCopyF(r_, snapshotTex_, nullptr, &all);
     queued_ = true;
     return true;
 }

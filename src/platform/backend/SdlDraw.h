@@ -53,6 +53,8 @@ private:
         int w = 0, h = 0, lastFrame = 0;
     };
     TextEntry* LineTexture(const std::string& line, int size);
+    // The rectangle to hand SDL for logical-screen edges x0..x1, y0..y1 (see SdlDraw.cpp).
+    SDL_FRect OnPixels(float x0, float y0, float x1, float y1) const;
 
     SDL_Renderer* r_;
     int w_, h_;
