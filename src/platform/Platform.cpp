@@ -53,6 +53,7 @@ struct Platform::Impl {
     uint64_t nextFrameTicks = 0;  // when the next frame is due (window backend)
     std::unique_ptr<FrameStats> stats;
     StaticPrefix prefix;
+    DrawCounts drawCounts;
 
     void Broadcast(void (Behaviour::*fn)()) {
         auto list = world->Behaviours();
@@ -171,6 +172,10 @@ void Platform::AddScriptLine(const std::string& line) {
     impl_->scripted = true;
 }
 
+DrawCounts Platform::LastDrawCounts() const {
+    return impl_->drawCounts;
+}
+
 int Platform::FramesRun() const {
     return impl_->framesRun;
 }
@@ -189,10 +194,16 @@ void Platform::Impl::Draw(bool capture) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationIndex < b->creationIndex;
     });
-    prefix.Draw(d, list, cam, cam.background);
+    if (opt.keepStaticBack) {
+        prefix.Draw(d, list, cam, cam.background);
+    } else {
+        for (Renderer* r : list) r->Draw(d, cam);
+    }
     world->RunGui();
     for (const Gui::Item& item : Gui::TakeItems())
         if (item.image) d.Picture(*item.image, item.screen, item.tint);
+    drawCounts = d.Counts();
+    drawCounts.kept = opt.keepStaticBack ? static_cast<int>(prefix.LastKept()) : 0;
     if (capture) lastCapture = display->Capture();
     display->Present();
     if (stats) stats->FirstFrameShown();

@@ -101,6 +101,13 @@ SDL_FRect SdlDraw::OnPixels(float x0, float y0, float x1, float y1) const {
     return {in(X0) / sx, in(Y0) / sy, (X1 - X0 + 0.25f) / sx, (Y1 - Y0 + 0.25f) / sy};
 }
 
+void SdlDraw::Count(const void* texture, SDL_BlendMode blend) {
+    ++counts_.commands;
+    if (texture == batchTexture_ && blend == batchBlend_) return;
+    ++counts_.batches;
+    batchTexture_ = texture, batchBlend_ = blend;
+}
+
 void SdlDraw::LoadFont() {
     fontTried_ = true;
     if (!TTF_WasInit() && TTF_Init() != 0)
@@ -198,6 +205,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
         auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
         if (slot->spans) {
             if (queued_) SDL_RenderFlush(r_), queued_ = false;  // keep the drawing order
+            Count(slot, SDL_BLENDMODE_BLEND);
             // Rounded as the whole frame would be, so a trimmed frame's pixels land where they did.
             slot->spans->Blit(direct_, src.x, src.y, src.w, src.h,
                               static_cast<int>(std::lround(frameX)) + offX,
@@ -210,6 +218,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
+    Count(s.image->texture.get(), SDL_BLENDMODE_BLEND);
     if (degrees == 0) {
         if (software_ && !pixelSize && flip == 0)
             KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
@@ -236,6 +245,7 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
     queued_ = true;
+    Count(img.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
 void SdlDraw::FillRect(const Rect& screen, Color c) {
@@ -244,12 +254,15 @@ void SdlDraw::FillRect(const Rect& screen, Color c) {
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
     SDL_RenderFillRectF(r_, &dst);
     queued_ = true;
+    Count(nullptr, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDraw::Clear(Color c) {
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
     SDL_RenderClear(r_);
     queued_ = true;
+    if (SDL_GetRenderTarget(r_) == nullptr) counts_ = {};
+    BreakBatch();
 }
 
 TTF_Font* SdlDraw::FontOf(int pixelHeight) {
@@ -321,6 +334,7 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
         SDL_SetTextureAlphaMod(e->tex, Byte(c.a));
         SDL_RenderCopyF(r_, e->tex, nullptr, &dst);
         queued_ = true;
+        Count(e->tex, SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -364,6 +378,7 @@ void SdlDraw::SnapshotBegin(Color background) {
     }
     SDL_SetRenderTarget(r_, snapshotTex_);
     Clear(background);
+    BreakBatch();
 }
 
 void SdlDraw::SnapshotEnd() {
@@ -379,6 +394,7 @@ void SdlDraw::SnapshotEnd() {
     }
     if (!snapshotTex_ || SDL_GetRenderTarget(r_) != snapshotTex_) return;
     SDL_SetRenderTarget(r_, nullptr);
+    BreakBatch();
     hasSnapshot_ = true;
     Restore();
 }
@@ -392,6 +408,7 @@ bool SdlDraw::Restore() {
             std::memcpy(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch,
                         &snapshotPx_[static_cast<size_t>(y) * direct_->w],
                         static_cast<size_t>(direct_->w) * 4);
+        Count(&snapshotPx_, SDL_BLENDMODE_NONE);
         return true;
     }
     int tw = 0, th = 0;
@@ -402,6 +419,7 @@ bool SdlDraw::Restore() {
     const SDL_FRect all = OnPixels(0, 0, static_cast<float>(w_), static_cast<float>(h_));
     SDL_RenderCopyF(r_, snapshotTex_, nullptr, &all);
     queued_ = true;
+    Count(snapshotTex_, SDL_BLENDMODE_NONE);
     return true;
 }
 
