@@ -13,6 +13,8 @@ namespace {
 // How long a picture read from a file keeps its texture without being drawn: 5 seconds. It comes
 // back from its file when drawn again, so what a stage no longer shows leaves memory by itself.
 constexpr int kIdleTextureFrames = 150;
+// The texture side every OpenGL ES 2 phone the game targets supports.
+constexpr int kPhoneTextureSide = 2048;
 
 struct TextureSlot {
     SDL_Texture* tex = nullptr;          // made when first needed (a direct target rarely does)
@@ -162,6 +164,10 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
     }
     if (wantTexture) {
         if (!slot->tex) {
+            // Phones' GLES2 drivers promise 2048 pixels a side, some no more: the art keeps within it.
+            if (img.Width() > kPhoneTextureSide || img.Height() > kPhoneTextureSide)
+                Log::Once("Draw: a " + std::to_string(img.Width()) + "x" + std::to_string(img.Height()) +
+                          " picture is larger than some phones' textures allow");
             // ARGB8888 is the format SDL's software blitters have fast blending paths for.
             slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.Width(),
                                           img.Height());
