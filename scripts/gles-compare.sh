@@ -60,9 +60,11 @@ shot() {
     { cat "$work/run.log" >&2; echo "$name $size $renderer: the run failed" >&2; return 1; }
   grep -q "Renderer: $([ "$renderer" = gles2 ] && echo opengles2 || echo software)" "$dir/debug.log" ||
     { echo "$name $size: not drawn by the $renderer renderer" >&2; return 1; }
+  # Phones' GLES2 drivers may allow no more than 2048 pixels a side.
+  if grep -h "larger than some phones" "$dir/debug.log" >&2; then big=1; fi
 }
 
-bad=0
+bad=0 big=0
 printf '%-10s %-10s %10s\n' screen size MAE
 for size in 1280x720 2400x1080; do
   # The logical screen is 720 pixels high and as wide as the window's proportions: the blacksmith
@@ -88,4 +90,5 @@ for size in 1280x720 2400x1080; do
   done
 done
 echo "bound: MAE <= $bound per channel; screenshots in $out"
+[ $big -eq 0 ] || { echo "a texture was larger than 2048 pixels a side" >&2; bad=1; }
 exit $bad

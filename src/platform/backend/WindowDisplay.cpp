@@ -59,8 +59,12 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& choice) {
 void LogRenderer(SDL_Renderer* r, const std::string& choice) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) != 0) return;
-    Log::Write("Renderer: " + std::string(info.name) + " (asked: " + choice + "), textures up to " +
-               std::to_string(info.max_texture_width) + "x" + std::to_string(info.max_texture_height) +
+    // The software renderer reports no limit (0) on its textures.
+    const std::string limit = info.max_texture_width > 0
+                                  ? "textures up to " + std::to_string(info.max_texture_width) + "x" +
+                                        std::to_string(info.max_texture_height)
+                                  : "no texture size limit";
+    Log::Write("Renderer: " + std::string(info.name) + " (asked: " + choice + "), " + limit +
                ((info.flags & SDL_RENDERER_TARGETTEXTURE) ? ", render targets" : ", no render targets"));
 }
 
