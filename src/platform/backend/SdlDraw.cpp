@@ -48,7 +48,9 @@ std::vector<std::string> Lines(std::string_view text) {
 SdlDraw::SdlDraw(SDL_Renderer* r, int width, int height)
     : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {
     SDL_RendererInfo info;
-    software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = r && SDL_GetRendererInfo(r, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    targets_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 namespace {
@@ -374,7 +376,8 @@ void SdlDraw::Touch(const Image& img) {
 
 void SdlDraw::SnapshotBegin(Color background) {
     hasSnapshot_ = false;
-    if (direct_) return;  // the direct target is copied when the part is done
+    if (direct_) return;    // the direct target is copied when the part is done
+    if (!targets_) return;  // nothing is kept: every frame draws its back
     int tw = 0, th = 0;
     if (snapshotTex_) SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
     if (!snapshotTex_ || tw != w_ || th != h_) {

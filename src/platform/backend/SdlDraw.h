@@ -76,6 +76,7 @@ private:
     std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
     bool hasSnapshot_ = false;
     bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
+    bool targets_ = false;   // the renderer draws into textures (the kept picture needs it)
     bool queued_ = false;    // SDL has drawing queued that must land before a direct write
     DrawCounts counts_;
     const void* batchTexture_ = &counts_;  // no texture yet (nullptr is the fills')
