@@ -18,6 +18,9 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "app/CommandLine.h"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +104,37 @@ double MeanAbsoluteError(const fs::path& a, const fs::path& b, std::string* why)
     for (SDL_Surface* s : {ra, rb, sa, sb})
         if (s) SDL_FreeSurface(s);
     return mae;
+}
+
+TEST(GlesRenderer, CommandLineChoosesTheWindowsRenderer) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* renderer;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {{}, "auto"},
+        {{"--renderer", "gles2"}, "gles2"},
+        {{"--renderer", "software"}, "software"},
+        {{"--renderer", "auto"}, "auto"},
+        {{"--headless", "--renderer", "software"}, "software"},
+        {{"--renderer", "opengl"}, nullptr},
+        {{"--renderer"}, nullptr},
+        {{"--headless", "--renderer", "gles2"}, nullptr},  // headless runs have no GL
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = ParseCommandLine(c.args, &error);
+        if (!c.renderer) {
+            EXPECT_FALSE(o) << c.args.size();
+            EXPECT_NE(error.find("renderer"), std::string::npos) << error;
+        } else {
+            ASSERT_TRUE(o) << error;
+            EXPECT_EQ(o->platform.renderer, c.renderer);
+        }
+    }
+    auto fixed = ParseCommandLine({"--fixed-step"}, nullptr);
+    ASSERT_TRUE(fixed);
+    EXPECT_TRUE(fixed->platform.fixedStep);
 }
 
 TEST(GlesRenderer, DrawsWhatTheSoftwareRendererDraws) {
