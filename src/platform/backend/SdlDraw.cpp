@@ -387,7 +387,6 @@ void SdlDraw::SnapshotBegin(Color background) {
     }
     SDL_SetRenderTarget(r_, snapshotTex_);
     Clear(background);
-    BreakBatch();
 }
 
 void SdlDraw::SnapshotEnd() {
