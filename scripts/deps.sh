@@ -9,7 +9,11 @@ pkgs=(cmake g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2
 # Mono's runtime and C# compiler, for the check of the save streams against its BinaryFormatter
 # (scripts/dotnet-check.sh): about 7 MB to fetch, 24 MB installed. What they recommend (binfmt
 # registration, more encodings) is not needed.
-bare=(mono-runtime mono-mcs)
+bare=(mono-runtime mono-mcs
+# A virtual X server and Mesa's OpenGL ES 2 on the CPU, for the test that compares the GLES2
+# renderer with the software one in a window (GlesRenderer.*): about 45 MB to fetch, most of it
+# Mesa's LLVM.
+      xvfb libgles2 libegl1 libgl1-mesa-dri)
 absent() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"

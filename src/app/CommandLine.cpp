@@ -28,7 +28,9 @@ const char* CommandLineHelp() {
            "  --record FILE         write this session's input as such a script\n"
            "  --screenshot OUT.png  write the last frame\n"
            "  --stats FILE          write the run's frame times, CPU and memory (docs/performance.md)\n"
-           "  --size WxH            headless screen size (default 1280x720)\n"
+           "  --size WxH            headless screen size, or the window's (default 1280x720)\n"
+           "  --renderer R          the window's renderer: software, gles2 or auto (default)\n"
+           "  --fixed-step          a window's frames advance the game by 1/30 s each, as headless ones do\n"
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
            "  --continue            continue the saved slot (with --slot) as Load Game does\n"
@@ -82,6 +84,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.bot = true;
         else if (a == "--no-audio")
             o.platform.audio = false;
+        else if (a == "--fixed-step")
+            o.platform.fixedStep = true;
         else if (a == "--frames") {
             if (!intValue(n) || n < 1) return fail("--frames needs a positive number");
             o.platform.frames = n;
@@ -112,6 +116,11 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             if (!value(o.platform.statsPath)) return fail("--stats needs a file");
         } else if (a == "--screenshot") {
             if (!value(o.platform.screenshotPath)) return fail("--screenshot needs a file");
+        } else if (a == "--renderer") {
+            if (!value(o.platform.renderer) ||
+                (o.platform.renderer != "software" && o.platform.renderer != "gles2" &&
+                 o.platform.renderer != "auto"))
+                return fail("--renderer is one of software, gles2, auto");
         } else if (a == "--scene") {
             if (!value(o.scene)) return fail("--scene needs a name");
         } else if (a == "--size") {
@@ -160,6 +169,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         }
     }
     if (o.newGame && o.continueGame) return fail("--new-game and --continue exclude each other");
+    if (o.platform.headless && o.platform.renderer == "gles2")
+        return fail("--renderer gles2 needs a window: headless runs draw with the software renderer");
     if ((o.botStages || o.botHang) && !o.bot) return fail("--bot-stages and --bot-hang go with --bot");
     if (!o.skills.empty()) {
         if (!o.newGame) return fail("--skills only goes with --new-game");

@@ -54,6 +54,7 @@ struct Platform::Impl {
     uint64_t nextFrameTicks = 0;  // when the next frame is due (window backend)
     std::unique_ptr<FrameStats> stats;
     StaticPrefix prefix;
+    DrawCounts drawCounts;
 
     void Broadcast(void (Behaviour::*fn)()) {
         auto list = world->Behaviours();
@@ -121,7 +122,7 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     App::ClearQuit();
     p.world = std::make_unique<World>();
     p.display = options.headless ? MakeHeadlessDisplay(options.width, options.height)
-                                 : MakeWindowDisplay(options.width, options.height);
+                                 : MakeWindowDisplay(options.width, options.height, options.renderer);
     TextMetrics::SetMeasurer(
         [d = &p.display->Draw()](std::string_view s, float h) { return d->MeasureText(s, h); });
     if (options.audio && !options.headless) p.audio = MakeMixerAudio();
@@ -182,6 +183,10 @@ void Platform::AddScriptLine(const std::string& line) {
     impl_->scripted = true;
 }
 
+DrawCounts Platform::LastDrawCounts() const {
+    return impl_->drawCounts;
+}
+
 int Platform::FramesRun() const {
     return impl_->framesRun;
 }
@@ -200,10 +205,16 @@ void Platform::Impl::Draw(bool capture) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationIndex < b->creationIndex;
     });
-    prefix.Draw(d, list, cam, cam.background);
+    if (opt.keepStaticBack) {
+        prefix.Draw(d, list, cam, cam.background);
+    } else {
+        for (Renderer* r : list) r->Draw(d, cam);
+    }
     world->RunGui();
     for (const Gui::Item& item : Gui::TakeItems())
         if (item.image) d.Picture(*item.image, item.screen, item.tint);
+    drawCounts = d.Counts();
+    drawCounts.kept = opt.keepStaticBack ? static_cast<int>(prefix.LastKept()) : 0;
     if (capture) lastCapture = display->Capture();
     display->Present();
     if (stats) stats->FirstFrameShown();
@@ -239,7 +250,7 @@ bool Platform::Frame() {
     const uint64_t begun = SDL_GetPerformanceCounter();
     const double interval = static_cast<double>(begun - p.frameStartTicks) / freq;
     float dt = 1.f / Time::kFramesPerSecond;
-    if (!headless) dt = std::clamp(static_cast<float>(interval), 0.f, 0.25f);
+    if (!headless && !p.opt.fixedStep) dt = std::clamp(static_cast<float>(interval), 0.f, 0.25f);
     p.frameStartTicks = begun;
     if (p.background && !App::RunInBackground()) {
         frameLock.unlock();

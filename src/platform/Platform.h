@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawCounts.h"
 #include "platform/Image.h"
 #include "platform/Resources.h"
 
@@ -24,6 +25,15 @@ struct PlatformOptions {
     int frames = 0;                  // 0: run until quit
     std::string statsPath;           // frame times, CPU and memory of the run (FrameStats)
     bool audio = true;
+    // A window's frames advance the game by 1/30 s each, as headless frames do, however long they
+    // take: two runs of one script then show the same moments (renderer comparisons).
+    bool fixedStep = false;
+    // Start frames from a kept picture of their unchanged back (platform/backend/StaticPrefix.h).
+    bool keepStaticBack = true;
+    // The window's SDL renderer: "software", "gles2" (what phones draw with) or "auto" (SDL's
+    // choice; the software renderer on a desktop without a graphics device). Headless runs always
+    // draw with the software renderer.
+    std::string renderer = "auto";
 };
 
 class Platform {
@@ -48,6 +58,8 @@ public:
     // Queues scripted input lines ("0 tap 640 360") as if read from a script file.
     void AddScriptLine(const std::string& line);
     int FramesRun() const;
+    // What the last drawn frame asked of the renderer.
+    DrawCounts LastDrawCounts() const;
     // Called when the application must stop: before closing on a quit request.
     std::function<void()> onQuit;
 

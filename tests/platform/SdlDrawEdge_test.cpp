@@ -1,7 +1,8 @@
-// A picture scaled by SDL's software renderer lands where SDL itself would put it whether it fits on
-// the screen or reaches far past its edge: the drawing cuts copies larger than the screen down to the
-// texels that show (so that SDL needs no temporary surface as large as the whole copy). The cut copy
-// starts on a whole pixel, so a texel's edge may move by one pixel, never more.
+// A picture scaled by SDL's software renderer lands where SDL itself would put it on the rectangle of
+// whole pixels nearest to its edges, whether it fits on the screen or reaches far past its edge: the drawing
+// cuts copies larger than the screen down to the texels that show (so that SDL needs no temporary surface as
+// large as the whole copy). The cut copy starts on a whole pixel, so a texel's edge may move by one pixel,
+// never more.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -88,8 +89,12 @@ TEST(SdlDraw, ScaledCopiesPastTheEdgeLandOnTheSamePixelsAsSdlDrawsThem) {
         SDL_UpdateTexture(tex, nullptr, argb.data(), 7 * 4);
         SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(c.alpha * 255)));
         const SDL_Rect src{0, 0, 7, 5};
-        const SDL_FRect dst{c.x, c.y, 7 * c.scaleX, 5 * c.scaleY};
-        SDL_RenderCopyF(reference.renderer, tex, &src, &dst);
+        // The drawing moves the frame to the nearest whole pixel (as the direct drawing does) and puts
+        // its far edges on the nearest whole pixel too.
+        const int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+        const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(static_cast<float>(x0) + 7 * c.scaleX)) - x0,
+                           static_cast<int>(std::lround(static_cast<float>(y0) + 5 * c.scaleY)) - y0};
+        SDL_RenderCopy(reference.renderer, tex, &src, &dst);
         SDL_DestroyTexture(tex);
         const std::vector<uint32_t> a = drawn.Pixels(), b = reference.Pixels();
         // Every pixel shows what SDL shows there or one pixel beside it.

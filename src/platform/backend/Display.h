@@ -25,5 +25,6 @@ public:
     virtual bool Headless() const = 0;
 };
 
-std::unique_ptr<Display> MakeWindowDisplay(int width, int height);
+// renderer: "software", "gles2" or "auto" (PlatformOptions::renderer).
+std::unique_ptr<Display> MakeWindowDisplay(int width, int height, const std::string& renderer);
 std::unique_ptr<Display> MakeHeadlessDisplay(int width, int height);

@@ -13,6 +13,8 @@ namespace {
 // How long a picture read from a file keeps its texture without being drawn: 5 seconds. It comes
 // back from its file when drawn again, so what a stage no longer shows leaves memory by itself.
 constexpr int kIdleTextureFrames = 150;
+// The texture side every OpenGL ES 2 phone the game targets supports.
+constexpr int kPhoneTextureSide = 2048;
 
 struct TextureSlot {
     SDL_Texture* tex = nullptr;          // made when first needed (a direct target rarely does)
@@ -46,7 +48,9 @@ std::vector<std::string> Lines(std::string_view text) {
 SdlDraw::SdlDraw(SDL_Renderer* r, int width, int height)
     : r_(r), w_(width), h_(height), alive_(std::make_shared<bool>(true)) {
     SDL_RendererInfo info;
-    software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = r && SDL_GetRendererInfo(r, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    targets_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 namespace {
@@ -78,6 +82,35 @@ void KeepOnScreen(SDL_Rect& src, SDL_FRect& dst, float w, float h) {
     }
 }
 }  // namespace
+
+// Every edge lands on a whole pixel of the output (the window may scale the logical screen), once,
+// here: left to SDL, its software renderer truncates a scaled float edge, GL covers the pixels whose
+// centres fall inside, and the direct drawing of headless runs rounds - three placements a pixel
+// apart. Rounded here, all three cover the same pixels and sample the same texels.
+SDL_FRect SdlDraw::OnPixels(float x0, float y0, float x1, float y1) const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    const float X0 = std::round(x0 * sx), X1 = std::round(x1 * sx);
+    const float Y0 = std::round(y0 * sy), Y1 = std::round(y1 * sy);
+    if (!software_) {
+        // A scaled copy's pixel centre can fall exactly on a texel edge; SDL's software stretch
+        // steps in truncated fixed point and takes the texel before, so GL's rectangle sits a
+        // 32nd of a pixel later to take the same one. Pixel coverage is unchanged.
+        constexpr float kTie = 1.f / 32;
+        return {(X0 + kTie) / sx, (Y0 + kTie) / sy, (X1 - X0) / sx, (Y1 - Y0) / sy};
+    }
+    // The software renderer truncates toward zero after scaling: a quarter pixel inward keeps a
+    // product a hair below a whole number from landing a pixel short.
+    auto in = [](float v) { return v + (v < 0 ? -0.25f : 0.25f); };
+    return {in(X0) / sx, in(Y0) / sy, (X1 - X0 + 0.25f) / sx, (Y1 - Y0 + 0.25f) / sy};
+}
+
+void SdlDraw::Count(const void* texture, SDL_BlendMode blend) {
+    ++counts_.commands;
+    if (texture == batchTexture_ && blend == batchBlend_) return;
+    ++counts_.batches;
+    batchTexture_ = texture, batchBlend_ = blend;
+}
 
 void SdlDraw::LoadFont() {
     fontTried_ = true;
@@ -133,6 +166,10 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
     }
     if (wantTexture) {
         if (!slot->tex) {
+            // Phones' GLES2 drivers promise 2048 pixels a side, some no more: the art keeps within it.
+            if (img.Width() > kPhoneTextureSide || img.Height() > kPhoneTextureSide)
+                Log::Once("Draw: a " + std::to_string(img.Width()) + "x" + std::to_string(img.Height()) +
+                          " picture is larger than some phones' textures allow");
             // ARGB8888 is the format SDL's software blitters have fast blending paths for.
             slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.Width(),
                                           img.Height());
@@ -176,6 +213,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
         auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
         if (slot->spans) {
             if (queued_) SDL_RenderFlush(r_), queued_ = false;  // keep the drawing order
+            Count(slot, SDL_BLENDMODE_BLEND);
             // Rounded as the whole frame would be, so a trimmed frame's pixels land where they did.
             slot->spans->Blit(direct_, src.x, src.y, src.w, src.h,
                               static_cast<int>(std::lround(frameX)) + offX,
@@ -188,9 +226,18 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
-    if (degrees == 0 && flip == 0) {
-        if (software_ && !pixelSize) KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
-        SDL_RenderCopyF(r_, tex, &src, &dst);
+    Count(s.image->texture.get(), SDL_BLENDMODE_BLEND);
+    if (degrees == 0) {
+        if (software_ && !pixelSize && flip == 0)
+            KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
+        // Rounded as the direct drawing rounds the whole frame: the trimmed part sits on whole
+        // pixels of it.
+        const float left = std::round(frameX) + (dst.x - frameX), top = std::round(frameY) + (dst.y - frameY);
+        dst = OnPixels(left, top, left + dst.w, top + dst.h);
+        if (flip == 0)
+            SDL_RenderCopyF(r_, tex, &src, &dst);
+        else
+            SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
         SDL_FPoint center{pivotLeft - static_cast<float>(offX) * ax,
                           pivotTop - static_cast<float>(offY) * ay};
@@ -203,23 +250,27 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-    SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+    SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
     queued_ = true;
+    Count(img.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
 void SdlDraw::FillRect(const Rect& screen, Color c) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+    SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
     SDL_RenderFillRectF(r_, &dst);
     queued_ = true;
+    Count(nullptr, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDraw::Clear(Color c) {
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
     SDL_RenderClear(r_);
     queued_ = true;
+    if (SDL_GetRenderTarget(r_) == nullptr) counts_ = {};
+    BreakBatch();
 }
 
 TTF_Font* SdlDraw::FontOf(int pixelHeight) {
@@ -284,12 +335,14 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
         TextEntry* e = LineTexture(lines[i], size);
         if (!e) continue;
         float lx = align == TextAlign::Left ? x : align == TextAlign::Right ? x - e->w : x - e->w / 2.f;
-        SDL_FRect dst{std::round(lx), std::round(top + skip * static_cast<float>(i)),
-                      static_cast<float>(e->w), static_cast<float>(e->h)};
+        const float ly = std::round(top + skip * static_cast<float>(i));
+        SDL_FRect dst = OnPixels(std::round(lx), ly, std::round(lx) + static_cast<float>(e->w),
+                                 ly + static_cast<float>(e->h));
         SDL_SetTextureColorMod(e->tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(e->tex, Byte(c.a));
         SDL_RenderCopyF(r_, e->tex, nullptr, &dst);
         queued_ = true;
+        Count(e->tex, SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -323,7 +376,8 @@ void SdlDraw::Touch(const Image& img) {
 
 void SdlDraw::SnapshotBegin(Color background) {
     hasSnapshot_ = false;
-    if (direct_) return;  // the direct target is copied when the part is done
+    if (direct_) return;    // the direct target is copied when the part is done
+    if (!targets_) return;  // nothing is kept: every frame draws its back
     int tw = 0, th = 0;
     if (snapshotTex_) SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
     if (!snapshotTex_ || tw != w_ || th != h_) {
@@ -348,6 +402,7 @@ void SdlDraw::SnapshotEnd() {
     }
     if (!snapshotTex_ || SDL_GetRenderTarget(r_) != snapshotTex_) return;
     SDL_SetRenderTarget(r_, nullptr);
+    BreakBatch();
     hasSnapshot_ = true;
     Restore();
 }
@@ -361,14 +416,18 @@ bool SdlDraw::Restore() {
             std::memcpy(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch,
                         &snapshotPx_[static_cast<size_t>(y) * direct_->w],
                         static_cast<size_t>(direct_->w) * 4);
+        Count(&snapshotPx_, SDL_BLENDMODE_NONE);
         return true;
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
     if (tw != w_ || th != h_) return hasSnapshot_ = false;
     SDL_SetTextureBlendMode(snapshotTex_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(r_, snapshotTex_, nullptr, nullptr);
+    // Scaled to the window as any copy is, so both renderers take the same texels of it.
+    const SDL_FRect all = OnPixels(0, 0, static_cast<float>(w_), static_cast<float>(h_));
+    SDL_RenderCopyF(r_, snapshotTex_, nullptr, &all);
     queued_ = true;
+    Count(snapshotTex_, SDL_BLENDMODE_NONE);
     return true;
 }
 

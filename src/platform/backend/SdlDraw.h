@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/DrawCounts.h"
 
 class SdlDraw : public DrawTarget {
 public:
@@ -40,6 +41,8 @@ public:
     void SnapshotEnd();
     bool Restore();
     void DropSnapshot();
+    // Since the last Clear (the frame's start).
+    const DrawCounts& Counts() const { return counts_; }
 
 private:
     // The backend's copy of a picture (a TextureSlot): an SDL texture when needTexture, the
@@ -53,6 +56,11 @@ private:
         int w = 0, h = 0, lastFrame = 0;
     };
     TextEntry* LineTexture(const std::string& line, int size);
+    // The rectangle to hand SDL for logical-screen edges x0..x1, y0..y1 (see SdlDraw.cpp).
+    SDL_FRect OnPixels(float x0, float y0, float x1, float y1) const;
+    // One command on this texture (a picture's slot, a text line; nullptr: a fill).
+    void Count(const void* texture, SDL_BlendMode blend);
+    void BreakBatch() { batchTexture_ = &counts_; }
 
     SDL_Renderer* r_;
     int w_, h_;
@@ -68,5 +76,9 @@ private:
     std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
     bool hasSnapshot_ = false;
     bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
+    bool targets_ = false;   // the renderer draws into textures (the kept picture needs it)
     bool queued_ = false;    // SDL has drawing queued that must land before a direct write
+    DrawCounts counts_;
+    const void* batchTexture_ = &counts_;  // no texture yet (nullptr is the fills')
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
 };

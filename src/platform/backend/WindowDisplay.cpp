@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/backend/Display.h"
 #include "platform/backend/SdlEvents.h"
@@ -30,22 +32,60 @@ constexpr Uint32 kWindowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_RESIZABLE | S
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
 
+int DriverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+// choice: "software", "gles2" or "auto". An explicit choice that cannot be had is an error rather
+// than a quiet fallback, so a comparison of the two never compares one with itself.
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& choice) {
+    SDL_Renderer* r = nullptr;
+    if (choice == "gles2") {
+        const int index = DriverIndex("opengles2");
+        if (index < 0) throw std::runtime_error("renderer: this SDL has no opengles2 driver");
+        // SDL queues and merges draws only when asked to once a driver is named.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        r = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED);
+        if (!r) throw std::runtime_error(std::string("renderer opengles2: ") + SDL_GetError());
+        return r;
+    }
+    if (choice == "software" || NoGpu()) {
+        // The window's picture in plain memory, not behind a hidden accelerated renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
+    return r;
+}
+
+void LogRenderer(SDL_Renderer* r, const std::string& choice) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) return;
+    // The software renderer reports no limit (0) on its textures.
+    const std::string limit = info.max_texture_width > 0
+                                  ? "textures up to " + std::to_string(info.max_texture_width) + "x" +
+                                        std::to_string(info.max_texture_height)
+                                  : "no texture size limit";
+    Log::Write("Renderer: " + std::string(info.name) + " (asked: " + choice + "), " + limit +
+               ((info.flags & SDL_RENDERER_TARGETTEXTURE) ? ", render targets" : ", no render targets"));
+}
+
 // A real window (or the phone's screen). The logical screen is 720 pixels high and as wide as the
 // window's aspect ratio (kept between 4:3 and 21:9), scaled without distortion.
 class WindowDisplay : public Display {
 public:
-    WindowDisplay(int w, int h) {
+    WindowDisplay(int w, int h, const std::string& choice) {
         window_ = SDL_CreateWindow("Stonecrawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    kWindowFlags);
         if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
-        if (NoGpu()) {
-            // The window's picture in plain memory, not behind a hidden accelerated renderer.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        } else {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        }
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
+        renderer_ = CreateRenderer(window_, choice);
+        LogRenderer(renderer_, choice);
         draw_ = std::make_unique<SdlDraw>(renderer_, w, h);
         Resize();
     }
@@ -90,6 +130,6 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Display> MakeWindowDisplay(int width, int height) {
-    return std::make_unique<WindowDisplay>(width, height);
+std::unique_ptr<Display> MakeWindowDisplay(int width, int height, const std::string& renderer) {
+    return std::make_unique<WindowDisplay>(width, height, renderer);
 }
