@@ -31,7 +31,8 @@ TEST(InputScript, TapHoldsForOneFrameHoldKeepsAndKeysArriveOnTheirFrame) {
 
 TEST(InputScript, MalformedLinesSayWhatIsWrong) {
     InputScript s;
-    for (const char* bad : {"x tap 1 2", "3 tap 1", "3 fly", "3 key Hyper", "-1 release"}) {
+    for (const char* bad : {"x tap 1 2", "3 tap 1", "3 fly", "3 key Hyper", "-1 release", "3 finger",
+                            "3 finger down 5", "3 finger2 sideways 1 2", "3 resize 0 720", "3 resize 960"}) {
         std::string err;
         EXPECT_FALSE(s.AddLine(bad, 7, &err)) << bad;
         EXPECT_NE(err.find("line 7"), std::string::npos) << err;
