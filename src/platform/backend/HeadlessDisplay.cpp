@@ -31,9 +31,13 @@ public:
             ReadEvent(e, input, ev);
         }
         // A software renderer loses nothing, so the loss is made real: a new renderer, none of the
-        // old textures, as a phone has after its GL context went. The drawing must make them again.
+        // old textures, as a phone has after its GL context went; the kept picture emptied, as a
+        // target texture is after a reset. The drawing must make them again.
         if (ev.deviceReset) Reopen(surface_->w, surface_->h);
-        if (ev.targetsReset) draw_->TargetsLost();
+        if (ev.targetsReset) {
+            draw_->ClearTargets();
+            draw_->TargetsLost();
+        }
     }
     SdlDraw& Draw() override { return *draw_; }
     void Present() override { SDL_RenderPresent(renderer_); }

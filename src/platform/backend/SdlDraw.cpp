@@ -355,6 +355,10 @@ void SdlDraw::TargetsLost() {
     hasSnapshot_ = false;
 }
 
+void SdlDraw::ClearTargets() {
+    std::fill(snapshotPx_.begin(), snapshotPx_.end(), 0u);
+}
+
 SdlDraw::Released SdlDraw::ReleaseUnused() {
     // Drawn in the last frame: marked with the frame before it (see EndFrame).
     const int recent = frame_ - 1;

@@ -41,6 +41,9 @@ public:
     void Rebind(SDL_Renderer* r, int width, int height);
     // What was drawn into target textures is gone: the kept picture of the frame is drawn anew.
     void TargetsLost();
+    // Empties the kept picture as a reset empties a GPU's target textures (a direct target keeps it
+    // in plain memory, which no reset touches: the headless display makes the loss real this way).
+    void ClearTargets();
     // Short of memory: lets go of the textures of pictures and texts not drawn in the last frame,
     // made again if drawn later. Counts what went.
     struct Released {
