@@ -151,3 +151,33 @@ TEST(Lifecycle, LowMemoryFreesWhatTheScreenDoesNotNeedAndDrawsTheSame) {
     EXPECT_NE(log.find(" textures, ", at), std::string::npos) << log.substr(at);
 }
 }  // namespace
+
+namespace {
+// What the mixer is told, without a sound device.
+class PausableAudio : public AudioDevice {
+public:
+    int Play(const AudioClip&, bool, float) override { return -1; }
+    void Stop(int) override {}
+    bool IsPlaying(int) const override { return false; }
+    void Pause(bool p) override { paused.push_back(p); }
+    std::vector<bool> paused;
+};
+
+// In the background the sound holds still and the loop idles; back in the foreground both go on.
+TEST(Lifecycle, TheBackgroundPausesTheSoundAndTheForegroundResumesIt) {
+    GameRun g("Warrior", 1);
+    PausableAudio audio;
+    Audio::SetDevice(&audio);
+    g.Frames(5);
+    SystemEvents::EnterBackground();
+    const int frame = Time::FrameCount();
+    g.Frames(5);
+    EXPECT_EQ(Time::FrameCount(), frame);
+    EXPECT_EQ(audio.paused, std::vector<bool>{true});
+    SystemEvents::EnterForeground();
+    g.Frames(5);
+    EXPECT_GT(Time::FrameCount(), frame);
+    EXPECT_EQ(audio.paused, (std::vector<bool>{true, false}));
+    Audio::SetDevice(nullptr);
+}
+}  // namespace
