@@ -105,9 +105,11 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     // A headless run reads the event queue too (scripts and tests put system events on it), but
     // keeps the default reaction to Ctrl-C rather than turning it into a quit request.
     if (options.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A touch arrives as finger events; SDL's mouse copy of it would be a second tap (the events
-    // still made, by a system that ignores this, are dropped when read).
+    // A touch arrives as finger events and a click as mouse events; SDL's copy of either as the
+    // other would be a second tap (copies still made, by a system that ignores this, are dropped
+    // when read).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);

@@ -63,6 +63,18 @@ TEST(Touch, FingersDriveTheOnePointer) {
          {{true, true, true, false, {640, 180}},
           {false, false, false, false, {640, 180}},
           {false, false, false, false, {640, 180}}}},
+        {"the finger copy of a click, in its frame and the next, is no second click",
+         {[] {
+              PointerDown({640, 180}), MouseFingerDown({0.5f, 0.25f});
+              PointerUp({640, 180});
+          },
+          [] {
+              MouseFingerUp({0.5f, 0.25f}), MouseFingerDown({0.5f, 0.25f}), MouseFingerUp({0.5f, 0.25f});
+          },
+          [] {}},
+         {{true, true, true, false, {640, 180}},
+          {false, false, false, false, {640, 180}},
+          {false, false, false, false, {640, 180}}}},
         {"a second finger neither moves the pointer nor taps, even after the first lifts",
          {[] {
               FingerDown(0, {0.5f, 0.25f});

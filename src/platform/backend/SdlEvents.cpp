@@ -74,13 +74,17 @@ void ReadEvent(const SDL_Event& e, InputFrame& input, DisplayEvents& ev) {
         case SDL_RENDER_TARGETS_RESET:
             ev.targetsReset = true;
             break;
+        // And the other way round (by default on Android and iOS): a mouse's click as a finger.
         case SDL_FINGERDOWN:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             input.FingerDown(FingerOf(e.tfinger), FingerPoint(e.tfinger));
             break;
         case SDL_FINGERMOTION:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             input.FingerMove(FingerOf(e.tfinger), FingerPoint(e.tfinger));
             break;
         case SDL_FINGERUP:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             input.FingerUp(FingerOf(e.tfinger), FingerPoint(e.tfinger));
             break;
         // SDL copies every touch as mouse events too (unless told not to, and not every system

@@ -27,10 +27,10 @@ void PushButton(Uint32 type, Vec2 at, Uint32 which) {
     Push(e);
 }
 
-void PushFinger(Uint32 type, int finger, Vec2 at) {
+void PushFinger(Uint32 type, int finger, Vec2 at, SDL_TouchID device = kTouchScreen) {
     SDL_Event e{};
     e.type = type;
-    e.tfinger.touchId = kTouchScreen;
+    e.tfinger.touchId = device;
     e.tfinger.fingerId = finger;
     e.tfinger.x = at.x;
     e.tfinger.y = at.y;
@@ -75,6 +75,12 @@ void TouchMouseDown(Vec2 at) {
 }
 void TouchMouseUp(Vec2 at) {
     PushButton(SDL_MOUSEBUTTONUP, at, SDL_TOUCH_MOUSEID);
+}
+void MouseFingerDown(Vec2 normalised) {
+    PushFinger(SDL_FINGERDOWN, 0, normalised, SDL_MOUSE_TOUCHID);
+}
+void MouseFingerUp(Vec2 normalised) {
+    PushFinger(SDL_FINGERUP, 0, normalised, SDL_MOUSE_TOUCHID);
 }
 void BackKey() {
     PushKey(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK, SDLK_AC_BACK);

@@ -15,6 +15,9 @@ void FingerUp(int finger, Vec2 normalised);
 // The mouse events SDL makes of a touch, at a logical point: they must not count as a second tap.
 void TouchMouseDown(Vec2 at);
 void TouchMouseUp(Vec2 at);
+// The finger SDL makes of a mouse's click (on Android and iOS unless told not to), normalised.
+void MouseFingerDown(Vec2 normalised);
+void MouseFingerUp(Vec2 normalised);
 void BackKey();                           // the Android back button, pressed and let go
 void EnterBackground();                   // the system is about to send the app to the background
 void EnterForeground();                   // the app is back on screen
