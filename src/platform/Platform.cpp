@@ -248,6 +248,8 @@ bool Platform::Frame() {
     std::unique_lock frameLock(p.filter->FrameLock());
     Input::State state = p.live.Take();
     if (p.scripted && p.script.TakeBackground()) SystemEvents::EnterBackground();
+    // Read by the next poll; the frames in between idle as a phone's loop does in the background.
+    if (p.scripted && p.background && p.script.TakeForeground()) SystemEvents::EnterForeground();
 
     if (ev.enteredBackground) p.EnterBackground();
     if (ev.enteredForeground) p.EnterForeground();
@@ -266,8 +268,9 @@ bool Platform::Frame() {
     p.frameStartTicks = begun;
     if (p.background && !App::RunInBackground()) {
         frameLock.unlock();
-        // Nothing brings a headless run back to the foreground: it idles at full speed and its idle
-        // frames count against the frame budget, so a run with a budget still ends.
+        // Only a script's "background N" brings a headless run back to the foreground: it idles at
+        // full speed and its idle frames count against the frame budget, so a run with a budget
+        // still ends.
         if (headless) return !(p.opt.frames > 0 && ++p.framesRun >= p.opt.frames);
         SDL_Delay(100);
         return true;

@@ -32,6 +32,7 @@ bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* e
         a.kind = Action::Release;
     } else if (verb == "background") {
         a.kind = Action::Background;
+        if (in >> a.x && a.x < 1) return fail("background needs a positive number of turns, or none");
     } else if (verb == "finger" || verb == "finger2") {
         a.finger = verb == "finger2" ? 1 : 0;
         std::string what;
@@ -48,8 +49,6 @@ bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* e
         }
     } else if (verb == "back") {
         a.kind = Action::Back;
-    } else if (verb == "foreground") {
-        a.kind = Action::Foreground;
     } else if (verb == "lowmemory") {
         a.kind = Action::LowMemory;
     } else if (verb == "devicereset") {
@@ -117,6 +116,7 @@ void InputScript::Apply(int frame, InputFrame& input) {
                 break;
             case Action::Background:
                 background_ = true;
+                awayFor_ = static_cast<int>(a.x);
                 break;
             case Action::FingerDown:
             case Action::FingerMove:
@@ -125,9 +125,6 @@ void InputScript::Apply(int frame, InputFrame& input) {
                 break;
             case Action::Back:
                 SystemEvents::BackKey();
-                break;
-            case Action::Foreground:
-                SystemEvents::EnterForeground();
                 break;
             case Action::LowMemory:
                 SystemEvents::LowMemory();
@@ -149,6 +146,10 @@ Input::State InputScript::StateFor(int frame) {
 
 bool InputScript::TakeBackground() {
     return std::exchange(background_, false);
+}
+
+bool InputScript::TakeForeground() {
+    return awayFor_ > 0 && --awayFor_ == 0;
 }
 
 InputRecorder::InputRecorder(const std::string& path) : f_(std::fopen(path.c_str(), "w")) {

@@ -7,7 +7,8 @@
 //
 // The system's own events, pushed onto SDL's queue for the frame's poll to read as a phone's would:
 // finger down X Y, finger move X Y, finger up [X Y] (the first finger; finger2 the same for a second
-// one), back (the Android back key), foreground, lowmemory, devicereset (the renderer's textures are
+// one), back (the Android back key), background N (away for N turns of the loop, then back: frames do
+// not advance in the background), lowmemory, devicereset (the renderer's textures are
 // lost), resize W H (the screen's new size; a headless run takes it, a window keeps its own).
 #include <cstdio>
 #include <functional>
@@ -34,6 +35,8 @@ public:
     std::function<Vec2(Vec2)> touchPoint;
     // Whether the frame last asked for sends the app to the background; asks once.
     bool TakeBackground();
+    // Whether the app, sent away by "background N", comes back now; asked once a turn of the loop.
+    bool TakeForeground();
 
 private:
     struct Action {
@@ -47,7 +50,6 @@ private:
             FingerMove,
             FingerUp,
             Back,
-            Foreground,
             LowMemory,
             DeviceReset,
             Resize
@@ -63,6 +65,7 @@ private:
     Vec2 fingerAt_[2];  // where each finger last touched
     int lastFrame_ = -1;
     bool background_ = false;
+    int awayFor_ = 0;  // turns of the loop until a scripted return to the foreground, 0: none
 };
 
 class InputRecorder {
