@@ -22,6 +22,11 @@ public:
     virtual int Play(const AudioClip& clip, bool loop, float volume) = 0;
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // The app left the screen (true) or came back: every voice holds still, and goes on from there.
+    virtual void Pause(bool /*paused*/) {}
+    // Short of memory: lets go of the decoded sounds no voice is playing (decoded again when next
+    // played). Returns how many went.
+    virtual int ReleaseIdle() { return 0; }
 };
 
 class AudioSource : public Behaviour {

@@ -46,6 +46,9 @@ public:
     virtual void OnGUI() {}
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The logical screen changed size (a rotation, a split screen, a folding phone, a resized
+    // window), before the frame's logic: whatever was placed for the old size is placed again.
+    virtual void OnScreenResized() {}
 
     // Named operations that animation events and SendMessage may call.
     using Handler = std::function<void(const MessageArg&)>;

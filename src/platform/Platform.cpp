@@ -48,6 +48,7 @@ struct Platform::Impl {
     std::unique_ptr<AppEventFilter> filter;
     bool background = false;
     bool quitDelivered = false;
+    int screenW = 0, screenH = 0;  // the logical size the scene was last laid out for
     int framesRun = 0;
     std::shared_ptr<Image> lastCapture;
     uint64_t frameStartTicks = 0;
@@ -71,7 +72,23 @@ struct Platform::Impl {
     void EnterBackground() {
         if (background) return;
         background = true;
+        Audio::Device().Pause(true);
         BroadcastPause(true);
+    }
+    void EnterForeground() {
+        if (!background) return;
+        background = false;
+        Audio::Device().Pause(false);
+        BroadcastPause(false);
+    }
+    void ReleaseMemory();
+    void NoticeScreenSize() {
+        if (Screen::Width() == screenW && Screen::Height() == screenH) return;
+        const bool first = screenW == 0;
+        screenW = Screen::Width(), screenH = Screen::Height();
+        if (first) return;
+        Log::Write("Screen: now " + std::to_string(screenW) + " x " + std::to_string(screenH));
+        Broadcast(&Behaviour::OnScreenResized);
     }
     void DeliverQuit() {
         if (quitDelivered) return;
@@ -90,6 +107,11 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     // A headless run reads the event queue too (scripts and tests put system events on it), but
     // keeps the default reaction to Ctrl-C rather than turning it into a quit request.
     if (options.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A touch arrives as finger events and a click as mouse events; SDL's copy of either as the
+    // other would be a second tap (copies still made, by a system that ignores this, are dropped
+    // when read).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -120,6 +142,7 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();
     App::ClearQuit();
+    App::SetRunInBackground(false);  // what a new process starts with, whatever ran before it
     p.world = std::make_unique<World>();
     p.display = options.headless ? MakeHeadlessDisplay(options.width, options.height)
                                  : MakeWindowDisplay(options.width, options.height, options.renderer);
@@ -128,6 +151,8 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     if (options.audio && !options.headless) p.audio = MakeMixerAudio();
     Audio::SetDevice(p.audio.get());
 
+    p.script.touchPoint = [d = p.display.get()](Vec2 at) { return d->TouchPoint(at); };
+    p.screenW = Screen::Width(), p.screenH = Screen::Height();
     if (!options.scriptPath.empty()) {
         std::string err;
         if (!p.script.LoadFile(options.scriptPath, &err)) throw std::runtime_error("input script: " + err);
@@ -221,25 +246,36 @@ void Platform::Impl::Draw(bool capture) {
     if (d.EndFrame(Time::FrameCount()) > 0) Process::TrimHeap();
 }
 
+void Platform::Impl::ReleaseMemory() {
+    // What the screen shows now was drawn last frame; everything else can come back from its file.
+    const SdlDraw::Released drawn = display->Draw().ReleaseUnused();
+    const Resources::ReleasedCaches cached = Resources::ReleaseUnused();
+    const int pixels = Resources::ReleaseIdle(Time::FrameCount(), 0);
+    const int sounds = Audio::Device().ReleaseIdle();
+    Process::TrimHeap();
+    Log::Write("Memory: the system is short of memory; freed " + std::to_string(drawn.textures) +
+               " textures, " + std::to_string(drawn.texts) + " text pictures, " +
+               std::to_string(cached.sheets) + " sprite sheets, " + std::to_string(cached.pictures) +
+               " pictures, " + std::to_string(pixels) + " decoded pictures, " +
+               std::to_string(cached.sounds + sounds) + " sounds");
+}
+
 bool Platform::Frame() {
     Impl& p = *impl_;
     DisplayEvents ev;
+    // The script's input, and its system events pushed for the poll to read as a phone's.
+    if (p.scripted) p.script.Apply(Time::FrameCount(), p.live);
     p.display->Poll(p.live, ev);
     // From here to the end of the frame the lifecycle filter waits rather than act mid-frame.
     std::unique_lock frameLock(p.filter->FrameLock());
     Input::State state = p.live.Take();
-    if (p.scripted) {
-        std::vector<Key> keys = std::move(state.keys);
-        state = p.script.StateFor(Time::FrameCount());
-        state.keys.insert(state.keys.end(), keys.begin(), keys.end());
-        if (p.script.TakeBackground()) SystemEvents::EnterBackground();
-    }
+    if (p.scripted && p.script.TakeBackground()) SystemEvents::EnterBackground();
+    // Read by the next poll; the frames in between idle as a phone's loop does in the background.
+    if (p.scripted && p.background && p.script.TakeForeground()) SystemEvents::EnterForeground();
 
     if (ev.enteredBackground) p.EnterBackground();
-    if (ev.enteredForeground && p.background) {
-        p.background = false;
-        p.BroadcastPause(false);
-    }
+    if (ev.enteredForeground) p.EnterForeground();
+    if (ev.lowMemory) p.ReleaseMemory();
     if (ev.quit || App::QuitRequested() || p.quitDelivered) {
         p.DeliverQuit();
         return false;
@@ -254,13 +290,15 @@ bool Platform::Frame() {
     p.frameStartTicks = begun;
     if (p.background && !App::RunInBackground()) {
         frameLock.unlock();
-        // Nothing brings a headless run back to the foreground: it idles at full speed and its idle
-        // frames count against the frame budget, so a run with a budget still ends.
+        // Only a script's "background N" brings a headless run back to the foreground: it idles at
+        // full speed and its idle frames count against the frame budget, so a run with a budget
+        // still ends.
         if (headless) return !(p.opt.frames > 0 && ++p.framesRun >= p.opt.frames);
         SDL_Delay(100);
         return true;
     }
 
+    p.NoticeScreenSize();
     Input::SetFrameState(state);
     if (p.recorder) p.recorder->Frame(Time::FrameCount(), state);
     p.world->RunLogic(dt);

@@ -502,6 +502,21 @@ int ReleaseIdle(int frame, int idleFrames) {
     return released;
 }
 
+ReleasedCaches ReleaseUnused() {
+    auto& c = C();
+    ReleasedCaches out;
+    // Held by the cache alone: nothing on the current scene uses it, and it loads again if wanted.
+    const auto alone = [](const auto& p) { return p && p.use_count() == 1; };
+    out.sheets = static_cast<int>(std::erase_if(c.sheets, [&](const auto& kv) {
+        return alone(kv.second) && std::all_of(kv.second->frames.begin(), kv.second->frames.end(), alone);
+    }));
+    // A picture the game has drawn on is its own, not a copy of a file: it stays.
+    const auto freeImage = [&](const auto& kv) { return alone(kv.second) && kv.second->Reloadable(); };
+    out.pictures = static_cast<int>(std::erase_if(c.images, freeImage) + std::erase_if(c.pages, freeImage));
+    out.sounds = static_cast<int>(std::erase_if(c.clips, [&](const auto& kv) { return alone(kv.second); }));
+    return out;
+}
+
 // The template builder needs nested templates by path.
 std::shared_ptr<const nlohmann::json> TemplateJson(std::string_view path) {
     return LoadTemplateJson(path);

@@ -60,6 +60,13 @@ bool LoadSceneObjects(std::string_view sceneName);
 // Returns how many pictures let go.
 int ReleaseIdle(int frame, int idleFrames);
 
+// Short of memory: drops the cached sprite sheets, pictures and sounds nothing holds any more (those
+// of stages and screens left behind); they load again when next asked for.
+struct ReleasedCaches {
+    int sheets = 0, pictures = 0, sounds = 0;
+};
+ReleasedCaches ReleaseUnused();
+
 // Drops cached pictures, templates and controllers (tests; the end of the process).
 void ClearCache();
 }  // namespace Resources

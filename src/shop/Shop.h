@@ -78,6 +78,8 @@ public:
     void OnDestroy() override;
     void Update() override;
     void UpdateTexts() override;
+    // The article's card stays beside where it was, inside the new screen.
+    void OnScreenResized() override;
     bool ManageClick(Vec2 screenPoint) override;
 
     // --- Stock (ShopStock.cpp) ---

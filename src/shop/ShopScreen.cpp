@@ -73,6 +73,10 @@ void Shop::Update() {
     Refresh();
 }
 
+void Shop::OnScreenResized() {
+    if (Article && Article->Shown()) Article->MoveTo({Article->Area.x, Article->Area.y});
+}
+
 void Shop::Refresh() {
     const PlayerManager* hero = GlobalVars::Sprite;
     GoldTxt->text = GlobalVars::SetText(232, std::to_string(hero ? hero->Gold : 0));

@@ -22,13 +22,23 @@ FrontScreen::FrontScreen() {
     frame = nullptr;
 }
 
-void FrontScreen::Awake() {
-    Panel::Awake();
-    // The backdrop is painted for 16:9; wider screens scale it up so no bare band shows at the sides.
+namespace {
+// The backdrop is painted for 16:9; wider screens scale it up so no bare band shows at the sides.
+void FitBackdrop() {
     if (GameObject* backdrop = World::Current().Find("Backdrop")) {
         const float k = std::max(1.f, Camera::Main().Aspect() / (16.f / 9.f));
         backdrop->localScale = {k, k, 1};
     }
+}
+}  // namespace
+
+void FrontScreen::Awake() {
+    Panel::Awake();
+    FitBackdrop();
+}
+
+void FrontScreen::OnScreenResized() {
+    FitBackdrop();
 }
 
 bool FrontScreen::ManageKey(Key key) {

@@ -12,6 +12,7 @@ class FrontScreen : public Panel {
 public:
     FrontScreen();
     void Awake() override;
+    void OnScreenResized() override;
     // Escape (the back key) does the screen's Back, when it has one.
     bool ManageKey(Key key) override;
 

@@ -344,6 +344,23 @@ Rect InventoryMenu::TutoArea(int index) const {
     return Centred(kTutoCentres[static_cast<size_t>(index)], kTutoSize).OnScreen();
 }
 
+void InventoryMenu::OnScreenResized() {
+    Inventory* inv = Model();
+    if (const Dropped* item = inv ? inv->BagItem(inv->SelectedObj) : nullptr) {
+        // As SelectCell places them, leaving the tutorials as they are.
+        objectInfo_->SetInfo(*item, kInfoTopLeft + ScreenOrigin(), true);
+        const auto slot = Inventory::SlotFor(item->GetItemKind());
+        const Dropped* worn = slot && inv->MayEquip(*item) ? inv->SlotItem(*slot) : nullptr;
+        if (worn && equippedInfo_->Shown())
+            equippedInfo_->SetInfo(*worn, kInfoTopLeft + ScreenOrigin() + Vec2{0, objectInfo_->Height() + 8},
+                                   false);
+    } else {
+        // A worn item's card: it comes back at the next tap on its slot.
+        objectInfo_->Hide();
+        equippedInfo_->Hide();
+    }
+}
+
 void InventoryMenu::SelectCell(int cell) {
     Inventory* inv = Model();
     Dropped* item = inv->BagItem(cell);

@@ -38,6 +38,8 @@ public:
     void OnDestroy() override;
     void LateUpdate() override;
     void UpdateTexts() override;
+    // The item cards are placed from the screen's centre when shown: shown again for the new centre.
+    void OnScreenResized() override;
     bool ManageClick(Vec2 screenPoint) override;
     bool ManageKey(Key key) override;
 

@@ -42,7 +42,7 @@ void PersoMenu::Awake() {
     UpdateTexts();
 }
 
-void PersoMenu::BuildClass(size_t k) {
+void PersoMenu::BuildCard(size_t k) {
     const HeroClass c = kOrder[k];
     const std::string name(HeroClassName(c));
     const Layout l = LayoutFor(static_cast<float>(Screen::Width()));
@@ -50,12 +50,28 @@ void PersoMenu::BuildClass(size_t k) {
     const Vec2 at{l.x[k], kCardY[k]};
     ClassParts& p = classes_[k];
     GameObject* holder = World::Current().Create(name, gameObject);
+    p.card = holder;
     p.button = AddPictureButton(
         holder, name + "Btn", "Art/Menus/PortraitNiche", 0, "center", at, {ButtonWidth * s, kCardH * s},
         [this, c] { Select(c); }, 20);
     AddHeroFigure(holder, c, StartingLooks(c), "center", {at.x, at.y - 20 * s}, 270 * s, 22);
     p.name = AddText(holder, "Title", "center", {at.x, at.y + (kCardH / 2 + 26) * s}, {ButtonWidth + 40, 44},
                      32 * std::max(0.8f, s), Gold, 24);
+}
+
+void PersoMenu::OnScreenResized() {
+    FrontScreen::OnScreenResized();
+    for (size_t k = 0; k < classes_.size(); ++k) {
+        if (classes_[k].card) World::Current().DestroyImmediate(classes_[k].card);
+        BuildCard(k);
+    }
+    UpdateTexts();
+}
+
+void PersoMenu::BuildClass(size_t k) {
+    const std::string name(HeroClassName(kOrder[k]));
+    ClassParts& p = classes_[k];
+    BuildCard(k);
 
     // The description panel, over the whole middle of the screen (it fits the narrowest, 960).
     GameObject* d = World::Current().Create(name + "Desc", gameObject);

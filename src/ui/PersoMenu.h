@@ -15,6 +15,8 @@ public:
     COMPONENT(PersoMenu)
     void Awake() override;
     void UpdateTexts() override;
+    // The cards are spread over the width: a new width places them anew.
+    void OnScreenResized() override;
 
     void SelectArcher() { Select(HeroClass::Archer); }
     void SelectWarrior() { Select(HeroClass::Warrior); }
@@ -39,6 +41,7 @@ protected:
 
 private:
     struct ClassParts {
+        GameObject* card = nullptr;  // the button, the figure and the name
         Button* button = nullptr;
         TextBox* name = nullptr;
         FrontDialog* desc = nullptr;
@@ -48,6 +51,7 @@ private:
         Button* back = nullptr;
     };
     void BuildClass(size_t k);
+    void BuildCard(size_t k);
     std::array<ClassParts, 4> classes_{};
     TextBox* title_ = nullptr;
     Button* back_ = nullptr;

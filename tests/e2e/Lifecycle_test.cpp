@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
+#include "platform/Audio.h"
 #include "support/ReadAll.h"
 #include "support/TestPlatform.h"
 #include "ui/PauseMenu.h"
@@ -87,5 +91,93 @@ TEST(Lifecycle, AScriptedBackgroundInAHeadlessRunSaves) {
         EXPECT_EQ(SavesLogged(dir), background ? 2 : 1) << cmd;
         EXPECT_TRUE(Saved(dir)) << cmd;
     }
+}
+}  // namespace
+
+namespace {
+// The pictures of a stage's frames 40 to 45, `event` pushed before each of them (nothing when empty);
+// the same seed gives the same run, so two of them differ only by what the events did. Six frames in
+// a row: some start from the kept picture of the unchanged part (StaticPrefix), some draw it anew.
+std::vector<std::shared_ptr<Image>> StageFrames(const std::function<void()>& event,
+                                                std::string* log = nullptr) {
+    GameRun g("Warrior", 1, 1, 5);
+    g.Frames(39);
+    std::vector<std::shared_ptr<Image>> frames;
+    for (int k = 0; k < 6; ++k) {
+        if (event) event();
+        g.Frames(1);
+        frames.push_back(g.Platform()->Capture());
+    }
+    if (log) {
+        std::ifstream f(g.Platform().DataDir() / "debug.log");
+        *log = ReadAll(f);
+    }
+    return frames;
+}
+void ExpectSamePictures(const std::vector<std::shared_ptr<Image>>& a,
+                        const std::vector<std::shared_ptr<Image>>& b, const std::string& what) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t k = 0; k < a.size(); ++k)
+        EXPECT_TRUE(a[k]->Width() == b[k]->Width() && a[k]->Height() == b[k]->Height() &&
+                    a[k]->Raw() == b[k]->Raw())
+            << what << ", frame " << 40 + k;
+}
+
+// A phone that lost its GL context in the background: SDL says so when the app is back, and every
+// texture must be made again from its picture; after a targets reset, what was drawn into target
+// textures. (Headless, the losses are made real: a new renderer, an emptied kept picture.) The frames
+// after them are the same pictures as without.
+TEST(Lifecycle, AfterTheRendererLostItsTexturesTheNextFrameDrawsTheSameStage) {
+    const auto plain = StageFrames(nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> event;
+    };
+    const Case cases[] = {
+        {"device reset", [] { SystemEvents::DeviceReset(); }},
+        {"targets reset", [] { SystemEvents::TargetsReset(); }},
+        {"both, as a phone may send them", [] { SystemEvents::DeviceReset(), SystemEvents::TargetsReset(); }},
+    };
+    for (const Case& c : cases) ExpectSamePictures(plain, StageFrames(c.event), c.name);
+}
+
+// Short of memory, the game lets go of what the screen does not show, says what, and draws the same.
+TEST(Lifecycle, LowMemoryFreesWhatTheScreenDoesNotNeedAndDrawsTheSame) {
+    const auto plain = StageFrames(nullptr);
+    std::string log;
+    ExpectSamePictures(plain, StageFrames([] { SystemEvents::LowMemory(); }, &log), "low memory");
+    const size_t at = log.find("Memory: the system is short of memory; freed ");
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.find(" textures, ", at), std::string::npos) << log.substr(at);
+}
+}  // namespace
+
+namespace {
+// What the mixer is told, without a sound device.
+class PausableAudio : public AudioDevice {
+public:
+    int Play(const AudioClip&, bool, float) override { return -1; }
+    void Stop(int) override {}
+    bool IsPlaying(int) const override { return false; }
+    void Pause(bool p) override { paused.push_back(p); }
+    std::vector<bool> paused;
+};
+
+// In the background the sound holds still and the loop idles; back in the foreground both go on.
+TEST(Lifecycle, TheBackgroundPausesTheSoundAndTheForegroundResumesIt) {
+    GameRun g("Warrior", 1);
+    PausableAudio audio;
+    Audio::SetDevice(&audio);
+    g.Frames(5);
+    SystemEvents::EnterBackground();
+    const int frame = Time::FrameCount();
+    g.Frames(5);
+    EXPECT_EQ(Time::FrameCount(), frame);
+    EXPECT_EQ(audio.paused, std::vector<bool>{true});
+    SystemEvents::EnterForeground();
+    g.Frames(5);
+    EXPECT_GT(Time::FrameCount(), frame);
+    EXPECT_EQ(audio.paused, (std::vector<bool>{true, false}));
+    Audio::SetDevice(nullptr);
 }
 }  // namespace

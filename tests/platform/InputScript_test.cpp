@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include "platform/Time.h"
 #include "platform/backend/InputScript.h"
+#include "support/TestPlatform.h"
 
 // A tap is a press let go within its frame: held, pressed and released together, up the next frame.
 TEST(InputScript, TapHoldsForOneFrameHoldKeepsAndKeysArriveOnTheirFrame) {
@@ -31,7 +34,9 @@ TEST(InputScript, TapHoldsForOneFrameHoldKeepsAndKeysArriveOnTheirFrame) {
 
 TEST(InputScript, MalformedLinesSayWhatIsWrong) {
     InputScript s;
-    for (const char* bad : {"x tap 1 2", "3 tap 1", "3 fly", "3 key Hyper", "-1 release"}) {
+    for (const char* bad :
+         {"x tap 1 2", "3 tap 1", "3 fly", "3 key Hyper", "-1 release", "3 finger", "3 finger down 5",
+          "3 finger2 sideways 1 2", "3 resize 0 720", "3 resize 960", "3 background 0"}) {
         std::string err;
         EXPECT_FALSE(s.AddLine(bad, 7, &err)) << bad;
         EXPECT_NE(err.find("line 7"), std::string::npos) << err;
@@ -157,4 +162,16 @@ TEST(InputScript, AnEndlessOrHugeFileIsRefusedWithItsSize) {
     std::string err;
     EXPECT_FALSE(s.LoadFile("/dev/zero", &err));
     EXPECT_NE(err.find("/dev/zero is larger than a script may be (64 MB)"), std::string::npos) << err;
+}
+
+// "background N": the loop idles N turns without advancing the frames, then the app is back.
+TEST(InputScript, ABackgroundWithTurnsComesBackToTheForeground) {
+    TestPlatform p;
+    p->AddScriptLine("2 background 3");
+    std::vector<int> frames;
+    for (int k = 0; k < 8; ++k) {
+        p->Frame();
+        frames.push_back(Time::FrameCount());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 2, 2, 2, 3, 4, 5}));  // frame 2 idles three turns
 }

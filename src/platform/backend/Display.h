@@ -12,6 +12,11 @@ struct DisplayEvents {
     bool quit = false;
     bool enteredBackground = false;
     bool enteredForeground = false;
+    bool lowMemory = false;
+    // The renderer lost every texture (a GL context lost while in the background), or only what was
+    // drawn into target textures; the display has its drawing make them again from their pictures.
+    bool deviceReset = false;
+    bool targetsReset = false;
 };
 
 class Display {
@@ -23,6 +28,9 @@ public:
     virtual void Present() = 0;
     virtual std::shared_ptr<Image> Capture() = 0;
     virtual bool Headless() const = 0;
+    // Where the system would report a finger at this logical point: the normalised window coordinates
+    // of SDL's touch events (0 to 1 across the window, letterbox bands included).
+    virtual Vec2 TouchPoint(Vec2 logical) const = 0;
 };
 
 // renderer: "software", "gles2" or "auto" (PlatformOptions::renderer).

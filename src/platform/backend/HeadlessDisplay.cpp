@@ -6,15 +6,11 @@
 
 namespace {
 // No window: SDL's software renderer draws into a surface, so screenshots show exactly what a
-// window would.
+// window would. The surface is the logical screen, pixel for pixel.
 class HeadlessDisplay : public Display {
 public:
     HeadlessDisplay(int w, int h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!surface_) throw std::runtime_error(std::string("headless surface: ") + SDL_GetError());
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        if (!renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
-        Screen::SetLogicalSize(w, h);
+        Open(w, h);
         draw_ = std::make_unique<SdlDraw>(renderer_, w, h);
         draw_->SetDirectTarget(surface_);
     }
@@ -27,11 +23,28 @@ public:
     // queue a window reads, so they take the window's path.
     void Poll(InputFrame& input, DisplayEvents& ev) override {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) ReadEvent(e, input, ev);
+        while (SDL_PollEvent(&e)) {
+            // A script's or a test's new screen size (the window's own events carry it too).
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                e.window.data1 > 0 && e.window.data2 > 0)
+                Reopen(e.window.data1, e.window.data2);
+            ReadEvent(e, input, ev);
+        }
+        // A software renderer loses nothing, so the loss is made real: a new renderer, none of the
+        // old textures, as a phone has after its GL context went; the kept picture emptied, as a
+        // target texture is after a reset. The drawing must make them again.
+        if (ev.deviceReset) Reopen(surface_->w, surface_->h);
+        if (ev.targetsReset) {
+            draw_->ClearTargets();
+            draw_->TargetsLost();
+        }
     }
     SdlDraw& Draw() override { return *draw_; }
     void Present() override { SDL_RenderPresent(renderer_); }
     bool Headless() const override { return true; }
+    Vec2 TouchPoint(Vec2 logical) const override {
+        return {logical.x / static_cast<float>(surface_->w), logical.y / static_cast<float>(surface_->h)};
+    }
     std::shared_ptr<Image> Capture() override {
         SDL_RenderFlush(renderer_);
         auto img = std::make_shared<Image>(surface_->w, surface_->h);
@@ -49,6 +62,28 @@ public:
     }
 
 private:
+    void Open(int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) throw std::runtime_error(std::string("headless surface: ") + SDL_GetError());
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+        if (!r) {
+            SDL_FreeSurface(s);
+            throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
+        }
+        surface_ = s;
+        renderer_ = r;
+        Screen::SetLogicalSize(w, h);
+    }
+    // A new surface and renderer; the drawing moves over to them before the old ones go.
+    void Reopen(int w, int h) {
+        SDL_Surface* oldSurface = surface_;
+        SDL_Renderer* oldRenderer = renderer_;
+        Open(w, h);
+        draw_->Rebind(renderer_, w, h);
+        draw_->SetDirectTarget(surface_);
+        SDL_DestroyRenderer(oldRenderer);
+        SDL_FreeSurface(oldSurface);
+    }
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDraw> draw_;

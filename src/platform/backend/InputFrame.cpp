@@ -22,6 +22,29 @@ void InputFrame::KeyDown(Key k) {
     keys_.push_back(k);
 }
 
+void InputFrame::FingerDown(Finger f, Vec2 at) {
+    // Another finger already is the pointer, or the mouse holds it: this touch is no press.
+    if (finger_ || down_) return;
+    finger_ = f;
+    Down(at);
+}
+
+void InputFrame::FingerMove(Finger f, Vec2 to) {
+    if (finger_ == f) Move(to);
+}
+
+void InputFrame::FingerUp(Finger f, Vec2 at) {
+    if (finger_ != f) return;
+    finger_.reset();
+    Move(at);
+    Up();
+}
+
+void InputFrame::Cancel() {
+    finger_.reset();
+    Up();
+}
+
 Input::State InputFrame::Take() {
     Input::State s;
     s.down = down_;

@@ -3,6 +3,12 @@
 // frame reads its input still counts: that frame sees the pointer held, pressed and released at the
 // press point, and the next frame sees it up. Otherwise a quick click or a short tap whose two events
 // land between the same two polls would never reach the game.
+//
+// Fingers drive the same pointer. The first finger down is the pointer until it lifts, wherever it
+// lifts; any other finger touching meanwhile is ignored from its touch to its lift, so a second
+// finger neither moves the pointer nor makes a second tap.
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Input.h"
@@ -13,6 +19,18 @@ public:
     void Up();
     void Move(Vec2 to);
     void KeyDown(Key k);
+
+    // A finger is named by its touch device and its number on it, as the system reports them.
+    struct Finger {
+        int64_t device = 0, id = 0;
+        bool operator==(const Finger&) const = default;
+    };
+    void FingerDown(Finger f, Vec2 at);
+    void FingerMove(Finger f, Vec2 to);
+    void FingerUp(Finger f, Vec2 at);
+    // The press ends where it is (the app left the screen with a finger still down).
+    void Cancel();
+
     // The input of the frame about to run; the next frame starts from where the pointer is now.
     Input::State Take();
 
@@ -21,4 +39,5 @@ private:
     bool pressed_ = false, released_ = false;
     Vec2 pos_, pressPos_;
     std::vector<Key> keys_;
+    std::optional<Finger> finger_;  // the finger that is the pointer
 };

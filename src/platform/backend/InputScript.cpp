@@ -5,6 +5,9 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/Screen.h"
+#include "platform/backend/SystemEvents.h"
+
 bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* error) {
     std::string line = raw.substr(0, raw.find('#'));
     std::istringstream in(line);
@@ -29,6 +32,30 @@ bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* e
         a.kind = Action::Release;
     } else if (verb == "background") {
         a.kind = Action::Background;
+        if (in >> a.x && a.x < 1) return fail("background needs a positive number of turns, or none");
+    } else if (verb == "finger" || verb == "finger2") {
+        a.finger = verb == "finger2" ? 1 : 0;
+        std::string what;
+        if (!(in >> what)) return fail(verb + " needs down, move or up");
+        if (what == "down" || what == "move") {
+            a.kind = what == "down" ? Action::FingerDown : Action::FingerMove;
+            if (!(in >> a.x >> a.y)) return fail(verb + " " + what + " needs X Y");
+            a.at = true;
+        } else if (what == "up") {
+            a.kind = Action::FingerUp;
+            a.at = static_cast<bool>(in >> a.x >> a.y);
+        } else {
+            return fail(verb + " needs down, move or up, not " + what);
+        }
+    } else if (verb == "back") {
+        a.kind = Action::Back;
+    } else if (verb == "lowmemory") {
+        a.kind = Action::LowMemory;
+    } else if (verb == "devicereset") {
+        a.kind = Action::DeviceReset;
+    } else if (verb == "resize") {
+        a.kind = Action::Resize;
+        if (!(in >> a.x >> a.y) || a.x < 1 || a.y < 1) return fail("resize needs a width and a height");
     } else if (verb == "key") {
         std::string name;
         if (!(in >> name)) return fail("key needs a name");
@@ -67,38 +94,74 @@ bool InputScript::LoadFile(const std::string& path, std::string* error) {
     return true;
 }
 
-Input::State InputScript::StateFor(int frame) {
-    if (frame != lastFrame_) {
-        lastFrame_ = frame;
-        auto [lo, hi] = actions_.equal_range(frame);
-        for (auto it = lo; it != hi; ++it) {
-            const Action& a = it->second;
-            const Vec2 at{a.x, a.y};
-            switch (a.kind) {
-                case Action::Tap:
-                    input_.Down(at);
-                    input_.Up();
-                    break;
-                case Action::Hold:
-                    input_.Down(at);  // already down: a move
-                    break;
-                case Action::Release:
-                    input_.Up();
-                    break;
-                case Action::KeyDown:
-                    input_.KeyDown(a.key);
-                    break;
-                case Action::Background:
-                    background_ = true;
-                    break;
-            }
+void InputScript::PushFinger(const Action& a) {
+    Vec2& last = fingerAt_[a.finger];
+    if (a.at) last = {a.x, a.y};
+    const Vec2 n = touchPoint ? touchPoint(last)
+                              : Vec2{last.x / static_cast<float>(Screen::Width()),
+                                     last.y / static_cast<float>(Screen::Height())};
+    if (a.kind == Action::FingerDown) SystemEvents::FingerDown(a.finger, n);
+    if (a.kind == Action::FingerMove) SystemEvents::FingerMove(a.finger, n);
+    if (a.kind == Action::FingerUp) SystemEvents::FingerUp(a.finger, n);
+}
+
+void InputScript::Apply(int frame, InputFrame& input) {
+    if (frame == lastFrame_) return;
+    lastFrame_ = frame;
+    auto [lo, hi] = actions_.equal_range(frame);
+    for (auto it = lo; it != hi; ++it) {
+        const Action& a = it->second;
+        const Vec2 at{a.x, a.y};
+        switch (a.kind) {
+            case Action::Tap:
+                input.Down(at);
+                input.Up();
+                break;
+            case Action::Hold:
+                input.Down(at);  // already down: a move
+                break;
+            case Action::Release:
+                input.Up();
+                break;
+            case Action::KeyDown:
+                input.KeyDown(a.key);
+                break;
+            case Action::Background:
+                background_ = true;
+                awayFor_ = static_cast<int>(a.x);
+                break;
+            case Action::FingerDown:
+            case Action::FingerMove:
+            case Action::FingerUp:
+                PushFinger(a);
+                break;
+            case Action::Back:
+                SystemEvents::BackKey();
+                break;
+            case Action::LowMemory:
+                SystemEvents::LowMemory();
+                break;
+            case Action::DeviceReset:
+                SystemEvents::DeviceReset();
+                break;
+            case Action::Resize:
+                SystemEvents::SizeChanged(static_cast<int>(a.x), static_cast<int>(a.y));
+                break;
         }
     }
+}
+
+Input::State InputScript::StateFor(int frame) {
+    Apply(frame, input_);
     return input_.Take();
 }
 
 bool InputScript::TakeBackground() {
     return std::exchange(background_, false);
+}
+
+bool InputScript::TakeForeground() {
+    return awayFor_ > 0 && --awayFor_ == 0;
 }
 
 InputRecorder::InputRecorder(const std::string& path) : f_(std::fopen(path.c_str(), "w")) {

@@ -4,7 +4,14 @@
 // hold X Y (pressed, or moved while pressed), release, key NAME, background (the system sends the
 // app to the background). The pointer goes through the same per-frame gathering as real events, so
 // a script means exactly what the same events from a mouse or a finger would.
+//
+// The system's own events, pushed onto SDL's queue for the frame's poll to read as a phone's would:
+// finger down X Y, finger move X Y, finger up [X Y] (the first finger; finger2 the same for a second
+// one), back (the Android back key), background N (away for N turns of the loop, then back: frames do
+// not advance in the background), lowmemory, devicereset (the renderer's textures are
+// lost), resize W H (the screen's new size; a headless run takes it, a window keeps its own).
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,22 +27,48 @@ public:
     // by mistake would otherwise be read without end).
     static constexpr size_t MaxFileBytes = 64u << 20;
     bool LoadFile(const std::string& path, std::string* error);
-    // The input of the given frame, continuing from the previous frame's pointer. Asked again for
-    // the same frame (the loop idles in the background without advancing), it replays nothing twice.
+    // Gathers the frame's pointer and keys into `input` and pushes its system events, to be read by
+    // the poll that follows. Asked again for the same frame (the loop idles in the background without
+    // advancing), it replays nothing twice.
+    void Apply(int frame, InputFrame& input);
+    // The same into the script's own pointer, read at once (tests of the script alone).
     Input::State StateFor(int frame);
+    // Where a finger at a logical point touches, in SDL's normalised coordinates (the display's
+    // Display::TouchPoint); by default the logical screen's fraction.
+    std::function<Vec2(Vec2)> touchPoint;
     // Whether the frame last asked for sends the app to the background; asks once.
     bool TakeBackground();
+    // Whether the app, sent away by "background N", comes back now; asked once a turn of the loop.
+    bool TakeForeground();
 
 private:
     struct Action {
-        enum Kind { Tap, Hold, Release, KeyDown, Background } kind;
+        enum Kind {
+            Tap,
+            Hold,
+            Release,
+            KeyDown,
+            Background,
+            FingerDown,
+            FingerMove,
+            FingerUp,
+            Back,
+            LowMemory,
+            DeviceReset,
+            Resize
+        } kind;
         float x = 0, y = 0;
+        bool at = false;  // x, y given (a finger's lift may leave them out)
+        int finger = 0;
         Key key = Key::None;
     };
+    void PushFinger(const Action& a);
     std::multimap<int, Action> actions_;
     InputFrame input_;
+    Vec2 fingerAt_[2];  // where each finger last touched
     int lastFrame_ = -1;
     bool background_ = false;
+    int awayFor_ = 0;  // turns of the loop until a scripted return to the foreground, 0: none
 };
 
 class InputRecorder {

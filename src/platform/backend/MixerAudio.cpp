@@ -3,11 +3,23 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/Log.h"
 
 namespace {
+constexpr int kChannels = 32;
+
+// A clip's decoded sound, kept in the clip (AudioClip::chunk) and known here too, so that memory can
+// be given back while the clip stays.
+struct Decoded {
+    Mix_Chunk* chunk = nullptr;
+    ~Decoded() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+};
+
 class MixerAudio : public AudioDevice {
 public:
     ~MixerAudio() override {
@@ -15,21 +27,47 @@ public:
         Mix_CloseAudio();
     }
     int Play(const AudioClip& clip, bool loop, float volume) override {
-        if (!clip.chunk) {
+        auto decoded = std::static_pointer_cast<Decoded>(clip.chunk);
+        if (!decoded) {
+            decoded = std::make_shared<Decoded>();
+            clip.chunk = decoded;
+            decoded_.push_back(decoded);
+        }
+        if (!decoded->chunk) {
             SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
-            Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
-            if (!c) {
+            decoded->chunk = Mix_LoadWAV_RW(rw, 1);
+            if (!decoded->chunk) {
                 Log::Once("Audio: cannot decode " + clip.name + ": " + Mix_GetError());
                 return -1;
             }
-            clip.chunk = std::shared_ptr<void>(c, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
         }
-        auto* chunk = static_cast<Mix_Chunk*>(clip.chunk.get());
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = Mix_PlayChannel(-1, decoded->chunk, loop ? -1 : 0);
         if (channel < 0) return -1;
         Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
-        voices_.push_back({channel, chunk, clip.chunk});
+        voices_.push_back({channel, decoded->chunk, decoded});
         return static_cast<int>(voices_.size()) - 1;
+    }
+    void Pause(bool paused) override {
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
+    }
+    int ReleaseIdle() override {
+        std::erase_if(decoded_, [](const std::weak_ptr<Decoded>& w) { return w.expired(); });
+        int released = 0;
+        for (const auto& w : decoded_) {
+            auto d = w.lock();
+            if (!d || !d->chunk) continue;
+            bool playing = false;  // a paused channel counts as playing
+            for (int ch = 0; ch < kChannels && !playing; ++ch)
+                playing = Mix_Playing(ch) && Mix_GetChunk(ch) == d->chunk;
+            if (playing) continue;
+            Mix_FreeChunk(d->chunk);
+            d->chunk = nullptr;
+            ++released;
+        }
+        return released;
     }
     void Stop(int voice) override {
         if (Voice* v = Get(voice); v && Owns(*v)) Mix_HaltChannel(v->channel);
@@ -43,7 +81,7 @@ private:
     struct Voice {
         int channel;
         Mix_Chunk* chunk;
-        std::shared_ptr<void> keep;
+        std::shared_ptr<Decoded> keep;
     };
     Voice* Get(int voice) {
         return voice >= 0 && voice < static_cast<int>(voices_.size()) ? &voices_[static_cast<size_t>(voice)]
@@ -52,6 +90,7 @@ private:
     // Channels are reused; a voice is ours only while its channel still plays our chunk.
     static bool Owns(const Voice& v) { return Mix_GetChunk(v.channel) == v.chunk; }
     std::vector<Voice> voices_;
+    std::vector<std::weak_ptr<Decoded>> decoded_;
 };
 }  // namespace
 
@@ -60,6 +99,6 @@ std::unique_ptr<AudioDevice> MakeMixerAudio() {
         Log::Write(std::string("Audio: no sound device (") + SDL_GetError() + "), playing silently");
         return nullptr;
     }
-    Mix_AllocateChannels(32);
+    Mix_AllocateChannels(kChannels);
     return std::make_unique<MixerAudio>();
 }

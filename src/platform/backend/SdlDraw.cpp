@@ -374,6 +374,70 @@ void SdlDraw::Touch(const Image& img) {
     if (auto* slot = static_cast<TextureSlot*>(img.texture.get())) slot->lastUse = frame_;
 }
 
+int SdlDraw::DropTextures() {
+    int dropped = 0;
+    for (const auto& w : slots_)
+        if (auto slot = std::static_pointer_cast<TextureSlot>(w.lock()); slot && slot->tex) {
+            SDL_DestroyTexture(slot->tex);
+            slot->tex = nullptr;  // SlotOf uploads the picture again (decoding it if it must)
+            ++dropped;
+        }
+    for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
+    dropped += static_cast<int>(texts_.size());
+    texts_.clear();
+    if (snapshotTex_) {
+        SDL_DestroyTexture(snapshotTex_);
+        snapshotTex_ = nullptr;
+        if (!direct_) hasSnapshot_ = false;
+    }
+    queued_ = false;
+    return dropped;
+}
+
+void SdlDraw::Rebind(SDL_Renderer* r, int width, int height) {
+    DropTextures();
+    // Drawing queued on the old renderer went with it; a direct target's kept copy is plain memory.
+    r_ = r;
+    w_ = width;
+    h_ = height;
+    SDL_RendererInfo info;
+    software_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlDraw::TargetsLost() {
+    hasSnapshot_ = false;
+}
+
+void SdlDraw::ClearTargets() {
+    std::fill(snapshotPx_.begin(), snapshotPx_.end(), 0u);
+}
+
+SdlDraw::Released SdlDraw::ReleaseUnused() {
+    // Drawn in the last frame: marked with the frame before it (see EndFrame).
+    const int recent = frame_ - 1;
+    Released out;
+    std::erase_if(slots_, [&](const std::weak_ptr<void>& w) {
+        auto slot = std::static_pointer_cast<TextureSlot>(w.lock());
+        if (!slot) return true;
+        if (slot->lastUse >= recent || (!slot->tex && !slot->spans)) return false;
+        if (slot->tex) SDL_DestroyTexture(slot->tex);
+        slot->tex = nullptr;
+        slot->spans.reset();
+        ++out.textures;
+        return false;
+    });
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastFrame < recent) {
+            SDL_DestroyTexture(it->second.tex);
+            it = texts_.erase(it);
+            ++out.texts;
+        } else {
+            ++it;
+        }
+    }
+    return out;
+}
+
 void SdlDraw::SnapshotBegin(Color background) {
     hasSnapshot_ = false;
     if (direct_) return;    // the direct target is copied when the part is done

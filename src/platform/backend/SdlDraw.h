@@ -34,6 +34,24 @@ public:
     // Counts the picture as drawn this frame (kept while it sits in a cached layer).
     void Touch(const Image& img);
 
+    // The renderer's device was lost (or is replaced): every texture goes, and each is made again
+    // from its picture when next drawn. Returns how many went.
+    int DropTextures();
+    // Draws on another renderer from now on, at this size; the textures of the old one are dropped
+    // first, so the caller destroys the old renderer after this.
+    void Rebind(SDL_Renderer* r, int width, int height);
+    // What was drawn into target textures is gone: the kept picture of the frame is drawn anew.
+    void TargetsLost();
+    // Empties the kept picture as a reset empties a GPU's target textures (a direct target keeps it
+    // in plain memory, which no reset touches: the headless display makes the loss real this way).
+    void ClearTargets();
+    // Short of memory: lets go of the textures of pictures and texts not drawn in the last frame,
+    // made again if drawn later. Counts what went.
+    struct Released {
+        int textures = 0, texts = 0;
+    };
+    Released ReleaseUnused();
+
     // A picture of the frame as drawn so far, to start the next frames from while what lies under
     // it does not change. SnapshotBegin before the first drawing of the part (it may redirect the
     // drawing), SnapshotEnd after its last (the part is on screen then); Restore draws it again.

@@ -1,5 +1,9 @@
 #include "platform/backend/SdlEvents.h"
 
+#include <algorithm>
+
+#include "platform/Screen.h"
+
 namespace {
 Key MapKey(SDL_Keycode k) {
     switch (k) {
@@ -34,6 +38,18 @@ Key MapKey(SDL_Keycode k) {
             return Key::None;
     }
 }
+// A finger's place on the logical screen. SDL reports it from 0 to 1 across the picture the game
+// draws: a window's renderer with a logical size maps the window's coordinates into its letterboxed
+// viewport itself (a finger on a band lands on the picture's edge), and a headless surface is the
+// logical screen. A finger dragged off the window may report a place outside; it stays at the edge.
+Vec2 FingerPoint(const SDL_TouchFingerEvent& f) {
+    return {std::clamp(f.x, 0.f, 1.f) * static_cast<float>(Screen::Width()),
+            std::clamp(f.y, 0.f, 1.f) * static_cast<float>(Screen::Height())};
+}
+
+InputFrame::Finger FingerOf(const SDL_TouchFingerEvent& f) {
+    return {static_cast<int64_t>(f.touchId), static_cast<int64_t>(f.fingerId)};
+}
 }  // namespace
 
 void ReadEvent(const SDL_Event& e, InputFrame& input, DisplayEvents& ev) {
@@ -47,20 +63,50 @@ void ReadEvent(const SDL_Event& e, InputFrame& input, DisplayEvents& ev) {
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             ev.enteredForeground = true;
+            input.Cancel();  // a finger that was down when the app left is not down any more
             break;
+        case SDL_APP_LOWMEMORY:
+            ev.lowMemory = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            ev.deviceReset = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            ev.targetsReset = true;
+            break;
+        // And the other way round (by default on Android and iOS): a mouse's click as a finger.
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            input.FingerDown(FingerOf(e.tfinger), FingerPoint(e.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            input.FingerMove(FingerOf(e.tfinger), FingerPoint(e.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            input.FingerUp(FingerOf(e.tfinger), FingerPoint(e.tfinger));
+            break;
+        // SDL copies every touch as mouse events too (unless told not to, and not every system
+        // listens): the finger events above already carried them, so a tap would count twice.
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT)
                 input.Down({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_LEFT) input.Up();
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             input.Move({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
-                Key k = MapKey(e.key.keysym.sym);
+                // The back key by its place too: its key code is not the same on every layout.
+                Key k =
+                    e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Escape : MapKey(e.key.keysym.sym);
                 if (k != Key::None) input.KeyDown(k);
             }
             break;

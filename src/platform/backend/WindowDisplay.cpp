@@ -110,6 +110,20 @@ public:
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
             ReadEvent(e, input, ev);
         }
+        // SDL has made the context anew; what the old one held is drawn from the pictures again.
+        if (ev.deviceReset) draw_->DropTextures();
+        if (ev.targetsReset) draw_->TargetsLost();
+    }
+    Vec2 TouchPoint(Vec2 logical) const override {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (ww <= 0 || wh <= 0) return {};
+        // The inverse of what SDL does to a finger (SDL_RenderSetLogicalSize): logical to window
+        // points, then the window's fraction.
+        int x = 0, y = 0;
+        SDL_RenderLogicalToWindow(renderer_, logical.x, logical.y, &x, &y);
+        return {static_cast<float>(x) / static_cast<float>(ww),
+                static_cast<float>(y) / static_cast<float>(wh)};
     }
     SdlDraw& Draw() override { return *draw_; }
     void Present() override { SDL_RenderPresent(renderer_); }
