@@ -184,7 +184,7 @@ TEST(Touch, AFingerInALetterboxedWindowLandsOnThePicture) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
     {
-        std::unique_ptr<Display> d = MakeWindowDisplay(1000, 1000);
+        std::unique_ptr<Display> d = MakeWindowDisplay(1000, 1000, "software");
         ASSERT_EQ(Screen::Width(), 960);  // 720 high at 4:3, scaled to 1000 x 750 between bands of 125
         ASSERT_EQ(Screen::Height(), 720);
         struct Case {
