@@ -62,7 +62,7 @@ play() {  # class seed
   while kill -0 "$pid" 2> /dev/null; do
     local rss played
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2> /dev/null)
-    played=$(grep -o 'stages played [0-9]*' "$dir/stdout" | tail -n 1 | awk '{print $3}')
+    played=$(grep -o 'stages played [0-9]*' "$dir/stdout" 2> /dev/null | tail -n 1 | awk '{print $3}')
     [ -n "$rss" ] && echo "${played:-0} $rss" >> "$dir/rss"
     sleep 1
   done
