@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Trig.h"
 #include "world/Board.h"
 #include "world/ChestManager.h"
 
@@ -54,7 +55,7 @@ void StageActors::ChestTrap(Vec3 at, int t) {
         constexpr float kPi = 3.14159265f;
         for (int i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4;
-            const Vec3 u{std::cos(a), std::sin(a), 0};
+            const Vec3 u{Trig::Cos(a), Trig::Sin(a), 0};
             GameObject* obj = OnBoard("Projectiles/Sprite/Lightning", at + u * 0.2f);
             if (auto* bolt = obj ? obj->GetComponent<Lightning>() : nullptr) bolt->InitEnemy(u);
         }

@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Trig.h"
 #include "world/Board.h"
 
 namespace {
@@ -26,7 +27,7 @@ void PlaySound(AudioSource* s) {
 // A point turned about the hero (the origin) by an angle in degrees.
 Vec3 Turned(Vec3 p, float degrees) {
     const float a = degrees * 3.14159265f / 180.f;
-    const float c = std::cos(a), s = std::sin(a);
+    const float c = Trig::Cos(a), s = Trig::Sin(a);
     return {p.x * c - p.y * s, p.x * s + p.y * c, 0};
 }
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Trig.h"
 #include "world/Board.h"
 
 namespace {
@@ -212,7 +213,7 @@ void PlayerManager::ThrowBall(const char* path, Vec3 aim) {
 void PlayerManager::CastLightning() {
     for (int i = 0; i < 8; ++i) {
         const float a = F(i) * 3.14159265f / 4;
-        const Vec3 u{std::cos(a), std::sin(a), 0};
+        const Vec3 u{Trig::Cos(a), Trig::Sin(a), 0};
         GameObject* obj = OnBoard("Projectiles/Sprite/Lightning", gameObject->Position() + u * 0.2f);
         if (auto* bolt = obj ? obj->GetComponent<Lightning>() : nullptr) bolt->Init(u);
     }

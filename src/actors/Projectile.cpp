@@ -9,6 +9,7 @@
 #include "core/GlobalVars.h"
 #include "platform/BoxCollider.h"
 #include "platform/GameObject.h"
+#include "platform/Trig.h"
 #include "platform/World.h"
 #include "world/Board.h"
 #include "world/StageGrid.h"
@@ -25,7 +26,7 @@ Vec3 StepToward(const GameObject* obj, Vec3 Dest, int Speed) {
 
 void Aim(GameObject* obj, Vec3 v) {
     if (v.x == 0 && v.y == 0) return;
-    float a = std::acos(std::clamp(v.x / std::sqrt(v.x * v.x + v.y * v.y), -1.f, 1.f)) * 180.f / 3.14159265f;
+    float a = Trig::Acos(std::clamp(v.x / std::sqrt(v.x * v.x + v.y * v.y), -1.f, 1.f)) * 180.f / 3.14159265f;
     if (v.y < 0) a = -a;
     obj->localRotation = a;
 }

@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Trig.h"
 #include "platform/World.h"
 #include "world/Board.h"
 #include "world/StageGrid.h"
@@ -136,7 +137,7 @@ void SkeletManager::Update() {
     }
     if (Idle == 0) {
         const float d = Random::Range(0.3f, 1.5f), a = Random::Range(0.f, 6.2831855f);
-        IdleDest = {d * std::cos(a), d * std::sin(a), 0};
+        IdleDest = {d * Trig::Cos(a), d * Trig::Sin(a), 0};
     }
     Idle = (Idle + 1) % 60;
     const Vec3 v = p - IdleDest;

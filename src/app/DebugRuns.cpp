@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "platform/Trig.h"
 #include "platform/World.h"
 #include "world/Board.h"
 #include "world/StageGrid.h"
@@ -83,7 +84,7 @@ public:
             o->SetPosition(hero->gameObject->Position() + Vec3{0, 0.3f, 0});
             const float ang = rng_.Range(0.f, 6.2831853f);
             a->Speed = 3;
-            a->Init(hero->gameObject->Position() + Vec3{std::cos(ang) * 4, std::sin(ang) * 4, 0}, 0);
+            a->Init(hero->gameObject->Position() + Vec3{Trig::Cos(ang) * 4, Trig::Sin(ang) * 4, 0}, 0);
             flying_.emplace_back(a);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Trig.h"
 #include "platform/World.h"
 
 namespace {
@@ -9,7 +10,7 @@ constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
 Vec3 Rotate(Vec3 v, float degrees) {
     if (degrees == 0) return v;
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    float c = Trig::Cos(degrees * kDegToRad), s = Trig::Sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 }  // namespace

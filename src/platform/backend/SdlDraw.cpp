@@ -1,6 +1,7 @@
 #include "platform/backend/SdlDraw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/backend/SpanBlit.h"
+
+// Pictures are bytes r, g, b, a read as 32-bit words here and in the blitters: every phone ABI is
+// little-endian, and so is the desktop.
+static_assert(std::endian::native == std::endian::little, "the pixel words assume a little-endian CPU");
 
 namespace {
 // How long a picture read from a file keeps its texture without being drawn: 5 seconds. It comes
@@ -170,12 +175,13 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
             if (img.Width() > kPhoneTextureSide || img.Height() > kPhoneTextureSide)
                 Log::Once("Draw: a " + std::to_string(img.Width()) + "x" + std::to_string(img.Height()) +
                           " picture is larger than some phones' textures allow");
-            // ARGB8888 is the format SDL's software blitters have fast blending paths for.
-            slot->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.Width(),
-                                          img.Height());
+            slot->tex =
+                SDL_CreateTexture(r_, TextureFormat(), SDL_TEXTUREACCESS_STATIC, img.Width(), img.Height());
             if (slot->tex) SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
         }
-        if (slot->tex) SDL_UpdateTexture(slot->tex, nullptr, argb.data(), img.Width() * 4);
+        // RGBA32 is the picture's own byte order.
+        if (slot->tex)
+            SDL_UpdateTexture(slot->tex, nullptr, direct_ ? raw.data() : argb.data(), img.Width() * 4);
     }
     if (wantSpans) slot->spans = std::make_unique<SpanPicture>(std::move(argb), img.Width(), img.Height());
     img.textureVersion = img.Version();
@@ -297,6 +303,12 @@ SdlDraw::TextEntry* SdlDraw::LineTexture(const std::string& line, int size) {
         if (!f) return nullptr;
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return nullptr;
+        if (direct_) {  // in the texture format of the pictures (TextureFormat)
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, TextureFormat(), 0);
+            SDL_FreeSurface(s);
+            s = converted;
+            if (!s) return nullptr;
+        }
         TextEntry e;
         e.tex = SDL_CreateTextureFromSurface(r_, s);
         e.w = s->w;

@@ -66,6 +66,11 @@ private:
     // The backend's copy of a picture (a TextureSlot): an SDL texture when needTexture, the
     // direct-drawing spans when there is a direct target.
     void* SlotOf(const Image& img, bool needTexture);
+    // ARGB8888 on a window: the format SDL's software blitters blend fastest, with SIMD on x86.
+    // RGBA32 when drawing into a surface (headless): SDL 2's x86 blitter for an untinted ARGB copy
+    // onto ARGB (MMX) rounds 1-2 levels below its portable C one, which an arm64 CPU runs, so the
+    // same frame would differ between the two CPUs; RGBA32 onto ARGB takes the portable path on both.
+    Uint32 TextureFormat() const { return direct_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888; }
     SDL_Texture* TextureOf(const Image& img);
     void LoadFont();
     TTF_Font* FontOf(int pixelHeight);
