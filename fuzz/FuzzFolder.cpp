@@ -1,0 +1,114 @@
+#include "FuzzFolder.h"
+
+#include <SDL_log.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace fuzz {
+
+void Fault(std::string_view target, const std::string& what) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(target.size()), target.data(), what.c_str());
+    std::abort();
+}
+
+std::string Bytes(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+Nrbf::ByteView View(const std::string& bytes) {
+    return {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
+
+Folder::Folder(std::string_view target) {
+    std::error_code ec;
+    const fs::path shm = "/dev/shm";
+    const fs::path base =
+        fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0 ? shm : fs::temp_directory_path();
+    dir_ = base / ("stonecrawl-fuzz-" + std::string(target) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_, ec);
+    fs::create_directories(dir_);
+    Files::SetDataDir(dir_.string());
+    // The log still goes to debug.log, where the checks read it; a copy of every line on stderr
+    // would bury libFuzzer's own output at a thousand inputs a second.
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    Log::Reopen();
+}
+
+Folder::~Folder() {
+    Log::Reopen();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+void Folder::Clear() {
+    Log::Reopen();
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+}
+
+void Folder::Put(std::string_view name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Folder::Get(std::string_view name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Folder::Has(std::string_view name) const {
+    std::error_code ec;
+    return fs::exists(dir_ / name, ec);
+}
+
+void Folder::Remove(std::string_view name) const {
+    std::error_code ec;
+    fs::remove(dir_ / name, ec);
+}
+
+std::map<std::string, std::string> Folder::Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir_)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file() && name != "debug.log") files[name] = Get(name);
+    }
+    return files;
+}
+
+std::string Folder::TakeLog() {
+    Log::Reopen();
+    std::string log = Get("debug.log");
+    Remove("debug.log");
+    return log;
+}
+
+bool Complains(const std::string& log) {
+    static constexpr std::array<std::string_view, 10> kWords = {
+        "eror",    "unreadable",     "out of range", "left out",  "no class",
+        "corrupt", "not understood", "not written",  "could not", "cannot"};
+    for (std::string_view w : kWords)
+        if (log.find(w) != std::string::npos) return true;
+    return false;
+}
+
+void CheckSetAside(std::string_view target, const Folder& folder, std::string_view name,
+                   const std::string& input, bool refused) {
+    const std::string aside = std::string(name) + ".corrupt";
+    if (!refused) {
+        if (folder.Has(aside)) Fault(target, "accepted, yet set aside");
+        return;
+    }
+    if (folder.Has(name)) Fault(target, "refused, but the file is still in place");
+    if (!folder.Has(aside)) Fault(target, "refused, but not set aside");
+    if (folder.Get(aside) != input) Fault(target, "what was set aside is not the file as it was");
+}
+
+}  // namespace fuzz

@@ -1,0 +1,112 @@
+// Feeds arbitrary bytes to the game as a stage file ("0_Stage_7.dat", the highest stage of slot 0)
+// and loads it into the board and its actors with the stage manager's own load, then runs a frame
+// of game logic on it. One stage manager (with its hero and the decor pictures) serves every input;
+// each input's stage is deleted before the next, as leaving a stage does. A file it refuses must be
+// set aside whole; a stage it takes must have cells; what the game then saves must read as a
+// record the board takes, and load again without a complaint, to the same file. (A refused file is
+// not built anew here: building a stage costs far more than loading one, and the deep check runs
+// that path.)
+#include <memory>
+#include <string>
+
+#include "FuzzFolder.h"
+#include "core/GlobalVars.h"
+#include "core/SaveFiles.h"
+#include "game/GameComponents.h"
+#include "game/StageManager.h"
+#include "platform/GameObject.h"
+#include "platform/Platform.h"
+#include "platform/World.h"
+#include "world/StageDatas.h"
+#include "world/StageKind.h"
+
+namespace {
+constexpr std::string_view kTarget = "stage";
+constexpr int kStage = 7;
+
+struct Harness {
+    fuzz::Folder dir{kTarget};
+    std::unique_ptr<Platform> platform;
+    StageManager* stage = nullptr;
+
+    Harness() {
+        RegisterGameComponents();
+        PlatformOptions o;
+        o.headless = true;
+        o.width = 320;
+        o.height = 180;
+        o.dataDir = dir.Path().string();
+        o.seed = 1;
+        o.audio = false;
+        o.resourceRoots = {FUZZ_RESOURCE_DIR, FUZZ_ART_DIR};
+        platform = std::make_unique<Platform>(o);
+        GlobalVars::Reset();
+        GlobalVars::Load = true;
+        GlobalVars::Classe = HeroClass::Warrior;
+        stage = World::Current().Create("StageManager")->AddComponent<StageManager>();
+        stage->board->LoadImages();
+        if (!GlobalVars::Sprite) fuzz::Fault(kTarget, "no hero");
+    }
+
+    // The folder's stage file loaded as the current stage, in place of the one before.
+    StageManager::StageFile Load() {
+        GlobalVars::Slot = 0;
+        GlobalVars::CurrentStage = kStage;
+        GlobalVars::MaxStage = kStage;
+        stage->DeleteStage();
+        stage->actors->ResetLists();
+        stage->board->ResetLists();
+        stage->board->Boss = StageKind::IsBossStage(kStage);
+        return stage->LoadFromFile(SaveFiles::Stage(0, kStage));
+    }
+    void Frame() {
+        World::Current().RunLogic(1.0f / 30.0f);
+        World::Current().EndFrame();
+    }
+};
+
+Harness& Get() {
+    static Harness h;
+    return h;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Harness& h = Get();
+    const std::string input = fuzz::Bytes(data, size);
+    const std::string file = SaveFiles::Stage(0, kStage);
+    h.dir.Clear();
+    h.dir.Put(file, input);
+
+    const StageManager::StageFile loaded = h.Load();
+    const std::string log = h.dir.TakeLog();
+    const bool refused = loaded == StageManager::StageFile::Damaged;
+    if (refused != (log.find("eror") != std::string::npos))
+        fuzz::Fault(kTarget, "the log and the load disagree:\n" + log);
+    fuzz::CheckSetAside(kTarget, h.dir, file, input, refused);
+    if (loaded != StageManager::StageFile::Loaded) return 0;
+    if (h.stage->board->SizeI <= 0 || h.stage->board->SizeJ <= 0)
+        fuzz::Fault(kTarget, "a stage without cells was taken");
+
+    const std::string written = [&] {
+        const Nrbf::Bytes bytes = h.stage->BuildStageDatas().Write();
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    h.Frame();
+    std::string error;
+    std::optional<StageDatas> record = StageDatas::Read(fuzz::View(written), &error);
+    if (!record) fuzz::Fault(kTarget, "the game wrote a file it cannot read: " + error);
+    error = Board::CheckRecord(*record);
+    if (!error.empty()) fuzz::Fault(kTarget, "the game wrote a stage the board refuses: " + error);
+
+    h.dir.Clear();
+    h.dir.Put(file, written);
+    if (h.Load() != StageManager::StageFile::Loaded) fuzz::Fault(kTarget, "its own save does not load");
+    const std::string again = h.dir.TakeLog();
+    if (fuzz::Complains(again)) fuzz::Fault(kTarget, "its own save does not load cleanly:\n" + again);
+    const Nrbf::Bytes bytes = h.stage->BuildStageDatas().Write();
+    if (std::string(bytes.begin(), bytes.end()) != written)
+        fuzz::Fault(kTarget, "its own save loads as another stage");
+    h.Frame();
+    return 0;
+}
