@@ -93,7 +93,14 @@ StoreRead Read() {
 void Save(const StoreRead& r) {
     GlobalVars::Slot = 0;
     GlobalVars::Classe = r.slots[0].classe;
-    GlobalVars::MaxStage = r.slots[0].maxStage;
+    const SlotRead& slot = r.slots[0];
+    GlobalVars::MaxStage = slot.maxStage;
+    GlobalVars::Killed = slot.killed;
+    GlobalVars::Boss = slot.boss;
+    GlobalVars::Dead = slot.dead;
+    GlobalVars::Objects = slot.objects;
+    GlobalVars::Chests = slot.chests;
+    GlobalVars::Experience = slot.experience;
     GlobalVars::Music = r.music;
     GlobalVars::Effects = r.effects;
     SlotSettings::WriteOptions();

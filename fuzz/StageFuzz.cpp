@@ -2,10 +2,9 @@
 // and loads it into the board and its actors with the stage manager's own load, then runs a frame
 // of game logic on it. One stage manager (with its hero and the decor pictures) serves every input;
 // each input's stage is deleted before the next, as leaving a stage does. A file it refuses must be
-// set aside whole; a stage it takes must have cells; what the game then saves must read as a
-// record the board takes, and load again without a complaint, to the same file. (A refused file is
-// not built anew here: building a stage costs far more than loading one, and the deep check runs
-// that path.)
+// set aside whole; a stage it takes must have cells and its entry on them; what the game then saves must read
+// as a record the board takes, and load again without a complaint, to the same file. (A refused file is not
+// built anew here: building a stage costs far more than loading one, and the deep check runs that path.)
 #include <memory>
 #include <string>
 
@@ -48,16 +47,21 @@ struct Harness {
         if (!GlobalVars::Sprite) fuzz::Fault(kTarget, "no hero");
     }
 
-    // The folder's stage file loaded as the current stage, in place of the one before.
+    // The folder's stage file loaded as the current stage.
     StageManager::StageFile Load() {
         GlobalVars::Slot = 0;
         GlobalVars::CurrentStage = kStage;
         GlobalVars::MaxStage = kStage;
+        stage->board->Boss = StageKind::IsBossStage(kStage);
+        return stage->LoadFromFile(SaveFiles::Stage(0, kStage));
+    }
+    // The stage deleted as leaving it does, and its memory released within the input, so that
+    // libFuzzer's leak check sees an input give back what it took.
+    void Unload() {
         stage->DeleteStage();
         stage->actors->ResetLists();
         stage->board->ResetLists();
-        stage->board->Boss = StageKind::IsBossStage(kStage);
-        return stage->LoadFromFile(SaveFiles::Stage(0, kStage));
+        World::Current().EndFrame();
     }
     void Frame() {
         World::Current().RunLogic(1.0f / 30.0f);
@@ -79,14 +83,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     h.dir.Put(file, input);
 
     const StageManager::StageFile loaded = h.Load();
+    struct Unload {
+        Harness& h;
+        ~Unload() { h.Unload(); }
+    } unload{h};
     const std::string log = h.dir.TakeLog();
     const bool refused = loaded == StageManager::StageFile::Damaged;
     if (refused != (log.find("eror") != std::string::npos))
         fuzz::Fault(kTarget, "the log and the load disagree:\n" + log);
     fuzz::CheckSetAside(kTarget, h.dir, file, input, refused);
     if (loaded != StageManager::StageFile::Loaded) return 0;
-    if (h.stage->board->SizeI <= 0 || h.stage->board->SizeJ <= 0)
-        fuzz::Fault(kTarget, "a stage without cells was taken");
+    const Board& board = *h.stage->board;
+    if (board.SizeI <= 0 || board.SizeJ <= 0) fuzz::Fault(kTarget, "a stage without cells was taken");
+    // The hero starts on the entry: one off the cells stands nowhere and cannot move.
+    if (board.StartPos.x < 0 || board.StartPos.x >= static_cast<float>(board.SizeI) || board.StartPos.y < 0 ||
+        board.StartPos.y >= static_cast<float>(board.SizeJ))
+        fuzz::Fault(kTarget, "a stage whose entry lies off its cells was taken");
 
     const std::string written = [&] {
         const Nrbf::Bytes bytes = h.stage->BuildStageDatas().Write();
@@ -99,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     error = Board::CheckRecord(*record);
     if (!error.empty()) fuzz::Fault(kTarget, "the game wrote a stage the board refuses: " + error);
 
+    h.Unload();
     h.dir.Clear();
     h.dir.Put(file, written);
     if (h.Load() != StageManager::StageFile::Loaded) fuzz::Fault(kTarget, "its own save does not load");
