@@ -2,9 +2,10 @@
 // and loads it into the board and its actors with the stage manager's own load, then runs a frame
 // of game logic on it. One stage manager (with its hero and the decor pictures) serves every input;
 // each input's stage is deleted before the next, as leaving a stage does. A file it refuses must be
-// set aside whole; a stage it takes must have cells and its entry on them; what the game then saves must read
-// as a record the board takes, and load again without a complaint, to the same file. (A refused file is not
-// built anew here: building a stage costs far more than loading one, and the deep check runs that path.)
+// set aside whole; a stage it takes must have cells and its entry on them; what the game then saves
+// must read as a record the board takes, and load again without a complaint, to the same file. (A
+// refused file is not built anew here: building a stage costs far more than loading one, and the
+// deep check runs that path.)
 #include <memory>
 #include <string>
 
@@ -105,21 +106,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::string(bytes.begin(), bytes.end());
     }();
     h.Frame();
-    std::string error;
-    std::optional<StageDatas> record = StageDatas::Read(fuzz::View(written), &error);
-    if (!record) fuzz::Fault(kTarget, "the game wrote a file it cannot read: " + error);
-    error = Board::CheckRecord(*record);
-    if (!error.empty()) fuzz::Fault(kTarget, "the game wrote a stage the board refuses: " + error);
 
     h.Unload();
     h.dir.Clear();
     h.dir.Put(file, written);
-    if (h.Load() != StageManager::StageFile::Loaded) fuzz::Fault(kTarget, "its own save does not load");
+    // Its own save is read, checked by the board and loaded as the input was (the log says why not).
+    const StageManager::StageFile reloaded = h.Load();
     const std::string again = h.dir.TakeLog();
+    if (reloaded != StageManager::StageFile::Loaded)
+        fuzz::Fault(kTarget, "its own save does not load:\n" + again);
     if (fuzz::Complains(again)) fuzz::Fault(kTarget, "its own save does not load cleanly:\n" + again);
     const Nrbf::Bytes bytes = h.stage->BuildStageDatas().Write();
     if (std::string(bytes.begin(), bytes.end()) != written)
         fuzz::Fault(kTarget, "its own save loads as another stage");
-    h.Frame();
     return 0;
 }
