@@ -3,10 +3,13 @@
 #include <SDL_log.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -93,12 +96,67 @@ std::string Folder::TakeLog() {
     return log;
 }
 
+namespace {
+std::vector<std::string_view> Lines(std::string_view log) {
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < log.size();) {
+        const size_t end = std::min(log.find('\n', at), log.size());
+        lines.push_back(log.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+// The line without what its quotes hold: values from the file the game repeats in its messages.
+std::string Unquoted(std::string_view line) {
+    std::string out;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted) out += c;
+    }
+    return out;
+}
+
+// "Load Sprite eror:": the game's own tag (letters and spaces) and " eror:", the whole line.
+bool ErrorTag(std::string_view line) {
+    constexpr std::string_view kEror = " eror:";
+    if (line.size() <= kEror.size() || line.substr(line.size() - kEror.size()) != kEror) return false;
+    for (char c : line.substr(0, line.size() - kEror.size()))
+        if (!(std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '.')) return false;
+    return true;
+}
+}  // namespace
+
 bool Complains(const std::string& log) {
     static constexpr std::array<std::string_view, 10> kWords = {
         "eror",    "unreadable",     "out of range", "left out",  "no class",
         "corrupt", "not understood", "not written",  "could not", "cannot"};
-    for (std::string_view w : kWords)
-        if (log.find(w) != std::string::npos) return true;
+    // Only the lines of the loaders and the store count, without the file's own texts in them: a
+    // picture path or an item name may hold any word.
+    static constexpr std::array<std::string_view, 7> kTags = {"Load",  "Save",  "Settings", "Convert",
+                                                              "Stage", "Start", "Item"};
+    for (std::string_view line : Lines(log)) {
+        if (ErrorTag(line)) return true;
+        bool tagged = false;
+        for (std::string_view t : kTags) tagged = tagged || StartsWith(line, t);
+        if (!tagged) continue;
+        const std::string text = Unquoted(line);
+        for (std::string_view w : kWords)
+            if (text.find(w) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool Refused(const std::string& log, std::string_view name) {
+    // RecordFile's line: "<what> eror:" and then "<name>: <reason>; kept as <name>.corrupt".
+    const std::vector<std::string_view> lines = Lines(log);
+    for (size_t k = 1; k < lines.size(); ++k)
+        if (ErrorTag(lines[k - 1]) && StartsWith(lines[k], std::string(name) + ": ")) return true;
     return false;
 }
 

@@ -47,6 +47,8 @@ private:
 
 // A line of the log saying something was damaged, refused, left out or not written.
 bool Complains(const std::string& log);
+// The log says the loader refused the file of that name (and set it aside).
+bool Refused(const std::string& log, std::string_view name);
 
 // The rule for a file a loader reads: refused (its log says so) means set aside whole as
 // name + ".corrupt" with the name left free; accepted means nothing set aside.

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         fuzz::Actors scene;
         scene.inventory->Load();
-        const bool refused = dir.TakeLog().find("eror") != std::string::npos;
+        const bool refused = fuzz::Refused(dir.TakeLog(), file);
         fuzz::CheckSetAside(kTarget, dir, file, input, refused);
         if (refused && !scene.inventory->Right) fuzz::Fault(kTarget, "refused, and the hero has no weapon");
         scene.inventory->Save();

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         fuzz::Actors scene;
         scene.hero->Load();
-        fuzz::CheckSetAside(kTarget, dir, file, input, dir.TakeLog().find("eror") != std::string::npos);
+        fuzz::CheckSetAside(kTarget, dir, file, input, fuzz::Refused(dir.TakeLog(), file));
         scene.hero->Save();
         written = dir.Get(file);
         scene.Frame();

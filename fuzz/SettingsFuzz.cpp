@@ -89,22 +89,25 @@ StoreRead Read() {
     return r;
 }
 
-// What a save of slot 0 writes of the store, from what was read.
+// What saves of the three slots, each played in turn, write of the store, from what was read: the
+// store then holds nothing of the input's slot keys but what the game wrote.
 void Save(const StoreRead& r) {
-    GlobalVars::Slot = 0;
-    GlobalVars::Classe = r.slots[0].classe;
-    const SlotRead& slot = r.slots[0];
-    GlobalVars::MaxStage = slot.maxStage;
-    GlobalVars::Killed = slot.killed;
-    GlobalVars::Boss = slot.boss;
-    GlobalVars::Dead = slot.dead;
-    GlobalVars::Objects = slot.objects;
-    GlobalVars::Chests = slot.chests;
-    GlobalVars::Experience = slot.experience;
     GlobalVars::Music = r.music;
     GlobalVars::Effects = r.effects;
     SlotSettings::WriteOptions();
-    SlotSettings::WriteSlotKeys({r.slots[0].tutoShop, r.slots[0].tutoPickUp});
+    for (int s = 0; s < SaveFiles::SlotCount; ++s) {
+        const SlotRead& slot = r.slots[static_cast<size_t>(s)];
+        GlobalVars::Slot = s;
+        GlobalVars::Classe = slot.classe;
+        GlobalVars::MaxStage = slot.maxStage;
+        GlobalVars::Killed = slot.killed;
+        GlobalVars::Boss = slot.boss;
+        GlobalVars::Dead = slot.dead;
+        GlobalVars::Objects = slot.objects;
+        GlobalVars::Chests = slot.chests;
+        GlobalVars::Experience = slot.experience;
+        SlotSettings::WriteSlotKeys({slot.tutoShop, slot.tutoPickUp});
+    }
     if (!SlotSettings::Flush()) fuzz::Fault(kTarget, "the store could not be written");
 }
 }  // namespace
@@ -117,7 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const StoreRead first = Read();
     const std::string log = dir.TakeLog();
-    fuzz::CheckSetAside(kTarget, dir, kStore, input, log.find("unreadable") != std::string::npos);
+    const bool refused = log.rfind("Settings: settings.json is unreadable (", 0) == 0 ||
+                         log.find("\nSettings: settings.json is unreadable (") != std::string::npos;
+    fuzz::CheckSetAside(kTarget, dir, kStore, input, refused);
     Save(first);
     const std::string written = dir.Get(kStore);
     const nlohmann::json document = nlohmann::json::parse(written, nullptr, false);

@@ -90,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } unload{h};
     const std::string log = h.dir.TakeLog();
     const bool refused = loaded == StageManager::StageFile::Damaged;
-    if (refused != (log.find("eror") != std::string::npos))
-        fuzz::Fault(kTarget, "the log and the load disagree:\n" + log);
+    if (refused != fuzz::Refused(log, file)) fuzz::Fault(kTarget, "the log and the load disagree:\n" + log);
     fuzz::CheckSetAside(kTarget, h.dir, file, input, refused);
     if (loaded != StageManager::StageFile::Loaded) return 0;
     const Board& board = *h.stage->board;

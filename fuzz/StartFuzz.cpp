@@ -76,19 +76,25 @@ struct Harness {
         GlobalVars::Board->Owner->GetComponent<StageManager>()->Save();
     }
 
-    // The folder as saved, with the store given (or none), through the start sequence.
+    // The folder as saved, with the store given (or none), through the start sequence. Only what the
+    // input's start changed is put back afterwards: rewriting every save for every input would cost
+    // more than the start itself.
     void Start(const std::string* store) {
-        dir.Clear();
-        for (const auto& [name, bytes] : saves) dir.Put(name, bytes);
-        if (store) dir.Put(kStore, *store);
+        dir.TakeLog();
+        if (store)
+            dir.Put(kStore, *store);
+        else
+            dir.Remove(kStore);
         GlobalVars::Reset();
         Settings::Reload();
         StartSequence::Run();
-        Check(store);
+        const std::map<std::string, std::string> after = dir.Files();
+        Check(store, after);
+        for (const auto& [name, bytes] : after)
+            if (!saves.count(name)) dir.Remove(name);
     }
 
-    void Check(const std::string* store) {
-        const std::map<std::string, std::string> after = dir.Files();
+    void Check(const std::string* store, const std::map<std::string, std::string>& after) {
         for (const auto& [name, bytes] : saves) {
             auto it = after.find(name);
             if (it == after.end()) fuzz::Fault(kTarget, name + " is gone after the start:\n" + dir.TakeLog());

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GlobalVars::Reset();
     StatsFile::Load();
     const std::string log = dir.TakeLog();
-    fuzz::CheckSetAside(kTarget, dir, SaveFiles::Stats, input, fuzz::Complains(log));
+    fuzz::CheckSetAside(kTarget, dir, SaveFiles::Stats, input, fuzz::Refused(log, SaveFiles::Stats));
     if (!StatsFile::Save()) fuzz::Fault(kTarget, "the statistics could not be saved");
     const std::string written = dir.Get(SaveFiles::Stats);
     std::string error;
