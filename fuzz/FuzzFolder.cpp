@@ -36,7 +36,11 @@ Folder::Folder(std::string_view target) {
     const fs::path shm = "/dev/shm";
     const fs::path base =
         fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0 ? shm : fs::temp_directory_path();
-    dir_ = base / ("stonecrawl-fuzz-" + std::string(target) + "-" + std::to_string(::getpid()));
+    // The process id padded to one length: the folder's name goes into paths and log lines, whose
+    // lengths would otherwise make the coverage, and so a run from a fixed seed, differ between runs.
+    char pid[16];
+    std::snprintf(pid, sizeof pid, "%010d", static_cast<int>(::getpid()));
+    dir_ = base / ("stonecrawl-fuzz-" + std::string(target) + "-" + pid);
     fs::remove_all(dir_, ec);
     fs::create_directories(dir_);
     Files::SetDataDir(dir_.string());

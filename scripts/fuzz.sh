@@ -63,6 +63,16 @@ if [ -d "$vectors" ]; then
   cp "$vectors"/Stats*.dat "$work/seeds/stats/"
 fi
 
+# The stage target holds the art of a game (half a gigabyte under the sanitizers) and fills the
+# picture cache as its inputs name new pictures; libFuzzer would take each such input for a leak and
+# check it with a scan of the whole heap, a third of the run. Its leaks are looked for at the end of
+# the run instead (LeakSanitizer at exit).
+flags_of() {
+  case "$1" in
+    stage) echo -detect_leaks=0 ;;
+  esac
+}
+
 dict_of() {
   case "$1" in
     settings | start) echo fuzz/settings.dict ;;
@@ -107,11 +117,15 @@ if [ "$mode" = check ]; then
 else
   echo "fuzzing ${#targets[@]} targets for ${share}s each (logs: build/fuzz/<target>.log)"
 fi
+# From a fixed seed a run repeats exactly only at the same addresses (the game follows addresses in
+# places: with randomisation on, two runs differ a little). Without it where the system allows.
+fixed=()
+if [ "$mode" = check ] && setarch -R true 2> /dev/null; then fixed=(setarch -R); fi
 for t in "${targets[@]}"; do
   limit=(-max_total_time="$share")
   [ "$mode" = check ] && limit=(-runs="$check_runs" -seed=1)
-  run "$t" "build/fuzz/$t.log" build/fuzz/bin/"$t"_fuzz "$work/corpus/$t" "$work/seeds/$t" "${limit[@]}" \
-    -timeout=10 -dict="$(dict_of "$t")"
+  run "$t" "build/fuzz/$t.log" "${fixed[@]}" build/fuzz/bin/"$t"_fuzz "$work/corpus/$t" "$work/seeds/$t" "${limit[@]}" \
+    -timeout=10 -dict="$(dict_of "$t")" $(flags_of "$t")
 done
 
 # The deep check, unmutated: a game scene's coverage depends on timing, so its mutations could not
