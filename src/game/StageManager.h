@@ -88,6 +88,11 @@ public:
     StageDatas BuildStageDatas() const;
     // The stage file's name for a slot and stage: "0_Stage_12.dat".
     static std::string StageFileName(int slot, int stage);
+    // Loads a stage file. A damaged one (unreadable, another record, a record the board cannot
+    // hold) is logged and set aside; the caller then builds the stage anew. Load's first step, public
+    // so that the stage fuzz target can load a file without building a stage for every refused one.
+    enum class StageFile { Missing, Loaded, Damaged };
+    StageFile LoadFromFile(const std::string& file);
 
     // --- Achievements (StageAchievements.cpp) ---
     void UnlockAchievement(std::string_view id) override;
@@ -108,10 +113,6 @@ private:
     void SaveSequence();
     void FadeAchievement();
     void ResetLists();
-    // Loads a stage file. A damaged one (unreadable, another record, a record the board cannot
-    // hold) is logged and set aside; the caller then builds the stage anew.
-    enum class StageFile { Missing, Loaded, Damaged };
-    StageFile LoadFromFile(const std::string& file);
 
     // Calls into the other managers of the scene (StageHooks.cpp).
     void CreateHero();

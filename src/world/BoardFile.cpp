@@ -77,6 +77,11 @@ std::string Board::CheckRecord(const StageDatas& d) {
     if (!SameShape(*d.Map, d.SizeI, d.SizeJ)) return "Map does not match SizeI x SizeJ";
     if (d.MMAlpha && !SameShape(*d.MMAlpha, d.SizeI, d.SizeJ)) return "MMAlpha does not match SizeI x SizeJ";
     if (d.Type < 0 || d.Type >= kLevels) return "unknown stage type";
+    // The exit is built and marked on the mini-map at its cell: one off the board could never be
+    // reached, and its coordinates need not even fit an int. (Written so that a NaN is refused too.)
+    if (!(d.EndPosX >= 0 && d.EndPosX < static_cast<float>(d.SizeI) && d.EndPosY >= 0 &&
+          d.EndPosY < static_cast<float>(d.SizeJ)))
+        return "exit outside the board";
     return {};
 }
 

@@ -1,9 +1,12 @@
-// Feeds arbitrary bytes to the game as one file of a saved slot (chosen at build time by
-// LOADER_FILE: the stage, hero, inventory, quest or statistics record, or settings.json) and
-// continues the slot in a real headless game scene, as "Load Game" does after the title screen's
-// start sequence. Whatever the file holds, the game must start and play a few frames, a file it
-// refuses must be set aside, and what it then saves must load again without a single complaint:
-// a loader that takes a value it cannot write back, or writes what it cannot read, is a finding.
+// The deep check of the loaders: arbitrary bytes as one file of a saved slot (the stage, hero,
+// inventory, quest or statistics record, or settings.json; the environment variable
+// STONECRAWL_SCENE_TARGET names it: stage, player, inventory, quest, stats or settings), and the slot
+// continued in a real headless game scene, as "Load Game" does after the title screen's start
+// sequence. Whatever the file holds, the game must start and play a few frames, a file it refuses
+// must be set aside, and what it then saves must load again without a single complaint. Two game
+// scenes per input make this some hundred times slower than the in-process targets (fuzz/*Fuzz.cpp),
+// so scripts/fuzz.sh runs it over the corpora only; it reaches what they leave out: a refused stage
+// built anew, the frames of play with every manager of the scene, the save sequence as a whole.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,10 +34,6 @@
 #include "world/StageDatas.h"
 #include "world/StartSequence.h"
 
-#ifndef LOADER_FILE
-#error "LOADER_FILE names the file of the slot this target fuzzes"
-#endif
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -44,19 +43,26 @@ enum class Kind { Stage, Player, Inventory, Quest, Stats, Settings };
 // The slot continues on stage 2 (its highest), so that is the stage file it reads.
 struct Target {
     Kind kind;
+    const char* name;
     const char* file;
 };
 constexpr Target kTargets[] = {
-    {Kind::Stage, "0_Stage_2.dat"}, {Kind::Player, "0Player.dat"}, {Kind::Inventory, "0Inventory.dat"},
-    {Kind::Quest, "0Quest.dat"},    {Kind::Stats, "Stats.dat"},    {Kind::Settings, "settings.json"},
+    {Kind::Stage, "stage", "0_Stage_2.dat"},
+    {Kind::Player, "player", "0Player.dat"},
+    {Kind::Inventory, "inventory", "0Inventory.dat"},
+    {Kind::Quest, "quest", "0Quest.dat"},
+    {Kind::Stats, "stats", "Stats.dat"},
+    {Kind::Settings, "settings", "settings.json"},
 };
-constexpr Target Chosen() {
+Target Chosen() {
+    const char* name = std::getenv("STONECRAWL_SCENE_TARGET");
     for (const Target& t : kTargets)
-        if (std::string_view(t.file) == LOADER_FILE) return t;
-    return {Kind::Stage, nullptr};
+        if (name && std::string_view(t.name) == name) return t;
+    std::fprintf(stderr,
+                 "STONECRAWL_SCENE_TARGET names none of stage, player, inventory, quest, stats, settings\n");
+    std::exit(2);
 }
-constexpr Target kTarget = Chosen();
-static_assert(kTarget.file != nullptr, "LOADER_FILE is not a file of the slot");
+const Target kTarget = Chosen();
 
 // Frames of play after the load: the first builds or loads, the rest run the hero and the enemies.
 constexpr int kPlayFrames = 6;
