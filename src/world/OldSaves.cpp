@@ -134,11 +134,13 @@ bool OldSaves::SavesOfThisVersion(std::string* why) {
         if (why) *why = std::move(text);
         return true;
     };
-    if (Settings::HasKey(ProgressKey)) return false;
-    for (int s = 0; s < SaveFiles::SlotCount; ++s) {
+    // The older version wrote no slot records, nor does a conversion: one standing outweighs even a
+    // conversion's progress key, which a damaged store may hold without any conversion behind it.
+    for (int s = 0; s < SaveFiles::SlotCount; ++s)
         if (Files::Present(SaveFiles::Slot(s))) return because(SaveFiles::Slot(s) + " stands");
+    if (Settings::HasKey(ProgressKey)) return false;
+    for (int s = 0; s < SaveFiles::SlotCount; ++s)
         if (Settings::HasKey(SaveKeys::MaxStage(s))) return because(SaveKeys::MaxStage(s) + " is stored");
-    }
     // The quest dungeons kept their numbers and types, so only numbered stages tell.
     int agree = 0, disagree = 0;
     for (const std::string& name : Files::List()) {

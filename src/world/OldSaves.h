@@ -34,8 +34,8 @@ public:
     // "Version" (a settings file deleted, damaged or replaced): a lost store is not an older version.
     // The files say so: a slot record (written with every save of this version), a highest stage in
     // the store (the older version kept none), or numbered stage files whose types all follow today's
-    // numbering (the older one's were five stages behind). Nothing when a conversion cut short waits
-    // to resume. `why`, when given, says which.
+    // numbering (the older one's were five stages behind). A conversion cut short (its progress key
+    // stored) resumes, unless a slot record stands. `why`, when given, says which.
     static bool SavesOfThisVersion(std::string* why = nullptr);
 
     // Converts the stage files of the three slots when the settings store has no "Version" yet, then

@@ -32,6 +32,7 @@ void StartSequence::Run() {
         if (OldSaves::SavesOfThisVersion(&why)) {
             Log::Write("Start: saves of this version without \"Version\" (" + why + "); nothing to convert");
             Settings::SetString(SaveKeys::Version, GlobalVars::Version);
+            Settings::DeleteKey(OldSaves::ProgressKey);
             changed = true;
         } else if (OldSaves::ConvertOldVersion()) {
             Log::Write("Start: saves of the older version converted");

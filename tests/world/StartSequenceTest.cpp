@@ -19,6 +19,7 @@
 #include "platform/App.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
+#include "world/OldSaves.h"
 #include "world/StageDatas.h"
 #include "world/StartSequence.h"
 
@@ -134,6 +135,7 @@ TEST_F(StartSequenceTest, WithoutVersionTheFilesTellWhetherTheSavesAreOld) {
     } cases[] = {
         {"today's numbering", {{0, 4}, {6, 1}, {12, 2}}, false, false},
         {"a slot record", {{6, 0}}, true, false},
+        {"a slot record and a stray conversion progress", {{6, 1}}, true, false},
         {"the older numbering", {{0, 0}, {6, 5}}, false, true},
         {"one stage of each", {{0, 4}, {6, 5}}, false, true},
     };
@@ -144,6 +146,10 @@ TEST_F(StartSequenceTest, WithoutVersionTheFilesTellWhetherTheSavesAreOld) {
         ASSERT_TRUE(Settings::Flush());
         for (auto [n, type] : c.stages) Put(SaveFiles::Stage(0, n), typed(type));
         if (c.record) Put(SaveFiles::Slot(0), SlotDatas{}.Write());
+        if (std::string(c.name).find("progress") != std::string::npos) {
+            Settings::SetString(OldSaves::ProgressKey, "0 100 -1");
+            ASSERT_TRUE(Settings::Flush());
+        }
         const auto before = SaveFileNames();
         GlobalVars::Reset();
         StartSequence::Run();
