@@ -42,7 +42,8 @@ struct Harness {
         o.dataDir = dir.Path().string();
         o.seed = 1;
         o.audio = false;
-        o.resourceRoots = {FUZZ_RESOURCE_DIR, FUZZ_ART_DIR};
+        o.resources = {FUZZ_ART_DIR "/index.txt",
+                       {{"resources", FUZZ_RESOURCE_DIR}, {"generated", FUZZ_ART_DIR}}};
         platform = std::make_unique<Platform>(o);
         SaveNewGame(0, HeroClass::Warrior, 7, 15);
         QuestDatas quest;
