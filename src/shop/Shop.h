@@ -98,6 +98,9 @@ public:
     bool IsOpen() const { return Panel::IsOpen(); }
     // 10 x the article's price: what it costs here; what a bag item sells for is its price.
     static long long BuyPrice(const Dropped& article);
+    // Whatever the gold, the hero cannot take this article now: a full bag, or a full belt of that
+    // potion.
+    static bool CannotTake(const Dropped& article);
 
     // --- Screen (ShopScreen.cpp) ---
     void SelectStock(int j, Vec2 at);

@@ -87,6 +87,10 @@ void Shop::Refresh() {
     for (int i = 0; i < BagCells; ++i)
         BagGrid[static_cast<size_t>(i)]->SetIcon(
             i < static_cast<int>(Package.size()) ? Icon(Package[static_cast<size_t>(i)]) : nullptr);
+    // The article's button follows the purse at every change: a video's gold, a purchase, a sale.
+    if (SelectedInStock && SelectedObj >= 0 && SelectedObj < static_cast<int>(stock.size()))
+        if (const Dropped* article = stock[static_cast<size_t>(SelectedObj)].get())
+            Article->SetPurse(CannotTake(*article), hero ? hero->Gold : 0);
     Portrait->sprite =
         Resources::LoadSprite(Type == SpriteKind::Healer ? "Art/Decors/Healer#0" : "Art/Decors/Blacksmith#0");
     TutoShop->at = {static_cast<float>(Screen::Width()) / 2 - TutoShop->width / 2, 230};
@@ -124,6 +128,8 @@ bool Shop::ManageClick(Vec2 p) {
         return true;
     }
     if (Panel::ManageClick(p)) return true;  // buy, sell, favourite, sell-all, video, close
+    // The description is drawn over the grids: a touch on it (its "too expensive" sign) keeps it.
+    if (Article->Shown() && Article->Area.Contains(p)) return true;
     for (int j = 0; j < BagCells && j < static_cast<int>(Package.size()); ++j) {
         if (!Package[static_cast<size_t>(j)] || !BagGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
             continue;
@@ -162,7 +168,7 @@ void Shop::SelectStock(int j, Vec2 at) {
     const PlayerManager* hero = GlobalVars::Sprite;
     Selected->box.offset = StockGrid[static_cast<size_t>(j)]->box.offset;
     Selected->gameObject->SetActive(true);
-    Article->SetInfo(*item, at, ArticleInfo::Mode::Buy, BagAccess::Full(), hero ? hero->Gold : 0);
+    Article->SetInfo(*item, at, ArticleInfo::Mode::Buy, CannotTake(*item), hero ? hero->Gold : 0);
     // What the hero wears in that place, on the side away from the article, to compare.
     if (Dropped* worn = BagAccess::Worn(item->GetItemKind())) {
         EquipInfo->SetInfo(*worn, at, ArticleInfo::Mode::Worn, false, 0);

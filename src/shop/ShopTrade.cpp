@@ -45,6 +45,24 @@ long long Shop::BuyPrice(const Dropped& article) {
     return 10LL * article.Price;
 }
 
+namespace {
+constexpr int kPotionsCarried = 15;
+}
+
+bool Shop::CannotTake(const Dropped& article) {
+    const PlayerManager* hero = GlobalVars::Sprite;
+    if (BagAccess::Full()) return true;
+    if (!hero) return false;
+    switch (article.GetItemKind()) {
+        case ItemKind::PotionLife:
+            return hero->PotionLife >= kPotionsCarried;
+        case ItemKind::PotionMana:
+            return hero->PotionMana >= kPotionsCarried;
+        default:
+            return false;
+    }
+}
+
 void Shop::Open(SpriteKind seller) {
     if (IsOpen()) return;
     ClearLists();
@@ -68,7 +86,7 @@ void Shop::Buy(int Num) {
         case ItemKind::PotionLife:
         case ItemKind::PotionMana: {
             const bool life = article->GetItemKind() == ItemKind::PotionLife;
-            if ((life ? hero->PotionLife : hero->PotionMana) >= 15) return;
+            if ((life ? hero->PotionLife : hero->PotionMana) >= kPotionsCarried) return;
             hero->RemoveGold(pay);
             life ? hero->AddPotionLife() : hero->AddPotionMana();
             break;

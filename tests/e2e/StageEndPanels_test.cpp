@@ -158,3 +158,32 @@ TEST(StageEndPanels, TheTownButtonIsFadedAndDeadOnABossStage) {
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 4);
 }
+
+// Cast on the dungeon's entry (as after Load Game or the stairs down), the portal back must leave him
+// there: arriving through it is not stepping on the entry.
+TEST(StageEndPanels, ThePortalBackToTheDungeonLeavesTheHeroOnItsEntry) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    g.Frames(1);
+    const Vec2 s = g.Stage().StartPos;
+    const StageGrid::Cell entry{static_cast<int>(s.x), static_cast<int>(s.y)};
+    ASSERT_EQ(g.HeroCell(), entry);
+    Press(g, Hud().TownBtn);
+    g.Frames(40);
+    ASSERT_EQ(GlobalVars::CurrentStage, 0);
+    ASSERT_TRUE(g.Stage().Portal);
+    g.TapWorld(g.Stage().Portal->Position());
+    for (int k = 0; k < 40 && GlobalVars::CurrentStage != 1; ++k) g.Frames(10);
+    ASSERT_EQ(GlobalVars::CurrentStage, 1);
+    g.Frames(120);
+    EXPECT_EQ(GlobalVars::CurrentStage, 1);
+    EXPECT_EQ(g.HeroCell(), entry);
+    // Stepping off and back on still goes up, as before.
+    StageGrid::Cell off;
+    ASSERT_TRUE(g.FindOpenCell(1, off));
+    g.Stage().SetPlayerPos({static_cast<float>(off.i), static_cast<float>(off.j)});
+    g.Frames(2);
+    g.Stage().SetPlayerPos(s);
+    g.Frames(60);
+    EXPECT_EQ(GlobalVars::CurrentStage, 0);
+}
