@@ -12,6 +12,7 @@
 #include "ui/Bar.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
+#include "ui/Figures.h"
 #include "ui/GameUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
@@ -49,6 +50,17 @@ TEST(Hud, TheLifeBarShrinksWhenTheHeroIsHit) {
     g.Frames(1);
     EXPECT_FLOAT_EQ(Hud().Life->Ratio(), g.Hero().Life / g.Hero().MaxLife);
     EXPECT_LT(Hud().Life->FillArea().width, full);
+}
+
+// The debug fight's hero has a trillion of life: the bar's figures stay positive and short.
+TEST(Hud, TheLifeFiguresHoldAnyLife) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    g.Frames(1);
+    EXPECT_EQ(Hud().LifeFigures(), Figures::Whole(g.Hero().Life) + " / " + Figures::Whole(g.Hero().MaxLife));
+    g.Hero().MaxLife = g.Hero().Life = 1e12f;
+    g.Frames(1);
+    EXPECT_EQ(Hud().LifeFigures(), "999999M / 999999M");
 }
 
 TEST(Hud, ThePotionBubbleShowsBelowAFifthOfLifeAndNotAtIt) {
