@@ -118,6 +118,7 @@ std::array<int, 8> PlayerManager::GetSpells() const {
 void PlayerManager::Stop() {
     Play("StopSE");
     Destination = {};
+    Route.clear();
     Acceleration = 0;
     GlobalVars::Pause = GlobalVars::PanelOpen;
 }
