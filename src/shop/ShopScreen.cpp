@@ -128,8 +128,6 @@ bool Shop::ManageClick(Vec2 p) {
         return true;
     }
     if (Panel::ManageClick(p)) return true;  // buy, sell, favourite, sell-all, video, close
-    // The description is drawn over the grids: a touch on it (its "too expensive" sign) keeps it.
-    if (Article->Shown() && Article->Area.Contains(p)) return true;
     for (int j = 0; j < BagCells && j < static_cast<int>(Package.size()); ++j) {
         if (!Package[static_cast<size_t>(j)] || !BagGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
             continue;

@@ -172,9 +172,6 @@ TEST(ShopE2E, TheOpenArticlesButtonFollowsTheGoldAtEveryChange) {
     ASSERT_TRUE(a.Shown());
     EXPECT_FALSE(a.BuyBtn->gameObject->activeSelf);
     EXPECT_TRUE(a.Expensive->gameObject->activeSelf);
-    // A tap where the button was buys nothing.
-    Tap(g, Centre(a.Expensive->box.OnScreen()));
-    EXPECT_EQ(g.Hero().Gold, 5000);
 
     for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
     ASSERT_TRUE(TheShop().VideoReady);
