@@ -42,6 +42,7 @@ public:
     static constexpr int BagCells = 28;  // 4 columns, 7 rows, as the hero's bag
     static constexpr int BagColumns = 4;
     static constexpr int VideoGold = 5000;
+    static constexpr int PotionsCarried = 15;  // of each kind of potion
 
     // --- Trade ---
     SpriteKind Type = SpriteKind::None;

@@ -12,9 +12,11 @@
 #include "platform/Settings.h"
 #include "shop/ArticleInfo.h"
 #include "shop/Shop.h"
+#include "shop/ShopArt.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
 #include "ui/IconCell.h"
+#include "ui/TextBox.h"
 #include "ui/UiImage.h"
 
 namespace {
@@ -172,6 +174,10 @@ TEST(ShopE2E, TheOpenArticlesButtonFollowsTheGoldAtEveryChange) {
     ASSERT_TRUE(a.Shown());
     EXPECT_FALSE(a.BuyBtn->gameObject->activeSelf);
     EXPECT_TRUE(a.Expensive->gameObject->activeSelf);
+    // Why, in red: the gold.
+    const Color plain = ShopArt::TextColor();
+    EXPECT_NE(TheShop().GoldTxt->color, plain);
+    EXPECT_EQ(TheShop().LifeTxt->color, plain);
 
     for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
     ASSERT_TRUE(TheShop().VideoReady);
@@ -187,9 +193,12 @@ TEST(ShopE2E, TheOpenArticlesButtonFollowsTheGoldAtEveryChange) {
     ASSERT_TRUE(a.Shown());
     EXPECT_FALSE(a.BuyBtn->gameObject->activeSelf) << "a full belt takes no potion";
     EXPECT_FALSE(a.Expensive->gameObject->activeSelf) << "the gold is not what stops it";
+    EXPECT_NE(TheShop().LifeTxt->color, plain) << "the life potions' count says why";
+    EXPECT_EQ(TheShop().GoldTxt->color, plain);
     g.Hero().PotionLife = 14;
     g.Frames(1);
     EXPECT_TRUE(a.BuyBtn->gameObject->activeSelf);
+    EXPECT_EQ(TheShop().LifeTxt->color, plain);
 }
 
 TEST(ShopE2E, TheVideoPaysOncePerCompletedViewAndNothingWhenItFailsOrIsClosedEarly) {
