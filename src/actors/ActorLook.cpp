@@ -1,5 +1,7 @@
 #include "actors/ActorLook.h"
 
+#include "world/Depth.h"
+
 namespace ActorLook {
 
 Facing FacingFor(Vec3 p) {
@@ -12,12 +14,7 @@ const char* Suffix(const Facing& f) {
 }
 
 int DepthOrder(float y, float h, int previous) {
-    if (y >= h) return 1;
-    if (y <= -h) return 30;
-    const float band = 2 * h / 15;
-    for (int i = 1; i <= 29; ++i)
-        if (h - static_cast<float>(i) * band < y && y < h - static_cast<float>(i - 1) * band) return i;
-    return previous;
+    return Depth::Order(y, h, previous);
 }
 
 float FadeAlpha(int t) {

@@ -18,6 +18,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "world/Board.h"
+#include "world/Depth.h"
 #include "world/StageGrid.h"
 
 EnemyManager::EnemyManager() {
@@ -126,8 +127,7 @@ void EnemyManager::Update() {
     if (!Riposte && !ActorParts::IsVisible(gameObject)) return;
     if (Collid && cast) Collid->size = cast->GetEnemyMinDist(this) > 0.9f ? Vec2{0.8f, 0.8f} : CollidSize;
     const float h = Camera::Main().HalfHeight();
-    if (Renderer)
-        Renderer->sortingOrder = ActorLook::DepthOrder(gameObject->Position().y, h, Renderer->sortingOrder);
+    if (Renderer) Depth::Place(*Renderer, gameObject->Position().y, h);
     if (Ice >= 1) {
         ActorParts::SetColor(gameObject, Ice == 1 ? Color{1, 1, 1, 1} : Color{0.7f, 0.7f, 1, 1});
         --Ice;

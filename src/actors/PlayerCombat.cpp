@@ -10,6 +10,7 @@
 #include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
+#include "items/SkillCost.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -89,7 +90,7 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
     }
     // Attack mode.
     if (AttackType == 3 && Classe == HeroClass::Warrior) {
-        const float cost = std::max(5 - 0.2f * static_cast<float>(s[0]), 1.f);
+        const float cost = GetSkillCost(Classe, 1, s[0]);
         if (cost <= Mana) {
             Mana -= cost;
             kind = "Fire";

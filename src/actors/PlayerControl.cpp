@@ -9,8 +9,11 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/SpriteRenderer.h"
 #include "world/Board.h"
 #include "world/StageGrid.h"
+#include "world/StageKind.h"
+#include "world/WalkPath.h"
 
 Vec3 PlayerManager::Projection(Vec3 Vector, Vec3 Normal, Vec3 Dir) {
     return StageGrid::Projection(Vector, Normal, Dir);
@@ -23,9 +26,11 @@ bool PlayerManager::ManageClick() {
     if (board->GetPortalBound().Contains({0, 0})) return false;
     Vec3 point = Camera::Main().ScreenToWorld(Input::PointerPosition());
     point.z = 0;
+    Route.clear();
     Cible = cast ? cast->GetCible() : nullptr;
     if (!Cible) {
         Destination = point;
+        if (TapsCampExit(point)) GoToCampExit();
         return false;
     }
     HudLink::HideTuto(0);
@@ -33,9 +38,36 @@ bool PlayerManager::ManageClick() {
     return true;
 }
 
+bool PlayerManager::TapsCampExit(Vec3 point) const {
+    const Board* board = GlobalVars::Board;
+    if (!board || !StageKind::IsCampType(board->Type) || !board->EndStage) return false;
+    const auto* r = board->EndStage->GetComponent<SpriteRenderer>();
+    return r && r->WorldBounds().Contains(point);
+}
+
+void PlayerManager::GoToCampExit() {
+    // The building stands between the hero and its door more often than not: round it over open cells.
+    const Board& board = *GlobalVars::Board;
+    const StageGrid::Cell door{static_cast<int>(board.EndPos.x), static_cast<int>(board.EndPos.y)};
+    Route = WalkPath::Find(board, StageGrid::HeroCell(board.boardHolder->Position()), door);
+    if (Route.empty()) return;  // on the door already, or no way there: walk towards the tap
+    Destination = {};
+    NextOnRoute();
+}
+
+void PlayerManager::NextOnRoute() {
+    const Board* board = GlobalVars::Board;
+    if (Route.empty() || !board || !board->boardHolder) return;
+    const StageGrid::Cell c = Route.front();
+    Route.erase(Route.begin());
+    Destination = board->boardHolder->Position() + StageGrid::CellPoint(c.i, c.j);
+    Destination.z = 0;
+}
+
 void PlayerManager::Move() {
     Board* board = GlobalVars::Board;
     if (!board) return;
+    if (Destination.x == 0 && Destination.y == 0) NextOnRoute();
     if (!MoveToDest(Destination)) {
         if (board->GetMapValue(Destination) == 0) {
             Destination = {};

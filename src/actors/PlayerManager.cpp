@@ -14,6 +14,7 @@
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
+#include "items/SkillCost.h"
 #include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/BoxCollider.h"
@@ -117,6 +118,7 @@ std::array<int, 8> PlayerManager::GetSpells() const {
 void PlayerManager::Stop() {
     Play("StopSE");
     Destination = {};
+    Route.clear();
     Acceleration = 0;
     GlobalVars::Pause = GlobalVars::PanelOpen;
 }
@@ -277,12 +279,12 @@ void PlayerManager::ActOnTarget() {
     float m = 0;
     if (AttackType == 1 || AttackType == 4)
         m = 4;
-    else if (AttackType == 5)
-        m = std::max(8 - 0.5f * static_cast<float>(s[1]), 4.f);
+    else if (AttackType == 5)  // the ice ball, skill 2 of the wizard and of the necromancer
+        m = GetSkillCost(Classe, 2, s[1]);
     else if (AttackType == 6)
-        m = static_cast<float>(s[3] * 6 + 24);
+        m = GetSkillCost(Classe, 4, s[3]);
     else if (AttackType == 7)
-        m = std::max(6 - 0.5f * static_cast<float>(s[0]), 3.f);
+        m = GetSkillCost(Classe, 1, s[0]);
     Destination = target->Position();
     const float d = Destination.Length();
     auto* enemy = dynamic_cast<EnemyManager*>(target);

@@ -14,6 +14,7 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "world/Sprite.h"
+#include "world/StageGrid.h"
 
 class Animator;
 class Dropped;
@@ -54,6 +55,8 @@ public:
     float Life = 270, Mana = 70;
     float Acceleration = 0;
     Vec3 Destination;
+    // Cells still to walk to after Destination, in order (a tap on the camp's exit building).
+    std::vector<StageGrid::Cell> Route;
     std::string CurrentSpell;
     bool Actif = false;
     int ActionNb = 0;
@@ -88,6 +91,10 @@ public:
 
     // --- Control ---
     bool ManageClick();
+    // A tap on the camp's exit building: the hero walks round it to its door.
+    bool TapsCampExit(Vec3 point) const;
+    void GoToCampExit();
+    void NextOnRoute();
     void Move();
     bool MoveToDest(Vec3 Dest);
     static Vec3 Projection(Vec3 Vector, Vec3 Normal, Vec3 Direction);

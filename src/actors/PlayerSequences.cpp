@@ -46,6 +46,9 @@ void PlayerManager::PreviousStage() {
 
 void PlayerManager::EnterTown() {
     Sequence([this] {
+        // Arriving through a portal is not stepping on whatever cell it opens onto: the hero may
+        // have cast it standing on a stage's entry or exit.
+        InPortal = true;
         OutPortal = false;
         GlobalVars::Stage->EnterTown();
     });
@@ -53,6 +56,7 @@ void PlayerManager::EnterTown() {
 
 void PlayerManager::LeaveTown() {
     Sequence([this] {
+        InPortal = true;
         OutPortal = false;
         GlobalVars::Stage->Save();
         GlobalVars::Stage->LeaveTown();

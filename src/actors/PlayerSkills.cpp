@@ -14,6 +14,7 @@
 #include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
+#include "items/SkillCost.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -69,6 +70,8 @@ void PlayerManager::Activate(int Aptitude) {
     const auto s = GetSpells();
     if (s[static_cast<size_t>(Aptitude)] == 0) return;
     auto at = [&](const char* path, Vec3 p) { return ActorParts::Attach(path, gameObject, p, false); };
+    // What the HUD tints by and the skills page writes.
+    auto cost = [&](int k) { return GetSkillCost(Classe, k + 1, s[static_cast<size_t>(k)]); };
     switch (Classe) {
         case HeroClass::Warrior:
             switch (Aptitude) {
@@ -77,7 +80,7 @@ void PlayerManager::Activate(int Aptitude) {
                 case 1:
                     return ToggleAttack(2);
                 case 2:
-                    if (Arm("ManaBall", std::max(6 - 0.5f * F(s[2]), 3.f), true)) {
+                    if (Arm("ManaBall", cost(2), true)) {
                         Effect1 = at("Effect/BlueMagic-Bottom", {});
                         Effect2 = at("Effect/BlueMagic-Top", {});
                     }
@@ -89,7 +92,7 @@ void PlayerManager::Activate(int Aptitude) {
                         AttackType = AttackType != 1 ? 1 : 0;
                     return;
                 case 5:
-                    if (Arm("Jump", 12, true)) Effect1 = at("Effect/Earth", {0, 0.35f, 0});
+                    if (Arm("Jump", cost(5), true)) Effect1 = at("Effect/Earth", {0, 0.35f, 0});
                     return;
                 case 6:
                     return ToggleAura(3);
@@ -107,18 +110,18 @@ void PlayerManager::Activate(int Aptitude) {
                 case 3:
                     return ToggleAttack(6);
                 case 4:
-                    if (Arm("Lightning", F(6 * s[4] + 24), true)) {
+                    if (Arm("Lightning", cost(4), true)) {
                         Effect1 = at("Effect/Lightning-Top", {});
                         Effect2 = at("Effect/Lightning-Bottom", {});
                     }
                     return;
                 case 5:
                     // A burst of frost at the hero's feet that plays out on its own.
-                    if (Arm("IceRing", std::max(6 - 0.5f * F(s[5]), 3.f), false))
+                    if (Arm("IceRing", cost(5), false))
                         Resources::Instantiate("Effect/IceMagic", nullptr, {});
                     return;
                 case 6:
-                    if (Arm("Healing", std::floor(std::max(24.f - F(s[6]), 12.f)), true)) {
+                    if (Arm("Healing", cost(6), true)) {
                         PlaySound(&GameSounds::Magic);
                         Effect1 = at("Effect/Healing", {0, 0.2f, 0});
                     }
@@ -160,8 +163,7 @@ void PlayerManager::Activate(int Aptitude) {
                 case 4:
                     return SummonGolem();
                 case 5:
-                    if (Arm("IceRing", std::max(6 - 0.5f * F(s[5]), 3.f), true))
-                        Effect1 = at("Effect/IceMagic", {});
+                    if (Arm("IceRing", cost(5), true)) Effect1 = at("Effect/IceMagic", {});
                     return;
                 case 6:
                     return ToggleAura(3);
@@ -174,7 +176,7 @@ void PlayerManager::Activate(int Aptitude) {
 void PlayerManager::SummonSkelet() {
     const auto s = GetSpells();
     std::erase_if(SkeletList, [](const Ref<SkeletManager>& k) { return !k; });
-    const float cost = F(6 * s[0] + 24);
+    const float cost = GetSkillCost(Classe, 1, s[0]);
     if (static_cast<int>(SkeletList.size()) > s[2] || Mana < cost) return;
     GameObject* obj = OnBoard("Sprites/Skelet", gameObject->Position());
     auto* skelet = obj ? obj->GetComponent<SkeletManager>() : nullptr;
@@ -185,7 +187,7 @@ void PlayerManager::SummonSkelet() {
 
 void PlayerManager::SummonGolem() {
     const auto s = GetSpells();
-    const float cost = F(6 * s[4] + 24);
+    const float cost = GetSkillCost(Classe, 5, s[4]);
     if (Mana < cost) return;
     if (Golem) Golem->Dismiss();
     Mana -= cost;

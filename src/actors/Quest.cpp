@@ -58,20 +58,10 @@ void Quest::CreateQuest() {
 }
 
 int Quest::EntranceDraw() const {
-    // A stream of its own, from the slot and the quest: setting a quest up takes nothing from the
-    // world's draws (a continued game then plays on exactly as the saved one would have), and a
-    // quest's entrance is the same cell however it is set up.
-    uint64_t x = 0x51ed2701u + 977u * static_cast<uint64_t>(GlobalVars::Slot + 1) +
-                 131u * static_cast<uint64_t>(QuestNum + 1) +
-                 7919u * static_cast<uint64_t>(GlobalVars::MaxStage / 20);
-    // A 64-bit finaliser, so that neighbouring quests land on unrelated cells.
-    x ^= x >> 33;
-    x *= 0xff51afd7ed558ccdull;
-    x ^= x >> 33;
-    x *= 0xc4ceb9fe1a85ec53ull;
-    x ^= x >> 33;
-    Rng rng(x);
-    return rng.Range(0, static_cast<int>(EntranceCells.size()));
+    // From the game's generator, as every other draw: each new game of a slot gets its own cell, and
+    // a seeded run places it the same way every time. The cell is saved with the quest, so a
+    // continued game does not draw it again.
+    return Random::Range(0, static_cast<int>(EntranceCells.size()));
 }
 
 void Quest::CreateReward() {

@@ -21,6 +21,7 @@
 #include "platform/Trig.h"
 #include "platform/World.h"
 #include "world/Board.h"
+#include "world/Depth.h"
 #include "world/StageGrid.h"
 
 SkeletManager::SkeletManager() {
@@ -95,8 +96,7 @@ void SkeletManager::Update() {
     if (GlobalVars::IsPaused()) return;
     const Camera& cam = Camera::Main();
     const float h = cam.HalfHeight();
-    if (Renderer)
-        Renderer->sortingOrder = ActorLook::DepthOrder(gameObject->Position().y, h, Renderer->sortingOrder);
+    if (Renderer) Depth::Place(*Renderer, gameObject->Position().y, h);
     if (Attack || Hit) return;
     // Frozen: it stands still, tinted, until the frost wears off; poison only marks it.
     if (Poison > 0) --Poison;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "core/SaveKeys.h"
 #include "core/SlotSettings.h"
@@ -18,6 +19,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "ui/PauseMenu.h"
+#include "world/Depth.h"
 #include "world/StageKind.h"
 
 namespace {
@@ -112,6 +114,10 @@ void StageManager::Update() {
     if (!GlobalVars::CountDownPause()) return;
     FadeAchievement();
     board->SortColumns(Camera::Main().HalfHeight());
+    // The hero keeps the orders of his parts and effects (he stands at the view's centre, in the band
+    // of height 0); he takes the depth of his feet among the board's other sprites.
+    if (PlayerManager* hero = GlobalVars::Sprite)
+        Depth::Mark(hero->gameObject, hero->gameObject->Position().y);
     if (board->QuestBall) board->QuestBall->SetActive(QuestStateValue() >= 0);
     CheckQuest();
 }

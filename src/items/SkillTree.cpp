@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GlobalVars.h"
+#include "items/SkillCost.h"
 
 namespace SkillTree {
 namespace {
@@ -51,6 +52,11 @@ Values IceBall(int L, int I8) {
 Values LateSpell(int L, int text) {
     return {text, {D(4, L), 6.0 * L + 24}, {D(4, L + 1), 6.0 * L + 30}, {}};
 }
+// The ice ring writes what casting it pays, a cost that falls with its level.
+Values IceRing(HeroClass classe, int L) {
+    const auto paid = [&](int level) { return static_cast<double>(::GetSkillCost(classe, 6, level)); };
+    return {96, {D(4, L), paid(L)}, {D(4, L + 1), paid(L + 1)}, {}};
+}
 Values Percent(double v, double step, int text) {
     return {text, {v}, {v + step}, {}};
 }
@@ -72,7 +78,7 @@ Values Wizard(int index, int L, int I8) {
         case 4:
             return LateSpell(L, 94);
         case 5:
-            return LateSpell(L, 96);
+            return IceRing(HeroClass::Wizard, L);
         case 6: {
             const double v = std::min(5.0 * L + 20, 100.0), c = std::max(24.0 - L, 12.0);
             return {98, {v, c}, {std::min(v + 5, 100.0), std::max(c - 1, 12.0)}, {}};
@@ -85,11 +91,11 @@ Values Wizard(int index, int L, int I8) {
 Values Warrior(int index, int L, int I8) {
     switch (index) {
         case 0:
-            return Fire(L, I8, 5, 0.2, 3, 106);
+            return Fire(L, I8, 5, 0.2, 1, 106);  // each fire blow pays down to 1
         case 1:
             return {108, {25.0 * L + 75, 9}, {25.0 * L + 100, 9}, {}};
         case 2: {
-            const double c = std::floor(std::max(6 - 0.5 * L, 3.0));
+            const double c = std::max(6 - 0.5 * L, 3.0);
             return {110, {D(2, L), c}, {D(2, L + 1), std::max(c - 0.5, 3.0)}, {}};
         }
         case 3:
@@ -141,12 +147,16 @@ Values Necro(int index, int L, int I8) {
             if (L >= SummonMasteryMax) v.nextLine = "LEVEL MAX";
             return v;
         }
-        case 3:
-            return Fire(L, I8, 5, 0.2, 3, 152);
+        case 3: {
+            // The minions' fire costs the necromancer nothing.
+            Values v = Fire(L, I8, 5, 0.2, 3, 152);
+            v.now[1] = v.next[1] = 0;
+            return v;
+        }
         case 4:
             return {154, {3.0 * L, 6.0 * L + 24}, {3.0 * (L + 1), 6.0 * L + 30}, {}};
         case 5:
-            return LateSpell(L, 96);
+            return IceRing(HeroClass::Necro, L);
         case 6:
             return Shield(L, 158);
         default:
@@ -201,44 +211,7 @@ int LevelNeeded(int index) {
 }
 
 float GetSkillCost(HeroClass classe, int num, int L) {
-    if (num < 1 || num > Skills) return 0;
-    const double l = L;
-    double c = 0;
-    switch (classe) {
-        case HeroClass::Wizard: {
-            const double t[] = {std::max(6 - 0.5 * l, 3.0),
-                                std::max(8 - 0.5 * l, 4.0),
-                                0,
-                                6 * l + 24,
-                                6 * l + 24,
-                                6 * l + 24,
-                                std::max(24 - l, 12.0),
-                                0};
-            c = t[num - 1];
-            break;
-        }
-        case HeroClass::Warrior: {
-            const double t[] = {
-                std::max(5 - 0.2 * l, 3.0), 9, std::floor(std::max(6 - 0.5 * l, 3.0)), 0, 4, 12, 0, 0};
-            c = t[num - 1];
-            break;
-        }
-        case HeroClass::Archer: {
-            const double t[] = {
-                std::max(3 - 0.5 * l, 1.0), std::max(3 - 0.5 * l, 1.0), 4, 3 * l + 12, l + 12, 0, 0, 0};
-            c = t[num - 1];
-            break;
-        }
-        case HeroClass::Necro: {
-            const double t[] = {6 * l + 24, std::floor(std::max(6 - 0.5 * l, 3.0)),
-                                0,          std::max(5 - 0.2 * l, 3.0),
-                                6 * l + 24, std::max(8 - 0.5 * l, 4.0),
-                                0,          0};
-            c = t[num - 1];
-            break;
-        }
-    }
-    return static_cast<float>(c);
+    return ::GetSkillCost(classe, num, L);
 }
 
 std::string RaiseRefusal(HeroClass classe, int index, int heroLevel, int magicPoints, int L) {

@@ -224,12 +224,8 @@ void Platform::Impl::Draw(bool capture) {
     list.reserve(world->Renderers().size());
     for (Renderer* r : world->Renderers())
         if (r->IsAlive() && r->enabled && r->gameObject->ActiveInHierarchy()) list.push_back(r);
-    std::sort(list.begin(), list.end(), [](const Renderer* a, const Renderer* b) {
-        int la = a->LayerIndex(), lb = b->LayerIndex();
-        if (la != lb) return la < lb;
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->creationIndex < b->creationIndex;
-    });
+    std::sort(list.begin(), list.end(),
+              [](const Renderer* a, const Renderer* b) { return Renderer::DrawsBefore(*a, *b); });
     if (opt.keepStaticBack) {
         prefix.Draw(d, list, cam, cam.background);
     } else {

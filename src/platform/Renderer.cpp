@@ -33,6 +33,14 @@ int Renderer::LayerIndex() const {
     return cachedIndex_;
 }
 
+bool Renderer::DrawsBefore(const Renderer& a, const Renderer& b) {
+    const int la = a.LayerIndex(), lb = b.LayerIndex();
+    if (la != lb) return la < lb;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.byDepth && b.byDepth && a.depth != b.depth) return a.depth > b.depth;
+    return a.creationIndex < b.creationIndex;
+}
+
 void Renderer::Describe(Fields& f) {
     f.Field("layer", sortingLayer);
     f.Field("order", sortingOrder);

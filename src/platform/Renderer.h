@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything drawn: a sorting layer, an order within it, and a tint. The frame draws
-// renderers by layer, then order, then creation.
+// renderers by layer, then order, then (between two that stand on the board) the farther first, then
+// creation.
 #include <string>
 
 #include "platform/Component.h"
@@ -23,6 +24,13 @@ public:
     Color color{1, 1, 1, 1};
     bool enabled = true;
     int creationIndex = 0;
+    // Set for what stands on the board: the world height of the point it stands on (a building's front
+    // cell, a hero's feet), so that two sprites of one order are drawn the farther (higher) first.
+    bool byDepth = false;
+    float depth = 0;
+
+    // The frame's drawing order: true when `a` is drawn before (under) `b`.
+    static bool DrawsBefore(const Renderer& a, const Renderer& b);
 
     int LayerIndex() const;
     void Describe(Fields& f) override;

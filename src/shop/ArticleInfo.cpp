@@ -86,11 +86,9 @@ void ArticleInfo::SetInfo(const Dropped& item, Vec2 at, Mode mode, bool fullBag,
     SpecialTxt->text = item.Special;
     const long long price = mode == Mode::Buy ? 10LL * item.Price : item.Price;
     PriceTxt->text = std::to_string(price);
+    price_ = price;
     if (BuyBtn) {
-        // A full bag takes no article: neither the button nor the sign.
-        const bool buy = mode == Mode::Buy && !fullBag && gold >= price;
-        BuyBtn->gameObject->SetActive(buy);
-        Expensive->gameObject->SetActive(mode == Mode::Buy && !fullBag && gold < price);
+        SetPurse(fullBag, gold);
         SellBtn->gameObject->SetActive(mode == Mode::Sell);
         Star->gameObject->SetActive(mode == Mode::Sell);
         SetFavorite(item.Favorite);
@@ -136,6 +134,14 @@ void ArticleInfo::MoveTo(Vec2 topLeft) {
     SellBtn->box = TopLeft({topLeft.x + Width - kPad - 200, y}, {200, kButtonH});
     Star->box = TopLeft({topLeft.x + kPad + 8, by - 32}, {64, 64});
     Expensive->box = TopLeft({topLeft.x + Width / 2 - 40, by - 40}, {80, 80});
+}
+
+void ArticleInfo::SetPurse(bool full, long long gold) {
+    if (!BuyBtn) return;
+    // Nothing can be taken: neither the button nor the sign.
+    const bool buy = mode_ == Mode::Buy && !full;
+    BuyBtn->gameObject->SetActive(buy && gold >= price_);
+    Expensive->gameObject->SetActive(buy && gold < price_);
 }
 
 void ArticleInfo::SetFavorite(bool favorite) {

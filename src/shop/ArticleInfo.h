@@ -37,6 +37,10 @@ public:
     void Build(int order, bool withButtons);
     // Lays the panel out for an entry next to screen point `at`.
     void SetInfo(const Dropped& item, Vec2 at, Mode mode, bool fullBag, long long gold);
+    // Shows the buy button or the "too expensive" sign for what the hero can do now: called again at
+    // every change of the purse, so the panel never offers a purchase that would be refused. `full`:
+    // nothing of this kind can be taken (a full bag for an item, a full belt for a potion).
+    void SetPurse(bool full, long long gold);
     // Places the laid-out panel with its top-left corner at `topLeft`, kept on the screen.
     void MoveTo(Vec2 topLeft);
     void SetFavorite(bool favorite);
@@ -45,6 +49,7 @@ public:
 
 private:
     Mode mode_ = Mode::Buy;
+    long long price_ = 0;
     float height_ = 0;
     bool favorite_ = false;
     void Layout();

@@ -42,6 +42,7 @@ public:
     static constexpr int BagCells = 28;  // 4 columns, 7 rows, as the hero's bag
     static constexpr int BagColumns = 4;
     static constexpr int VideoGold = 5000;
+    static constexpr int PotionsCarried = 15;  // of each kind of potion
 
     // --- Trade ---
     SpriteKind Type = SpriteKind::None;
@@ -100,6 +101,9 @@ public:
     bool IsOpen() const { return Panel::IsOpen(); }
     // 10 x the article's price: what it costs here; what a bag item sells for is its price.
     static long long BuyPrice(const Dropped& article);
+    // Whatever the gold, the hero cannot take this article now: a full bag, or a full belt of that
+    // potion.
+    static bool CannotTake(const Dropped& article);
 
     // --- Screen (ShopScreen.cpp) ---
     void SelectStock(int j, Vec2 at);

@@ -26,7 +26,7 @@ namespace {
 // Sorting orders: above the HUD, the inventory and the quest screen, below the pause screen.
 constexpr int kVeil = 40, kFrame = 41, kText = 43, kWidget = 44, kSelected = 48, kInfo = 50, kTuto = 56;
 constexpr float kPitch = 76, kCell = 72;
-const Color kGold{UiArt::LabelR, UiArt::LabelG, UiArt::LabelB, 1};
+const Color kGold = ShopArt::TextColor();
 
 ScreenBox Centred(Vec2 offset, Vec2 size) {
     ScreenBox b;

@@ -14,6 +14,7 @@
 #include "shop/ArticleInfo.h"
 #include "shop/BagAccess.h"
 #include "shop/Shop.h"
+#include "shop/ShopArt.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
 #include "ui/IconCell.h"
@@ -91,6 +92,24 @@ void Shop::Refresh() {
     for (int i = 0; i < BagCells; ++i)
         BagGrid[static_cast<size_t>(i)]->SetIcon(
             i < static_cast<int>(Package.size()) ? Icon(Package[static_cast<size_t>(i)]) : nullptr);
+    // The article's button follows the purse at every change: a video's gold, a purchase, a sale. What
+    // stops a purchase is said in red: the gold short of the price, or the full belt of that potion.
+    bool shortGold = false, fullLife = false, fullMana = false;
+    if (SelectedInStock && SelectedObj >= 0 && SelectedObj < static_cast<int>(stock.size()))
+        if (const Dropped* article = stock[static_cast<size_t>(SelectedObj)].get()) {
+            const bool cannot = CannotTake(*article);
+            const long long gold = hero ? hero->Gold : 0;
+            Article->SetPurse(cannot, gold);
+            shortGold = !cannot && gold < BuyPrice(*article);
+            fullLife =
+                hero && article->GetItemKind() == ItemKind::PotionLife && hero->PotionLife >= PotionsCarried;
+            fullMana =
+                hero && article->GetItemKind() == ItemKind::PotionMana && hero->PotionMana >= PotionsCarried;
+        }
+    const Color plain = ShopArt::TextColor(), refused{1, 0.35f, 0.3f, 1};
+    GoldTxt->color = shortGold ? refused : plain;
+    LifeTxt->color = fullLife ? refused : plain;
+    ManaTxt->color = fullMana ? refused : plain;
     Portrait->sprite =
         Resources::LoadSprite(Type == SpriteKind::Healer ? "Art/Decors/Healer#0" : "Art/Decors/Blacksmith#0");
     TutoShop->at = {static_cast<float>(Screen::Width()) / 2 - TutoShop->width / 2, 230};
@@ -166,7 +185,7 @@ void Shop::SelectStock(int j, Vec2 at) {
     const PlayerManager* hero = GlobalVars::Sprite;
     Selected->box.offset = StockGrid[static_cast<size_t>(j)]->box.offset;
     Selected->gameObject->SetActive(true);
-    Article->SetInfo(*item, at, ArticleInfo::Mode::Buy, BagAccess::Full(), hero ? hero->Gold : 0);
+    Article->SetInfo(*item, at, ArticleInfo::Mode::Buy, CannotTake(*item), hero ? hero->Gold : 0);
     // What the hero wears in that place, on the side away from the article, to compare.
     if (Dropped* worn = BagAccess::Worn(item->GetItemKind())) {
         EquipInfo->SetInfo(*worn, at, ArticleInfo::Mode::Worn, false, 0);

@@ -45,6 +45,20 @@ long long Shop::BuyPrice(const Dropped& article) {
     return 10LL * article.Price;
 }
 
+bool Shop::CannotTake(const Dropped& article) {
+    const PlayerManager* hero = GlobalVars::Sprite;
+    if (BagAccess::Full()) return true;
+    if (!hero) return false;
+    switch (article.GetItemKind()) {
+        case ItemKind::PotionLife:
+            return hero->PotionLife >= PotionsCarried;
+        case ItemKind::PotionMana:
+            return hero->PotionMana >= PotionsCarried;
+        default:
+            return false;
+    }
+}
+
 void Shop::Open(SpriteKind seller) {
     if (IsOpen()) return;
     ClearLists();
@@ -68,7 +82,7 @@ void Shop::Buy(int Num) {
         case ItemKind::PotionLife:
         case ItemKind::PotionMana: {
             const bool life = article->GetItemKind() == ItemKind::PotionLife;
-            if ((life ? hero->PotionLife : hero->PotionMana) >= 15) return;
+            if ((life ? hero->PotionLife : hero->PotionMana) >= PotionsCarried) return;
             hero->RemoveGold(pay);
             life ? hero->AddPotionLife() : hero->AddPotionMana();
             break;

@@ -110,6 +110,8 @@ public:
     void UpdateAptitudeMenu();
     // The icon the attack / aura marker sits on, -1 for none.
     int AttackMarked() const { return attackOn_; }
+    // The life figures written on the life bar.
+    const std::string& LifeFigures() const;
     int AuraMarked() const { return auraOn_; }
     // The icon a class's selection puts a marker on, -1 when the value places none.
     static int AttackIcon(HeroClass classe, int attackType, int flecheType);

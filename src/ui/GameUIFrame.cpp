@@ -16,6 +16,7 @@
 #include "ui/Bar.h"
 #include "ui/Button.h"
 #include "ui/Destinations.h"
+#include "ui/Figures.h"
 #include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/MiniMapView.h"
@@ -57,8 +58,7 @@ void GameUI::UpdateBars() {
     Mana->SetValue(hero.Mana, hero.MaxMana);
     Experience->SetValue(static_cast<float>(hero.Experience - hero.StartLevel),
                          static_cast<float>(hero.NextLevel - hero.StartLevel));
-    lifeValue_->text =
-        std::to_string(static_cast<int>(hero.Life)) + " / " + std::to_string(static_cast<int>(hero.MaxLife));
+    lifeValue_->text = Figures::Whole(hero.Life) + " / " + Figures::Whole(hero.MaxLife);
     LifeTxt->text = ":" + std::to_string(hero.PotionLife);
     ManaTxt->text = ":" + std::to_string(hero.PotionMana);
     LvlTxt->text = "Level " + std::to_string(hero.Level);
@@ -67,6 +67,10 @@ void GameUI::UpdateBars() {
         if (s) ++minions;
     SkeletTxt->text = minions > 0 ? std::to_string(minions) : std::string();
     minionIcon_->enabled = minions > 0;
+}
+
+const std::string& GameUI::LifeFigures() const {
+    return lifeValue_->text;
 }
 
 void GameUI::UpdateSkillIcons() {

@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Button.h"
+#include "ui/Figures.h"
 #include "ui/InventoryLayout.h"
 #include "ui/InventoryMenu.h"
 #include "ui/TextBox.h"
@@ -55,7 +56,7 @@ std::string DamageFigure(float v) {
     return buf;
 }
 std::string Rounded(float v) {
-    return std::to_string(static_cast<long>(std::nearbyint(v)));
+    return Figures::Rounded(v);
 }
 }  // namespace
 

@@ -54,6 +54,8 @@ void InventoryMenu::OnDestroy() {
 }
 
 namespace {
+// The screen's bubbles: the points (0), selecting a bag item (1), placing it (2).
+constexpr size_t kSelectTuto = 1, kPlaceTuto = 2;
 GameObject* Child(GameObject* parent, const char* name) {
     return World::Current().Create(name, parent);
 }
@@ -302,8 +304,10 @@ void InventoryMenu::RefreshPage() {
         placeHere_ = -1;
     }
     for (size_t i = 0; i < tutos_.size(); ++i) {
-        // The place bubble points at the marked slot.
-        tutos_[i]->SetActive(inv->TutoShown[i]);
+        // The select and place bubbles are about the bag and the slots: the skills page, drawn
+        // over this screen's page, keeps them for the next visit to the inventory page.
+        const bool bagBubble = i == kSelectTuto || i == kPlaceTuto;
+        tutos_[i]->SetActive(inv->TutoShown[i] && !(bagBubble && skills));
     }
     RefreshCharacter();
 }
@@ -340,6 +344,10 @@ Rect InventoryMenu::TrashArea() const {
 Rect InventoryMenu::StarArea() const {
     return objectInfo_->Star()->HitArea();
 }
+bool InventoryMenu::TutoDrawn(int index) const {
+    return tutos_[static_cast<size_t>(index)]->activeSelf;
+}
+
 Rect InventoryMenu::TutoArea(int index) const {
     return Centred(kTutoCentres[static_cast<size_t>(index)], kTutoSize).OnScreen();
 }
@@ -412,7 +420,7 @@ bool InventoryMenu::ManageClick(Vec2 p) {
     }
     // 1. A bubble goes away when tapped.
     for (size_t i = 0; i < tutos_.size(); ++i)
-        if (inv->TutoShown[i] && TutoArea(static_cast<int>(i)).Contains(p)) {
+        if (tutos_[i]->activeSelf && TutoArea(static_cast<int>(i)).Contains(p)) {
             inv->HideTuto(static_cast<int>(i));
             return true;
         }
@@ -488,6 +496,19 @@ bool InventoryMenu::ManageKey(Key key) {
     if (!inv) return false;
     if (key == Key::Escape && IsOpen()) {
         inv->Close();
+        return true;
+    }
+    // On the open screen I and C turn to their page, as the page buttons do.
+    if (key == Key::C && IsOpen() && inv->Page != InventoryPage::Skills) {
+        inv->Unselect();
+        inv->SkillTab = 1;
+        inv->Page = InventoryPage::Skills;
+        RefreshPage();
+        return true;
+    }
+    if (key == Key::I && IsOpen() && inv->Page == InventoryPage::Skills) {
+        inv->Page = InventoryPage::Inventory;
+        RefreshPage();
         return true;
     }
     // I and C open the screen when nothing else covers the game.

@@ -58,6 +58,8 @@ public:
     Rect TrashArea() const;
     Rect StarArea() const;
     Rect TutoArea(int index) const;
+    // Whether bubble `index` is drawn now.
+    bool TutoDrawn(int index) const;
     // What a text of the character panel shows now (tests read the figures).
     const std::string& Figure(const char* name) const;
     ItemInfoPanel* ObjectInfo() const { return objectInfo_; }

@@ -66,8 +66,9 @@ void SkillMenu::setDescCapa(int num) {
     s.Req->text = t.req;
     s.Icon->SetIcon(Resources::LoadSprite("Art/Skills/" + std::string(HeroClassName(classe)) + "/Skills_" +
                                           std::to_string(index)));
-    // Skills of the first tab are never dimmed.
-    if (index >= 2) s.Icon->iconColor = {1, 1, 1, t.dimmed ? 0.2f : 1.f};
+    // Every tab shares the two slots: the colour is set for each skill shown (the first tab's are
+    // never dimmed), or a locked skill of another tab leaves its faintness on Fire Sword and Charge.
+    s.Icon->iconColor = {1, 1, 1, t.dimmed ? 0.2f : 1.f};
 }
 
 void SkillMenu::UpdateButtons() {

@@ -21,20 +21,6 @@ constexpr float kCardStep = 300;
 constexpr Vec2 kCardSize{280, 470};
 constexpr float kCardY = 20;
 
-// Offsets of the classes in the skill icon sheet, as the slot previews have always used them.
-int SkillOffset(HeroClass c) {
-    switch (c) {
-        case HeroClass::Archer:
-            return 9;
-        case HeroClass::Wizard:
-            return 17;
-        case HeroClass::Warrior:
-            return 25;
-        case HeroClass::Necro:
-            return 1;
-    }
-    return 1;
-}
 int ClassTitle(HeroClass c) {
     switch (c) {
         case HeroClass::Warrior:
@@ -74,9 +60,8 @@ void SlotMenu::BuildCard(int i) {
     AddImage(slot, "Niche", "Art/Menus/PortraitNiche", "center", {at.x, at.y - 40}, {200, 250}, 22);
     AddHeroFigure(slot, s.classe, *s.looks, "center", {at.x, at.y - 70}, 250, 24);
 
-    // The eight skills in two rows of four; an unlearned one is faint. Without the skill sheet the
-    // cell shows the level alone.
-    const auto icons = Resources::LoadAllSprites("Skills/AllSkills");
+    // The eight skills in two rows of four, with the class's own icons; an unlearned one is faint.
+    const std::string icons = "Art/Skills/" + std::string(HeroClassName(s.classe)) + "/Skills_";
     for (int j = 0; j < 8; ++j) {
         auto* cell = World::Current().Create("Skill" + std::to_string(j), slot)->AddComponent<IconCell>();
         cell->box.SetAnchor("center");
@@ -84,8 +69,7 @@ void SlotMenu::BuildCard(int i) {
                             at.y + 130 + 58 * static_cast<float>(j / 4)};
         cell->box.size = {54, 54};
         cell->order = 24;
-        const size_t k = static_cast<size_t>(SkillOffset(s.classe) + j);
-        if (k < icons.size()) cell->SetIcon(icons[k]);
+        cell->SetIcon(Resources::LoadSprite(icons + std::to_string(j)));
         const int level = s.skills[static_cast<size_t>(j)];
         cell->SetLabel(std::to_string(level));
         cell->iconColor.a = level == 0 ? 0.2f : 1.f;

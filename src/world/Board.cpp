@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "world/ChestManager.h"
+#include "world/Depth.h"
 #include "world/StageGrid.h"
+#include "world/StageKind.h"
 
 namespace {
 void RemoveNow(Ref<GameObject>& obj) {
@@ -63,28 +66,18 @@ void Board::SetPlayerPos(Vec2 Pos) {
 }
 
 void Board::SortColumns(float h) {
-    const float band = 2 * h / 15;
-    auto sort = [&](GameObject* obj) {
+    // Every sprite standing on the board by the one depth rule (world/Depth.h).
+    auto sort = [&](GameObject* obj, float lift) {
         auto* r = obj ? obj->GetComponent<SpriteRenderer>() : nullptr;
-        if (!r) return;
-        float y = obj->Position().y;
-        if (y >= h) {
-            r->sortingOrder = 1;
-        } else if (y <= -h) {
-            r->sortingOrder = 30;
-        } else {
-            // A point exactly on a band border keeps the order it had.
-            for (int i = 1; i <= 29; ++i)
-                if (h - static_cast<float>(i) * band < y && y < h - static_cast<float>(i - 1) * band) {
-                    r->sortingOrder = i;
-                    break;
-                }
-        }
+        if (r && r->sortingLayer == "Sprites") Depth::Place(*r, obj->Position().y + lift, h);
     };
-    for (const Ref<GameObject>& obj : ColumnList) sort(obj.get());
-    // The camp's three actors stand among the buildings and the hero: they take the same depth rule,
-    // or the hero walking past the healer's back would be drawn behind her.
-    for (const Ref<GameObject>* actor : {&Blacksmith, &Healer, &Soldat}) sort(actor->get());
+    for (const Ref<GameObject>& obj : ColumnList) sort(obj.get(), obj == QuestEntry ? Depth::RuinLift() : 0);
+    // The camp's three actors stand among the buildings and the hero, or the hero walking past the
+    // healer's back would be drawn behind her.
+    for (const Ref<GameObject>* actor : {&Blacksmith, &Healer, &Soldat}) sort(actor->get(), 0);
+    for (const Ref<ChestManager>& chest : ChestList)
+        if (chest) sort(chest->gameObject, 0);
+    if (StageKind::IsCampType(Type)) sort(EndStage.get(), Depth::ExitLift(Type - GlobalVars::NbStage));
 }
 
 Rect Board::GetPortalBound() const {

@@ -2,7 +2,9 @@
 // rewards handed out (or kept waiting when the bag is full), the HUD's lines and the quest file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "actors/PlayerManager.h"
 #include "actors/Quest.h"
@@ -11,6 +13,7 @@
 #include "items/Inventory.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/World.h"
 #include "support/TestPlatform.h"
 #include "world/QuestDatas.h"
@@ -77,6 +80,28 @@ TEST(Quest, EachQuestIsOfferedFromItsThresholdOnInEveryCycle) {
             EXPECT_EQ(w.quest->QuestStage, (c.current / 20) * 20 + QuestChain::At(c.num).campOffset);
         }
     }
+}
+
+// The entrance comes from the game's generator: new games of one slot land on different cells, and
+// the same seed lands on the same one.
+TEST(Quest, TheEntranceIsDrawnFromTheGamesGenerator) {
+    auto entrance = [](uint64_t seed) {
+        QuestWorld w;
+        GlobalVars::Slot = 1;
+        Random::Seed(seed);
+        w.quest->Init();
+        EXPECT_EQ(w.quest->QuestState, 0);
+        return w.quest->QuestPos;
+    };
+    std::vector<Vec2> seen;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        const Vec2 p = entrance(seed);
+        EXPECT_NE(std::find(Quest::EntranceCells.begin(), Quest::EntranceCells.end(), p),
+                  Quest::EntranceCells.end());
+        EXPECT_EQ(entrance(seed), p) << "seed " << seed;
+        if (std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
+    }
+    EXPECT_GT(seen.size(), 1u) << "every new game of the slot on the same cell";
 }
 
 TEST(Quest, RewardsAreAPointOfMagicFivePointsOrTheDarkItem) {

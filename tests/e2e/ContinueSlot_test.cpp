@@ -30,10 +30,10 @@ protected:
         fs::remove_all(dir_);
     }
     // One run of the game that starts as asked and ends with the game's save sequence.
-    void Run(const std::string& start) {
+    void Run(const std::string& start, int seed = 5) {
         const std::string cmd = std::string(STONECRAWL_BIN_DIR) + "/stonecrawl --headless " + start +
-                                " --save-on-exit --frames 4 --seed 5 --no-audio --data-dir " + dir_.string() +
-                                " > /dev/null 2>&1";
+                                " --save-on-exit --frames 4 --seed " + std::to_string(seed) +
+                                " --no-audio --data-dir " + dir_.string() + " > /dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
     static GlobalDatas Stats() {
@@ -81,11 +81,13 @@ TEST_F(ContinueSlot, StatisticsAndAchievementsSurviveQuittingAndStartingAgain) {
 }
 
 TEST_F(ContinueSlot, ASlotContinuedAndSavedWithoutPlayingLeavesIdenticalFiles) {
-    Run("--new-game --class Necro --slot 2 --stage 7 --level 6 --gold 321");
+    // Seed 6 builds a stage 7 whose enemies all stand out of the hero's reach: the four frames of each
+    // run move nobody (an enemy walking to the hero would rightly change the stage file).
+    Run("--new-game --class Necro --slot 2 --stage 7 --level 6 --gold 321", 6);
     const auto saved = Saves();
     ASSERT_TRUE(saved.count("2Player.dat") && saved.count("2Inventory.dat") && saved.count("2_Stage_7.dat"));
 
-    Run("--continue --slot 2");
+    Run("--continue --slot 2", 6);
     const auto again = Saves();
     ASSERT_EQ(again.size(), saved.size());
     for (const auto& [name, bytes] : saved) {

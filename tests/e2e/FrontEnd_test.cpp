@@ -13,7 +13,9 @@
 #include "core/SaveKeys.h"
 #include "items/Inventory.h"
 #include "platform/Files.h"
+#include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "ui/IconCell.h"
 #include "ui/TextBox.h"
 #include "world/Board.h"
 #include "world/StageGrid.h"
@@ -175,6 +177,17 @@ TEST_F(FrontEnd, WithSlotZeroFreeNewGameTakesItAndLoadGameOffersOnlyUsedSlots) {
         run.Tap("SlotMenu/Slot0/SlotBkg");
         run.Frames(40);
         EXPECT_EQ(run.Scene(), "LoadSlot");  // an empty slot cannot be continued
+        // Each used card shows its class's eight skill icons.
+        for (auto [slot, classe] : {std::pair{1, "Archer"}, {2, "Wizard"}})
+            for (int j = 0; j < 8; ++j) {
+                GameObject* o = World::Current().Find("SlotMenu/Slot" + std::to_string(slot) + "/Skill" +
+                                                      std::to_string(j));
+                ASSERT_TRUE(o) << slot << " " << j;
+                const auto& icon = o->GetComponent<IconCell>()->icon;
+                ASSERT_TRUE(icon) << classe << " skill " << j;
+                EXPECT_EQ(icon, Resources::LoadSprite(std::string("Art/Skills/") + classe + "/Skills_" +
+                                                      std::to_string(j)));
+            }
         ASSERT_TRUE(run.Tap("SlotMenu/Slot2/SlotBkg"));
         ASSERT_TRUE(run.WaitScene("Game"));
         EXPECT_EQ(GlobalVars::Slot, 2);

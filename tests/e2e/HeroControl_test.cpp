@@ -97,6 +97,10 @@ TEST(HeroControl, ArcherKillsFromWhereHeStands) {
 
 TEST(HeroControl, EnemiesLeftAloneFindAndHurtTheHero) {
     GameRun g("Wizard", 1);
+    // A shooter hurts him from afar, where he does not answer: the one kept fights at close range.
+    for (auto& x : g.Cast().EnemyList)
+        if (x && x->DistAttack > 1) World::Current().DestroyImmediate(x->gameObject);
+    std::erase_if(g.Cast().EnemyList, [](const Ref<EnemyManager>& x) { return !x || x->DistAttack > 1; });
     Ref<EnemyManager> e = g.LoneEnemyAt(2);
     ASSERT_TRUE(e);
     e->DistDetect = 3;

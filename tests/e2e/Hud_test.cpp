@@ -12,7 +12,9 @@
 #include "ui/Bar.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
+#include "ui/Figures.h"
 #include "ui/GameUI.h"
+#include "ui/IconCell.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "ui/SkillMenu.h"
@@ -49,6 +51,53 @@ TEST(Hud, TheLifeBarShrinksWhenTheHeroIsHit) {
     g.Frames(1);
     EXPECT_FLOAT_EQ(Hud().Life->Ratio(), g.Hero().Life / g.Hero().MaxLife);
     EXPECT_LT(Hud().Life->FillArea().width, full);
+}
+
+// The debug fight's hero has a trillion of life: the bar's figures stay positive and short.
+TEST(Hud, TheLifeFiguresHoldAnyLife) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    g.Frames(1);
+    EXPECT_EQ(Hud().LifeFigures(), Figures::Whole(g.Hero().Life) + " / " + Figures::Whole(g.Hero().MaxLife));
+    g.Hero().MaxLife = g.Hero().Life = 1e12f;
+    g.Frames(1);
+    EXPECT_EQ(Hud().LifeFigures(), "999999M / 999999M");
+}
+
+// A skill is reddened exactly when casting it would be refused for want of mana: the tint follows
+// what casting pays (the ice ring of both casters and the necromancer's ice ball were tinted by
+// other figures).
+TEST(Hud, ASkillIsRedExactlyWhenItsCastWouldBeRefused) {
+    struct Case {
+        const char* classe;
+        int skill;
+        float mana;
+        bool red;
+        const char* spell;  // what a cast arms, empty for an attack mode
+    };
+    const Case cases[] = {
+        {"Wizard", 5, 5.5f, false, "IceRing"},  // level 1 pays 5.5
+        {"Wizard", 5, 5.f, true, "IceRing"},   {"Necro", 5, 6.f, false, "IceRing"},
+        {"Necro", 5, 5.f, true, "IceRing"},    {"Necro", 1, 6.f, true, ""},  // the ice ball pays 7.5 a throw
+        {"Necro", 1, 7.5f, false, ""},
+    };
+    for (const Case& c : cases) {
+        GameRun g(c.classe, 1);
+        g.ClearEnemies();
+        PlayerManager& h = g.Hero();
+        h.Spells = {1, 1, 0, 0, 0, 0, 0, 0};
+        h.Spells[static_cast<size_t>(c.skill)] = 1;
+        h.MaxMana = 100;
+        h.Mana = c.mana;
+        g.Frames(1);
+        const Color tint = Hud().Capacities[static_cast<size_t>(c.skill)]->iconColor;
+        EXPECT_EQ(tint.g < 1, c.red) << c.classe << " skill " << c.skill << " at mana " << c.mana;
+        if (*c.spell) {
+            h.Mana = c.mana;
+            h.Activate(c.skill);
+            EXPECT_EQ(h.CurrentSpell == c.spell, !c.red) << c.classe << " at mana " << c.mana;
+        }
+    }
 }
 
 TEST(Hud, ThePotionBubbleShowsBelowAFifthOfLifeAndNotAtIt) {

@@ -15,6 +15,7 @@
 #include "ui/InventoryMenu.h"
 #include "ui/ItemInfoPanel.h"
 #include "ui/PanelManager.h"
+#include "ui/SkillMenu.h"
 #include "world/ChestManager.h"
 
 namespace {
@@ -225,6 +226,34 @@ TEST(InventoryScreen, ThePickUpHintComesWithTheFirstDropOnly) {
 
 // Screenshots of the screen at three widths and in three languages, when asked for:
 //   STONECRAWL_SHOTS=/tmp/shots build/default/bin/tests_e2e --gtest_filter='*Screenshots*'
+// I and C turn the open screen to their page, as its page buttons do; the bag's Info bubble, left
+// open by Escape, is not drawn over the skills page and comes back with the inventory page.
+TEST(InventoryScreen, TheKeysTurnThePagesAndTheBagBubbleStaysOnTheInventoryPage) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    ASSERT_TRUE(AddToBag(ItemKind::Helmet));
+    Inventory& inv = *GlobalVars::Inventory;
+    PressKey(g, "I");
+    ASSERT_TRUE(Menu().IsOpen());
+    ASSERT_TRUE(Menu().TutoDrawn(1)) << "the bubble about selecting a bag item";
+    PressKey(g, "C");
+    EXPECT_TRUE(Menu().IsOpen());
+    EXPECT_EQ(inv.Page, InventoryPage::Skills);
+    EXPECT_TRUE(PanelManager::Find(SkillMenu::Role)->IsOpen());
+    EXPECT_FALSE(Menu().TutoDrawn(1));
+    PressKey(g, "I");
+    EXPECT_EQ(inv.Page, InventoryPage::Inventory);
+    EXPECT_FALSE(PanelManager::Find(SkillMenu::Role)->IsOpen());
+    EXPECT_TRUE(Menu().TutoDrawn(1));
+    PressKey(g, "Escape");
+    ASSERT_FALSE(Menu().IsOpen());
+    PressKey(g, "C");
+    ASSERT_TRUE(Menu().IsOpen());
+    EXPECT_EQ(inv.Page, InventoryPage::Skills);
+    EXPECT_TRUE(inv.TutoShown[1]) << "kept for the inventory page";
+    EXPECT_FALSE(Menu().TutoDrawn(1));
+}
+
 TEST(InventoryScreen, Screenshots) {
     const char* dir = std::getenv("STONECRAWL_SHOTS");
     if (!dir) GTEST_SKIP() << "set STONECRAWL_SHOTS to a folder to write them";

@@ -12,9 +12,11 @@
 #include "platform/Settings.h"
 #include "shop/ArticleInfo.h"
 #include "shop/Shop.h"
+#include "shop/ShopArt.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
 #include "ui/IconCell.h"
+#include "ui/TextBox.h"
 #include "ui/UiImage.h"
 
 namespace {
@@ -149,6 +151,54 @@ TEST(ShopE2E, HealerSellsPotionsAndPoints) {
     Tap(g, Centre(TheShop().StockGrid[static_cast<size_t>(magic)]->box.OnScreen()));
     EXPECT_FALSE(TheShop().Article->BuyBtn->gameObject->activeSelf);
     EXPECT_TRUE(TheShop().Article->Expensive->gameObject->activeSelf);
+}
+
+// The open article's button follows the purse without being selected again: a purchase that leaves
+// too little shows the sign at once, the video's gold brings the button back, a full belt of potions
+// shows neither.
+TEST(ShopE2E, TheOpenArticlesButtonFollowsTheGoldAtEveryChange) {
+    GameRun g("Archer", 0, 5, 8);
+    g.Hero().Gold = 15000;
+    ASSERT_TRUE(Visit(g, g.Stage().Healer));
+    const auto& stock = TheShop().Stock();
+    int magic = -1, life = -1;
+    for (size_t j = 0; j < stock.size(); ++j) {
+        if (stock[j] && stock[j]->GetItemKind() == ItemKind::PotionMagic) magic = static_cast<int>(j);
+        if (stock[j] && stock[j]->GetItemKind() == ItemKind::PotionLife) life = static_cast<int>(j);
+    }
+    ASSERT_GE(magic, 0);
+    ASSERT_GE(life, 0);
+    ArticleInfo& a = *TheShop().Article;
+    BuyEntry(g, magic);  // 10,000 of 15,000: the potion stays selected
+    ASSERT_EQ(g.Hero().Gold, 5000);
+    ASSERT_TRUE(a.Shown());
+    EXPECT_FALSE(a.BuyBtn->gameObject->activeSelf);
+    EXPECT_TRUE(a.Expensive->gameObject->activeSelf);
+    // Why, in red: the gold.
+    const Color plain = ShopArt::TextColor();
+    EXPECT_NE(TheShop().GoldTxt->color, plain);
+    EXPECT_EQ(TheShop().LifeTxt->color, plain);
+
+    for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
+    ASSERT_TRUE(TheShop().VideoReady);
+    TheShop().HandleUserEarnedReward();
+    g.Frames(1);
+    ASSERT_EQ(g.Hero().Gold, 5000 + Shop::VideoGold);
+    ASSERT_TRUE(a.Shown());
+    EXPECT_TRUE(a.BuyBtn->gameObject->activeSelf);
+    EXPECT_FALSE(a.Expensive->gameObject->activeSelf);
+
+    g.Hero().PotionLife = 15;
+    Tap(g, Centre(TheShop().StockGrid[static_cast<size_t>(life)]->box.OnScreen()));
+    ASSERT_TRUE(a.Shown());
+    EXPECT_FALSE(a.BuyBtn->gameObject->activeSelf) << "a full belt takes no potion";
+    EXPECT_FALSE(a.Expensive->gameObject->activeSelf) << "the gold is not what stops it";
+    EXPECT_NE(TheShop().LifeTxt->color, plain) << "the life potions' count says why";
+    EXPECT_EQ(TheShop().GoldTxt->color, plain);
+    g.Hero().PotionLife = 14;
+    g.Frames(1);
+    EXPECT_TRUE(a.BuyBtn->gameObject->activeSelf);
+    EXPECT_EQ(TheShop().LifeTxt->color, plain);
 }
 
 TEST(ShopE2E, TheVideoPaysOncePerCompletedViewAndNothingWhenItFailsOrIsClosedEarly) {

@@ -9,6 +9,7 @@
 #include "actors/Arrow.h"
 #include "actors/Lightning.h"
 #include "platform/Image.h"
+#include "ui/IconCell.h"
 #include "ui/PanelManager.h"
 #include "ui/TextBox.h"
 
@@ -87,4 +88,31 @@ TEST(SkillScreens, TheSkillsPageOnEveryTabInThreeLanguages) {
             Shot(r, std::string("skills-") + lang + "-" + std::to_string(tab) + ".png");
         }
     }
+}
+
+// The two slots are shared by the four tabs: a locked tab seen before must not leave the first
+// tab's skills faint, neither after a language change nor after the page is opened again.
+TEST(SkillScreens, TheFirstTabIsBrightAfterALockedTab) {
+    SkillRun r("Warrior", 1);
+    r.Hero().Spells = {1, 1, 0, 0, 0, 0, 0, 0};
+    r.page->Open();
+    r.Frames(1);
+    auto bright = [&] {
+        return r.page->Slots[0].Icon->iconColor.a == 1.f && r.page->Slots[1].Icon->iconColor.a == 1.f;
+    };
+    ASSERT_TRUE(bright());
+    r.page->ShowTab(2);  // level 4 needed: dimmed
+    r.Frames(1);
+    ASSERT_LT(r.page->Slots[0].Icon->iconColor.a, 1.f);
+    r.page->ShowTab(1);
+    r.Frames(1);
+    EXPECT_TRUE(bright());
+    r.page->ShowTab(3);
+    PanelManager::ChangeLanguage("fr");
+    r.page->Close();
+    r.page->Open();  // on the first tab
+    r.Frames(1);
+    EXPECT_EQ(r.page->SkillTab, 1);
+    EXPECT_TRUE(bright());
+    PanelManager::ChangeLanguage("en");
 }

@@ -2,7 +2,11 @@
 // town portal and the destination panel of the camp's red portal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "GameRun.h"
 #include "actors/HudLink.h"
@@ -10,6 +14,7 @@
 #include "core/SaveKeys.h"
 #include "platform/Scenes.h"
 #include "platform/Settings.h"
+#include "platform/SpriteRenderer.h"
 #include "ui/Button.h"
 #include "ui/GameUI.h"
 
@@ -157,4 +162,67 @@ TEST(StageEndPanels, TheTownButtonIsFadedAndDeadOnABossStage) {
     Press(g, Hud().TownBtn);
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 4);
+}
+
+// Cast on the dungeon's entry (as after Load Game or the stairs down), the portal back must leave him
+// there: arriving through it is not stepping on the entry.
+TEST(StageEndPanels, ThePortalBackToTheDungeonLeavesTheHeroOnItsEntry) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    g.Frames(1);
+    const Vec2 s = g.Stage().StartPos;
+    const StageGrid::Cell entry{static_cast<int>(s.x), static_cast<int>(s.y)};
+    ASSERT_EQ(g.HeroCell(), entry);
+    Press(g, Hud().TownBtn);
+    g.Frames(40);
+    ASSERT_EQ(GlobalVars::CurrentStage, 0);
+    ASSERT_TRUE(g.Stage().Portal);
+    g.TapWorld(g.Stage().Portal->Position());
+    for (int k = 0; k < 40 && GlobalVars::CurrentStage != 1; ++k) g.Frames(10);
+    ASSERT_EQ(GlobalVars::CurrentStage, 1);
+    g.Frames(120);
+    EXPECT_EQ(GlobalVars::CurrentStage, 1);
+    EXPECT_EQ(g.HeroCell(), entry);
+    // Stepping off and back on still goes up, as before.
+    StageGrid::Cell off;
+    ASSERT_TRUE(g.FindOpenCell(1, off));
+    g.Stage().SetPlayerPos({static_cast<float>(off.i), static_cast<float>(off.j)});
+    g.Frames(2);
+    g.Stage().SetPlayerPos(s);
+    g.Frames(60);
+    EXPECT_EQ(GlobalVars::CurrentStage, 0);
+}
+
+// A tap on the camp's exit building walks the hero to its door, round the building when he stands
+// behind it, and the door asks the stage question.
+TEST(StageEndPanels, ATapOnTheCampsExitBuildingWalksTheHeroToItsDoor) {
+    using Side = std::vector<std::pair<int, int>>;
+    // Open cells before the building and behind it (the first open one of each list is used).
+    const Side before = {{-3, 0}, {-4, 0}, {-3, 1}, {-3, -1}, {-5, 0}, {0, 3}, {-2, 3}, {-1, 4}};
+    const Side behind = {{4, 0}, {5, 0}, {4, 1}, {4, -1}, {4, 2}, {5, -1}, {3, -4}, {1, -4}, {4, -3}};
+    for (int camp : {0, 5, 10, 15}) {
+        for (const Side* side : {&before, &behind}) {
+            GameRun g("Warrior", camp);
+            g.ClearEnemies();
+            const Vec2 e = g.Stage().EndPos;
+            const StageGrid::Cell door{static_cast<int>(e.x), static_cast<int>(e.y)};
+            const auto from = std::find_if(side->begin(), side->end(), [&](const std::pair<int, int>& d) {
+                return g.Walkable(door.i + d.first, door.j + d.second);
+            });
+            ASSERT_NE(from, side->end()) << "camp " << camp;
+            const std::string where = "camp " + std::to_string(camp) + " from (" +
+                                      std::to_string(from->first) + ", " + std::to_string(from->second) + ")";
+            g.Stage().SetPlayerPos(
+                {e.x + static_cast<float>(from->first), e.y + static_cast<float>(from->second)});
+            g.Frames(2);
+            const auto* r = g.Stage().EndStage->GetComponent<SpriteRenderer>();
+            ASSERT_TRUE(r);
+            const Bounds b = r->WorldBounds();
+            // A point on the building's body, above its door.
+            g.TapWorld({b.center.x, b.center.y + b.extents.y * 0.3f, 0});
+            for (int k = 0; k < 60 && !Hud().NextLevelOpen(); ++k) g.Frames(10);
+            EXPECT_TRUE(Hud().NextLevelOpen()) << where;
+            EXPECT_EQ(g.HeroCell(), door) << where;
+        }
+    }
 }

@@ -40,6 +40,11 @@ TEST(SkillTree, SlotTextsFollowTheLevel) {
         {HeroClass::Archer, 2, 1, 0, 4, "3 arrows. Damage +0%.\nCost: 4", "5 arrows. Damage +0%.\nCost: 4"},
         {HeroClass::Warrior, 4, 5, 0, 8, "5 strikes. Damage +6%.\nSword only. Cost: 4",
          "5 strikes. Damage +12%.\nSword only. Cost: 4"},
+        // The costs written are what casting pays.
+        {HeroClass::Wizard, 5, 1, 0, 8, "Ice damage +0%.\nCost: 5.5", "Ice damage +0%.\nCost: 5"},
+        {HeroClass::Necro, 5, 6, 0, 8, "Ice damage +12%.\nCost: 3", "Ice damage +18%.\nCost: 3"},
+        {HeroClass::Warrior, 2, 1, 0, 4, "Throw mana ball.\nDamage +0%. Cost: 5.5",
+         "Throw mana ball.\nDamage +0%. Cost: 5"},
     };
     for (const Case& c : cases) {
         const auto s = SkillTree::Describe(c.classe, c.index, c.L, c.I8, c.heroLevel);
@@ -64,7 +69,7 @@ TEST(SkillTree, NamesCostsAndRaising) {
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Archer, 2), "Multi Arrow");
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Necro, 3), "Fire Sword");
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Wizard, 8), "");
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Warrior, 3, 1), 5);  // integer part of 5.5
+    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Warrior, 3, 1), 5.5f);  // what the mana ball pays
     EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Wizard, 7, 20), 12);
     EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Necro, 1, 2), 36);
     EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Archer, 9, 2), 0);
