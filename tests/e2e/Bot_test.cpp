@@ -56,7 +56,10 @@ TEST(Bot, TapsTheWayOnlyWhereNoEnemyWouldTakeTheTap) {
     ASSERT_TRUE(enemy);
     Vec3 on = Camera::Main().ScreenToWorld(before[0].screen);
     on.z = 0;
-    enemy->gameObject->SetPosition(on);
+    // Its box stands above its feet: the box's middle goes on the point.
+    Vec3 boxOffset = enemy->GetBounds().center - enemy->Position();
+    boxOffset.z = 0;
+    enemy->gameObject->SetPosition(on - boxOffset);
     ASSERT_EQ(g.Cast().GetCible(on), enemy);
     const std::vector<Bot::Target> after = way();
     ASSERT_EQ(after.size(), 1u);
