@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Screen.h"
@@ -5,8 +7,11 @@
 #include "platform/backend/SdlEvents.h"
 
 namespace {
+constexpr int kLogicalHeight = 720;
+
 // No window: SDL's software renderer draws into a surface, so screenshots show exactly what a
-// window would.
+// window would: the logical screen 720 pixels high, as wide as the aspect ratio (4:3 to 21:9),
+// scaled to the surface.
 class HeadlessDisplay : public Display {
 public:
     HeadlessDisplay(int w, int h) {
@@ -14,9 +19,15 @@ public:
         if (!surface_) throw std::runtime_error(std::string("headless surface: ") + SDL_GetError());
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
-        Screen::SetLogicalSize(w, h);
-        draw_ = std::make_unique<SdlDraw>(renderer_, w, h);
-        draw_->SetDirectTarget(surface_);
+        const float aspect = std::clamp(static_cast<float>(w) / static_cast<float>(h), 4.f / 3.f, 21.f / 9.f);
+        const int lw = static_cast<int>(std::lround(kLogicalHeight * aspect));
+        Screen::SetLogicalSize(lw, kLogicalHeight);
+        draw_ = std::make_unique<SdlDraw>(renderer_, lw, kLogicalHeight);
+        if (lw == w && kLogicalHeight == h) {
+            draw_->SetDirectTarget(surface_);  // pixel for pixel: sprites may skip SDL's copy
+        } else {
+            SDL_RenderSetLogicalSize(renderer_, lw, kLogicalHeight);
+        }
     }
     ~HeadlessDisplay() override {
         draw_.reset();

@@ -79,6 +79,30 @@ void KeepOnScreen(SDL_Rect& src, SDL_FRect& dst, float w, float h) {
 }
 }  // namespace
 
+namespace {
+// SDL's software renderer cuts a copy's place and size to whole pixels of the output separately
+// (x*scale and w*scale, each truncated), so two copies that meet at a fractional edge may leave a
+// column of pixels between them: a seam through a nine-piece frame at 1024 x 768. Each edge is put on
+// the output pixel nearest to it first, and a quarter pixel inside it keeps the truncation there, so
+// pieces that share an edge share the pixel too.
+float OnPixel(float v, float scale) {
+    return std::round(v * scale);
+}
+SDL_FRect Snapped(const SDL_FRect& r, float sx, float sy) {
+    const float l = OnPixel(r.x, sx), t = OnPixel(r.y, sy);
+    const float rr = OnPixel(r.x + r.w, sx), b = OnPixel(r.y + r.h, sy);
+    const float nudgeX = l < 0 ? -0.25f : 0.25f, nudgeY = t < 0 ? -0.25f : 0.25f;
+    return {(l + nudgeX) / sx, (t + nudgeY) / sy, (rr - l + 0.25f) / sx, (b - t + 0.25f) / sy};
+}
+}  // namespace
+
+Vec2 SdlDraw::Scale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    if (!(sx > 0) || !(sy > 0)) sx = sy = 1;
+    return {sx, sy};
+}
+
 void SdlDraw::LoadFont() {
     fontTried_ = true;
     if (!TTF_WasInit() && TTF_Init() != 0)
@@ -190,6 +214,8 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     queued_ = true;
     if (degrees == 0 && flip == 0) {
         if (software_ && !pixelSize) KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
+        const Vec2 k = Scale();
+        dst = Snapped(dst, k.x, k.y);
         SDL_RenderCopyF(r_, tex, &src, &dst);
     } else {
         SDL_FPoint center{pivotLeft - static_cast<float>(offX) * ax,
@@ -203,7 +229,8 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-    SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+    const Vec2 k = Scale();
+    SDL_FRect dst = Snapped({screen.x, screen.y, screen.width, screen.height}, k.x, k.y);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
     queued_ = true;
 }
@@ -211,7 +238,8 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
 void SdlDraw::FillRect(const Rect& screen, Color c) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_FRect dst{screen.x, screen.y, screen.width, screen.height};
+    const Vec2 k = Scale();
+    SDL_FRect dst = Snapped({screen.x, screen.y, screen.width, screen.height}, k.x, k.y);
     SDL_RenderFillRectF(r_, &dst);
     queued_ = true;
 }
@@ -259,8 +287,11 @@ SdlDraw::TextEntry* SdlDraw::LineTexture(const std::string& line, int size) {
     return &it->second;
 }
 
+// Texts are drawn with the font at the output's size (a 20-pixel text on a 1080-line screen is set
+// in 30-pixel letters, not scaled up from 20-pixel ones), and measured as drawn.
 Vec2 SdlDraw::MeasureText(std::string_view utf8, float pixelHeight) {
-    int size = static_cast<int>(std::lround(pixelHeight));
+    const Vec2 k = Scale();
+    int size = static_cast<int>(std::lround(pixelHeight * k.y));
     TTF_Font* f = FontOf(size);
     if (!f) return {};
     float w = 0;
@@ -270,22 +301,26 @@ Vec2 SdlDraw::MeasureText(std::string_view utf8, float pixelHeight) {
         if (!l.empty()) TTF_SizeUTF8(f, l.c_str(), &lw, &lh);
         w = std::max(w, static_cast<float>(lw));
     }
-    return {w, static_cast<float>(TTF_FontLineSkip(f) * static_cast<int>(lines.size()))};
+    return {w / k.x, static_cast<float>(TTF_FontLineSkip(f) * static_cast<int>(lines.size())) / k.y};
 }
 
 void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align, Color c) {
-    int size = static_cast<int>(std::lround(pixelHeight));
+    const Vec2 k = Scale();
+    int size = static_cast<int>(std::lround(pixelHeight * k.y));
     TTF_Font* f = FontOf(size);
     if (!f) return;
     auto lines = Lines(utf8);
-    float skip = static_cast<float>(TTF_FontLineSkip(f));
+    float skip = static_cast<float>(TTF_FontLineSkip(f)) / k.y;
     float top = y - skip * static_cast<float>(lines.size()) / 2;
     for (size_t i = 0; i < lines.size(); ++i) {
         TextEntry* e = LineTexture(lines[i], size);
         if (!e) continue;
-        float lx = align == TextAlign::Left ? x : align == TextAlign::Right ? x - e->w : x - e->w / 2.f;
-        SDL_FRect dst{std::round(lx), std::round(top + skip * static_cast<float>(i)),
-                      static_cast<float>(e->w), static_cast<float>(e->h)};
+        const float ew = static_cast<float>(e->w) / k.x;
+        float lx = align == TextAlign::Left ? x : align == TextAlign::Right ? x - ew : x - ew / 2.f;
+        // On whole output pixels, at the letters' own size: no resampling blur.
+        const float px = std::round(lx * k.x), py = std::round((top + skip * static_cast<float>(i)) * k.y);
+        SDL_FRect dst{(px + 0.25f) / k.x, (py + 0.25f) / k.y, (static_cast<float>(e->w) + 0.25f) / k.x,
+                      (static_cast<float>(e->h) + 0.25f) / k.y};
         SDL_SetTextureColorMod(e->tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(e->tex, Byte(c.a));
         SDL_RenderCopyF(r_, e->tex, nullptr, &dst);

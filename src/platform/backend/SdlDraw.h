@@ -47,6 +47,8 @@ private:
     void* SlotOf(const Image& img, bool needTexture);
     SDL_Texture* TextureOf(const Image& img);
     void LoadFont();
+    // Output pixels per logical pixel (SDL's logical-size scale; 1 when drawing pixel for pixel).
+    Vec2 Scale() const;
     TTF_Font* FontOf(int pixelHeight);
     struct TextEntry {
         SDL_Texture* tex = nullptr;
