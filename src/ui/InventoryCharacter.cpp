@@ -169,10 +169,12 @@ void InventoryMenu::RefreshCharacter() {
                                   static_cast<int>(std::floor((hero->Dexterity + inv->GetBonusDex()) / 5.0)));
     std::string speed = c == 1 ? "Max" : std::to_string(26 - c);
     bool speedUp = inv->GetBonusDex() > 0 || inv->GetBonusSpeed() > 0;
+    // The Wizard fights with his spells: his figure is the spell speed alone, a plain number (the
+    // attack speed beside it behind a backslash read as a fraction).
     if (GlobalVars::Classe == HeroClass::Wizard) {
         const int s =
             std::max(1, 15 - static_cast<int>(std::floor((hero->Intelligence + inv->GetBonusInt()) / 5.0)));
-        speed += s == 1 ? "\\Max" : "\\" + std::to_string(16 - s);
+        speed = s == 1 ? "Max" : std::to_string(16 - s);
         speedUp = inv->GetBonusInt() > 0;
     }
     set("SpeedTxt", speed, speedUp ? kGreen : kPlain);
