@@ -13,7 +13,8 @@ inline constexpr int kOrder = 40;
 inline constexpr float kPanelW = 944, kPanelH = 706;
 
 // The character panel's column.
-inline constexpr float kLabelX = -375, kLabelW = 170, kValueX = -222, kValueW = 124;
+// Labels start 14 pixels inside the frame's rim (the frame reaches -472, its rim 28 wide).
+inline constexpr float kLabelX = -350, kLabelW = 160, kValueX = -215, kValueW = 124;
 inline constexpr float kRowTop = -262, kRowStep = 29.5f;
 
 // The hero's figure and the six slots, in the order of kEquipSlots (head, neck, chest, weapon,

@@ -292,6 +292,8 @@ void InventoryMenu::RefreshPage() {
     inventoryPage_->SetActive(!skills);
     // The skills page proper is the SkillMenu panel; this screen's own page stays empty under it.
     skillsPage_->SetActive(false);
+    // The skills page has its own Close; this screen's X would show past the page's frame.
+    close_->gameObject->SetActive(!skills);
     if (skills_ && skills && !skills_->IsOpen()) skills_->Open();
     if (skills_ && !skills && skills_->IsOpen()) skills_->Close();
     for (size_t k = 0; k < tabs_.size(); ++k)
