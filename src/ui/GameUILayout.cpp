@@ -137,7 +137,8 @@ void GameUI::Layout() {
     // the screen is the hero's, with the camp's healer and soldier a new player must tap beside him.
     const float topGap = (right - kMap) - (s + kStatusW);
     Tutorials[0]->width = std::min(bw, topGap - 24);
-    pin(Tutorials[0], {s + kStatusW + (topGap - Tutorials[0]->width) / 2, kTop}, false, Bubble::Tail::None, 0);
+    pin(Tutorials[0], {s + kStatusW + (topGap - Tutorials[0]->width) / 2, kTop}, false, Bubble::Tail::None,
+        0);
     pin(Tutorials[1], {s, status.y + status.height + 24}, false, Bubble::Tail::Up, s + kStatusW / 2);
     // The skills bubble points at the first skill, the one a new hero has.
     pin(Tutorials[2], {s, skillsTop - 26}, true, Bubble::Tail::Down, s + kBtn / 2);

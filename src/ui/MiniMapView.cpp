@@ -57,8 +57,8 @@ void MiniMapView::Draw(DrawTarget& target, const Camera& /*camera*/) {
     if (spriteOf_ != picture.get() || spriteWindow_.x != win.x || spriteWindow_.y != win.y ||
         spriteWindow_.w != win.w || spriteWindow_.h != win.h) {
         // The frame counts rows from the top of the picture, the window from its bottom.
-        sprite_ = SpriteAsset::Create(picture, win.x, picture->Height() - win.y - win.h, win.w, win.h, {0.5f, 0.5f},
-                                      100);
+        sprite_ = SpriteAsset::Create(picture, win.x, picture->Height() - win.y - win.h, win.w, win.h,
+                                      {0.5f, 0.5f}, 100);
         spriteOf_ = picture.get();
         spriteWindow_ = win;
     }

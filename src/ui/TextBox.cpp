@@ -73,12 +73,12 @@ void TextBox::Draw(DrawTarget& target, const Camera&) {
     target.Text(joined_, x, y, pixelHeight, align, color);
 }
 
-void DrawOutline(DrawTarget& target, std::string_view text, float x, float y, float pixelHeight, TextAlign align,
-                 Color rim) {
+void DrawOutline(DrawTarget& target, std::string_view text, float x, float y, float pixelHeight,
+                 TextAlign align, Color rim) {
     // Eight copies a tenth of the letter height round the place (2 pixels at 20): a rim as wide as
     // a stroke, dark on pale sand and snow, seen against dark floors by the letters' own colour.
     const float d = std::max(1.5f, pixelHeight / 10);
-    static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f},
-                                          {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    static constexpr float kDirs[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                          {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
     for (const auto& k : kDirs) target.Text(text, x + k[0] * d, y + k[1] * d, pixelHeight, align, rim);
 }

@@ -50,5 +50,5 @@ private:
 };
 
 // The dark rim of a text over the world (TextBox::outline), drawn before the text itself.
-void DrawOutline(DrawTarget& target, std::string_view text, float x, float y, float pixelHeight, TextAlign align,
-                 Color rim);
+void DrawOutline(DrawTarget& target, std::string_view text, float x, float y, float pixelHeight,
+                 TextAlign align, Color rim);

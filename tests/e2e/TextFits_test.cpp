@@ -71,13 +71,15 @@ std::vector<std::string> Faults(const std::string& where) {
         auto* t = dynamic_cast<TextBox*>(r);
         if (!t || t->text.empty()) continue;
         const std::string& text = t->text;
-        if (t->pixelHeight < kMinText) say("\"" + text + "\" at " + std::to_string(t->pixelHeight) + " pixels");
+        if (t->pixelHeight < kMinText)
+            say("\"" + text + "\" at " + std::to_string(t->pixelHeight) + " pixels");
         const Rect a = t->Area();
         if (a.width <= 0 || a.height <= 0) continue;  // not laid out yet: placed when its panel shows it
         for (const std::string& w : Words(text)) {
             const float ww = TextMetrics::Measure(w, t->pixelHeight).x;
             if (ww > a.width + 0.5f)
-                say("the word \"" + w + "\" is " + std::to_string(ww) + " wide in " + std::to_string(a.width));
+                say("the word \"" + w + "\" is " + std::to_string(ww) + " wide in " +
+                    std::to_string(a.width));
         }
         if (!t->wrap)
             for (const std::string& line : t->Lines()) {

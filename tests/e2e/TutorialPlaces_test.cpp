@@ -24,7 +24,8 @@ TEST(TutorialPlaces, TheMoveBubbleCoversNoneOfTheCampsPeople) {
         GameUI& hud = *GlobalVars::GameUI;
         ASSERT_TRUE(hud.TutoShown(0)) << width;
         const Rect bubble = hud.Tutorials[0]->Frame();
-        for (const GameObject* who : {g.Stage().Healer.get(), g.Stage().Soldat.get(), g.Stage().Blacksmith.get()}) {
+        for (const GameObject* who :
+             {g.Stage().Healer.get(), g.Stage().Soldat.get(), g.Stage().Blacksmith.get()}) {
             ASSERT_TRUE(who);
             // The figure stands a little over a unit tall above its feet.
             for (float up : {0.f, 0.5f, 1.f}) {
