@@ -44,10 +44,11 @@ inline constexpr Vec2 kInfoTopLeft{-464, -344};
 inline constexpr Vec2 kLevelUpCentre{-30, -35}, kLevelUpSize{300, 540};
 inline constexpr float kLevelUpRowTop = -215, kLevelUpRowStep = 112;
 
-// The bubbles: attribute points and selecting an item beside the character panel, placing it below
-// the figure.
-inline constexpr std::array<Vec2, 3> kTutoCentres = {Vec2{-312, 262}, Vec2{-312, 262}, Vec2{-30, 262}};
-inline constexpr Vec2 kTutoSize{300, 150};
+// The bubbles: attribute points and selecting an item, placing it below the figure.
+// The first two sit on the bag's lowest rows (empty when they come), clear of the character panel's
+// figures; five lines of 20 pixels fit each.
+inline constexpr std::array<Vec2, 3> kTutoCentres = {Vec2{291, 230}, Vec2{291, 230}, Vec2{-30, 225}};
+inline constexpr Vec2 kTutoSize{340, 180};
 
 // A plain dark picture laid under translucent frames so the game does not show through them.
 inline constexpr const char* kBacking = "Art/Menus/Fade";

@@ -138,6 +138,14 @@ TEST_P(TextFits, EveryGameScreen) {
         inv.OpenInventory();
         g.Frames(3);
         for (auto& f : Faults("inventory " + at)) faults.push_back(f);
+        // Its three bubbles, one at a time.
+        for (int k = 0; k < 3; ++k) {
+            inv.ShowTuto(k);
+            g.Frames(2);
+            for (auto& f : Faults("inventory bubble " + std::to_string(k) + " " + at)) faults.push_back(f);
+            inv.HideTuto(k);
+            g.Frames(1);
+        }
         inv.OpenSkills();
         g.Frames(3);
         for (auto& f : Faults("skills page " + at)) faults.push_back(f);
