@@ -107,19 +107,19 @@ void InventoryMenu::BuildLevelUp() {
     static const char* kPlusNames[4] = {"PlusStr", "PlusDex", "PlusInt", "PlusVit"};
     for (size_t a = 0; a < 4; ++a) {
         const float y = kLevelUpRowTop + kLevelUpRowStep * static_cast<float>(a);
-        // Each row: the attribute over up to four lines of its description (the French and Russian
-        // ones need them at 20 pixels), the "+" beside both; 12 pixels inside the panel's rim.
-        upTexts_[a] = NewText(levelUp_, kUpNames[a], {kLevelUpCentre.x - 52, y - 34}, {176, 26}, 20,
+        // Each row: the attribute and its "+" on one line, its description under both across the
+        // panel; every text 12 pixels inside the panel's rim (from 140 left of the centre to 80 right).
+        upTexts_[a] = NewText(levelUp_, kUpNames[a], {kLevelUpCentre.x - 25, y - 34}, {170, 26}, 20,
                               TextAlign::Left, kOrder + 7);
         upTexts_[a]->color = kPlain;
-        upDescs_[a] = NewText(levelUp_, kDescNames[a], {kLevelUpCentre.x - 52, y + 26}, {176, 84}, 20,
+        upDescs_[a] = NewText(levelUp_, kDescNames[a], {kLevelUpCentre.x, y + 30}, {220, 64}, 20,
                               TextAlign::Left, kOrder + 7);
         upDescs_[a]->wrap = true;
         upDescs_[a]->valign = VAnchor::Top;
         upDescs_[a]->color = {0.8f, 0.8f, 0.85f, 1};
         Button* plus = World::Current().Create(kPlusNames[a], levelUp_)->AddComponent<Button>();
-        plus->box.offset = {kLevelUpCentre.x + 100, y - 6};
-        plus->box.size = {64, 64};
+        plus->box.offset = {kLevelUpCentre.x + 94, y - 34};
+        plus->box.size = {56, 56};
         plus->label = "+";
         plus->labelHeight = 36;
         plus->order = kOrder + 7;

@@ -42,7 +42,7 @@ inline constexpr Vec2 kInfoTopLeft{-464, -344};
 
 // The attribute points panel covers the figure while points are left.
 inline constexpr Vec2 kLevelUpCentre{-30, -35}, kLevelUpSize{300, 540};
-inline constexpr float kLevelUpRowTop = -215, kLevelUpRowStep = 112;
+inline constexpr float kLevelUpRowTop = -205, kLevelUpRowStep = 112;
 
 // The bubbles: attribute points and selecting an item, placing it below the figure.
 // The first two sit on the bag's lowest rows (empty when they come), clear of the character panel's

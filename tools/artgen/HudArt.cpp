@@ -563,9 +563,10 @@ ART_PAINTER("Art/HUD") {
         out.Png("Art/HUD/MapRedPortal", ring(0xff3a30, 0x500a0a));
     }
     Canvas dot(16, 16);
-    dot.FillEllipse(8, 8, 7.5f, 7.5f, Hex(0xff3020, 0.5f));
+    // Pale gold, so the hero is never taken for the red portal's mark beside him.
+    dot.FillEllipse(8, 8, 7.5f, 7.5f, Hex(0xfff0a0, 0.55f));
     dot.FillEllipse(8, 8, 5, 5, kOutline);
-    dot.FillEllipse(8, 8, 3.8f, 3.8f, Hex(0xff5a30));
+    dot.FillEllipse(8, 8, 3.8f, 3.8f, Hex(0xffd040));
     dot.FillEllipse(7, 7, 1.6f, 1.6f, Hex(0xffffff));
     out.Png("Art/HUD/HeroDot", dot);
     out.Png("Art/HUD/MarkAttack", Corners(Hex(0xff7a28)));
