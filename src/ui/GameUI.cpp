@@ -236,6 +236,9 @@ void GameUI::Start() {
 
 void GameUI::ShowTuto(int Index) {
     if (Index < 0 || Index >= kTutorials || TutoState[static_cast<size_t>(Index)]) return;
+    // After three kills the player moves well enough: the move bubble makes way for the experience
+    // one, which may stand in its place.
+    if (Index == 1) HideTuto(0);
     Tutorials[static_cast<size_t>(Index)]->gameObject->SetActive(true);
 }
 

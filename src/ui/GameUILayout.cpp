@@ -135,10 +135,14 @@ void GameUI::Layout() {
     const float bw = Tutorials[1]->width;
     // The first bubble sits at the top, between the status block and the mini-map: the middle of
     // the screen is the hero's, with the camp's healer and soldier a new player must tap beside him.
+    // On a screen too narrow for it there (4:3), it takes the experience bubble's place under the
+    // status block, on the left, away from the camp's people; the experience bubble, which comes
+    // after three kills, then replaces it.
     const float topGap = (right - kMap) - (s + kStatusW);
-    Tutorials[0]->width = std::min(bw, topGap - 24);
-    pin(Tutorials[0], {s + kStatusW + (topGap - Tutorials[0]->width) / 2, kTop}, false, Bubble::Tail::None,
-        0);
+    if (topGap - 24 >= bw)
+        pin(Tutorials[0], {s + kStatusW + (topGap - bw) / 2, kTop}, false, Bubble::Tail::None, 0);
+    else
+        pin(Tutorials[0], {s, status.y + status.height + 24}, false, Bubble::Tail::None, 0);
     pin(Tutorials[1], {s, status.y + status.height + 24}, false, Bubble::Tail::Up, s + kStatusW / 2);
     // The skills bubble points at the first skill, the one a new hero has.
     pin(Tutorials[2], {s, skillsTop - 26}, true, Bubble::Tail::Down, s + kBtn / 2);
