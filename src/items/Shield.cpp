@@ -97,15 +97,20 @@ void Shield::UpdateHerosObject() {
     UpdateTexts();
 }
 
+// The line names the element the shield's magic deals (MagicType 0 is fire, 1 ice), as a weapon's does.
+std::string Shield::MagicLine() const {
+    return Line(MagicType == 0 ? 221 : 222, BonusMagic);
+}
+
 void Shield::UpdateTexts() {
     Special.clear();
     Titre = RarityTitle();
     if (Rare <= 2) {
         Special += ProtectionLines(*this);
     } else if (Rare == 3) {
-        Special = EvolvesLine() + Line(225, BonusVit) + Line(216, BonusSpeed) + Line(222, BonusMagic);
+        Special = EvolvesLine() + Line(225, BonusVit) + Line(216, BonusSpeed) + MagicLine();
     } else {
-        Special = EvolvesLine() + Line(224, DefFire) + Line(211, BonusEsq) + Line(222, BonusMagic);
+        Special = EvolvesLine() + Line(224, DefFire) + Line(211, BonusEsq) + MagicLine();
     }
     Main = GlobalVars::SetText(227, std::to_string(Defense));
 }

@@ -40,4 +40,5 @@ public:
 
 private:
     void SetFixedValues(int L);
+    std::string MagicLine() const;
 };

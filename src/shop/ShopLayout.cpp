@@ -73,7 +73,8 @@ void Shop::Build() {
     GameObject* root = gameObject;
     Picture(root, "Veil", PauseArt::Veil, {0, 0}, {8000, 2400}, kVeil);
     order = kFrame;
-    SetFrame(Centred({0, 0}, {940, 680}));
+    // 712 high: the buttons under the grids keep inside the rim (its inner edge 328 below the centre).
+    SetFrame(Centred({0, 0}, {940, 712}));
 
     GameObject* inv = Child(root, "Inventory");
     ShopLbl = Text(inv, "ShopLbl", {-192, -298}, {520, 44}, 34, TextAlign::Center);
@@ -105,14 +106,15 @@ void Shop::Build() {
     Picture(root, "ManaIcon", HudArt::ManaBtn, {-160, 206}, {52, 52}, kWidget);
     ManaTxt = Text(root, "ManaTxt", {-90, 206}, {80, 36}, 26, TextAlign::Left);
     VideoBtn = Child(root, "VideoTxt")->AddComponent<Button>();
-    VideoBtn->box = Centred({-110, 282}, {400, 96});
+    VideoBtn->box = Centred({-110, 278}, {400, 88});
     VideoBtn->order = kWidget;
     VideoBtn->labelHeight = 22;
     VideoBtn->onClick = [this] { WatchVideo(); };
-    Picture(VideoBtn->gameObject, "VideoSign", ShopArt::Video, {-270, 282}, {52, 52}, kWidget + 3);
+    Picture(VideoBtn->gameObject, "VideoSign", ShopArt::Video, {-270, 278}, {52, 52}, kWidget + 3);
 
     SellAllBtn = Child(root, "SellAll")->AddComponent<Button>();
-    SellAllBtn->box = Centred({310, 296}, {240, 88});
+    // Between the bag's last row (its cells end 256 below the centre) and the rim, 8 pixels off each.
+    SellAllBtn->box = Centred({310, 293}, {160, 58});
     SellAllBtn->order = kWidget;
     SellAllBtn->normal = Resources::LoadSprite(ShopArt::SellAll);
     SellAllBtn->pressed = Resources::LoadSprite(std::string(ShopArt::SellAll) + ShopArt::PressedSuffix);

@@ -40,7 +40,8 @@ void AchievMenu::Awake() {
             AddImage(holder, "Lock" + std::to_string(k), "Art/Menus/Lock", "center", at, {150, 150}, 22);
         badges_[i]->gameObject->SetActive(Shown(k));
         locks_[i]->gameObject->SetActive(!Shown(k));
-        names_[i] = AddText(holder, "Name" + std::to_string(k), "center", {at.x, at.y + 100}, {205, 40}, 24,
+        // Room for two lines under the badge (Russian names take them).
+        names_[i] = AddText(holder, "Name" + std::to_string(k), "center", {at.x, at.y + 108}, {205, 56}, 24,
                             Shown(k) ? Gold : Pale, 23);
     }
     UpdateTexts();

@@ -67,7 +67,7 @@ void FrontDialog::Build(Vec2 size, int frameOrder) {
     // Wider and taller than any screen: the veil needs no resizing when the window changes.
     UiImage* veil = ScreenKit::AddImage(gameObject, "Veil", "Art/Menus/Fade", "center", {0, 0}, {8192, 4096},
                                         frameOrder - 1);
-    veil->color = {1, 1, 1, 0.6f};
+    veil->color = {1, 1, 1, 0.7f};
     SetFrame({HAnchor::Center, VAnchor::Center, {0, 0}, size});
 }
 

@@ -37,6 +37,8 @@ UiImage* Picture(GameObject* parent, const char* name, const std::string& art, i
     return img;
 }
 
+constexpr Color kTextRim{0.05f, 0.04f, 0.03f, 0.95f};
+
 TextBox* Text(GameObject* parent, const char* name, float height, TextAlign align, int order) {
     auto* t = Child(parent, name)->AddComponent<TextBox>();
     t->useRect = true;
@@ -118,7 +120,7 @@ void GameUI::Build() {
     minionIcon_ = Picture(Aptitudes, "SkeletIcon", HudArt::Minion, 3);
     SkeletTxt = Text(Aptitudes, "SkeletNb", 26, TextAlign::Left, 3);
     Life = MakeBar(Aptitudes, "Life", {0.82f, 0.14f, 0.12f, 1}, 1);
-    lifeValue_ = Text(Life->gameObject, "LifeValue", 18, TextAlign::Center, 3);
+    lifeValue_ = Text(Life->gameObject, "LifeValue", 20, TextAlign::Center, 3);
     lifeValue_->color = {1, 0.95f, 0.9f, 1};
     Mana = MakeBar(Aptitudes, "Mana", {0.22f, 0.42f, 0.96f, 1}, 1);
     Experience = MakeBar(Aptitudes, "ExpBar", {0.95f, 0.76f, 0.25f, 1}, 1);
@@ -148,6 +150,8 @@ void GameUI::Build() {
         t->color = {1, 1, 1, 1};
         t->wrap = false;
     }
+    // Texts with the world under them keep a dark rim, so they hold on sand and snow as on stone.
+    for (TextBox* t : {LifeTxt, ManaTxt, lifeValue_}) t->outline = kTextRim;
     Plus = Picture(Buttons, "Plus", HudArt::Plus, 4)->gameObject;
     Full = Picture(Buttons, "Full", HudArt::Full, 4)->gameObject;
 
@@ -161,6 +165,7 @@ void GameUI::Build() {
 
     QuestTxt = Text(root, "QuestTxt", 22, TextAlign::Right, 5);
     QuestTxt->valign = VAnchor::Top;
+    QuestTxt->outline = kTextRim;
 
     // The enemy under the finger.
     EnemyInfo = Child(root, "EnemyInfo");
@@ -219,7 +224,11 @@ void GameUI::Start() {
             Art("Skills/" + std::string(HeroClassName(GlobalVars::Classe)) + "/Skills_" + std::to_string(i)));
     for (Bubble* b : Tutorials) b->gameObject->SetActive(false);
     // Closing the inventory shows the experience bubble (once, like every bubble).
-    if (Inventory* inv = GlobalVars::Inventory) inv->onClosed = [this] { ShowTuto(1); };
+    // The experience bubble comes after the third kill; closing the bag brings it back only then.
+    if (Inventory* inv = GlobalVars::Inventory)
+        inv->onClosed = [this] {
+            if (GlobalVars::Killed > 2) ShowTuto(1);
+        };
     UpdateTexts();
 }
 
@@ -227,6 +236,9 @@ void GameUI::Start() {
 
 void GameUI::ShowTuto(int Index) {
     if (Index < 0 || Index >= kTutorials || TutoState[static_cast<size_t>(Index)]) return;
+    // After three kills the player moves well enough: the move bubble makes way for the experience
+    // one, which may stand in its place.
+    if (Index == 1) HideTuto(0);
     Tutorials[static_cast<size_t>(Index)]->gameObject->SetActive(true);
 }
 

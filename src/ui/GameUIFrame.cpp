@@ -13,11 +13,13 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Resources.h"
 #include "ui/Bar.h"
 #include "ui/Button.h"
 #include "ui/Destinations.h"
 #include "ui/Figures.h"
 #include "ui/GameUI.h"
+#include "ui/HudArt.h"
 #include "ui/IconCell.h"
 #include "ui/MiniMapView.h"
 #include "ui/TextBox.h"
@@ -152,6 +154,22 @@ void GameUI::UpdateMiniMap() {
     MMCadre->row = cell.i;
     MMCadre->column = cell.j;
     board->RevealMiniMap(cell.i, cell.j);
+    // The exit once its cell is seen, and every portal standing on the board (the one the hero
+    // casts, the camp's red one, the quest's entrance): what a player looks for on the map.
+    MMCadre->marks.clear();
+    const auto mark = [this](const GameObject* o, const char* art) {
+        if (!o || !o->ActiveInHierarchy()) return;
+        const StageGrid::Cell c = StageGrid::CellOf(o->localPosition);
+        MMCadre->marks.push_back({c.i, c.j, Resources::LoadSprite(art)});
+    };
+    const Nrbf::IntMatrix& seen = board->GetMMAlpha();
+    const Vec3 exit = board->GetEndPos();
+    const int ei = static_cast<int>(exit.x), ej = static_cast<int>(exit.y);
+    if (board->EndStage && seen.Contains(ei, ej) && seen(ei, ej) >= 10)
+        MMCadre->marks.push_back({ei, ej, Resources::LoadSprite(HudArt::MapExit)});
+    mark(board->Portal.get(), HudArt::MapPortal);
+    mark(board->RedPortal.get(), HudArt::MapRedPortal);
+    mark(board->QuestEntry.get(), HudArt::MapPortal);
 }
 
 void GameUI::UpdateQuestLine() {

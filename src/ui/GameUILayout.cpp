@@ -19,7 +19,7 @@ namespace {
 constexpr float kTop = 14, kBottom = 16;
 constexpr float kBtn = 96, kPitch = 104;
 constexpr float kStatusW = 330, kStatusH = 146;
-constexpr float kMap = 200;
+constexpr float kMap = 236;
 
 void Place(Widget* w, Rect r) {
     w->box.h = HAnchor::Left;
@@ -132,10 +132,20 @@ void GameUI::Layout() {
         b->tail = tail;
         b->tailX = tailX;
     };
-    const float bw = Tutorials[0]->width;
-    pin(Tutorials[0], {W / 2 - bw / 2, 150}, false, Bubble::Tail::None, 0);
+    const float bw = Tutorials[1]->width;
+    // The first bubble sits at the top, between the status block and the mini-map: the middle of
+    // the screen is the hero's, with the camp's healer and soldier a new player must tap beside him.
+    // On a screen too narrow for it there (4:3), it takes the experience bubble's place under the
+    // status block, on the left, away from the camp's people; the experience bubble, which comes
+    // after three kills, then replaces it.
+    const float topGap = (right - kMap) - (s + kStatusW);
+    if (topGap - 24 >= bw)
+        pin(Tutorials[0], {s + kStatusW + (topGap - bw) / 2, kTop}, false, Bubble::Tail::None, 0);
+    else
+        pin(Tutorials[0], {s, status.y + status.height + 24}, false, Bubble::Tail::None, 0);
     pin(Tutorials[1], {s, status.y + status.height + 24}, false, Bubble::Tail::Up, s + kStatusW / 2);
-    pin(Tutorials[2], {s, skillsTop - 26}, true, Bubble::Tail::Down, s + 1.5f * kPitch + kBtn / 2);
+    // The skills bubble points at the first skill, the one a new hero has.
+    pin(Tutorials[2], {s, skillsTop - 26}, true, Bubble::Tail::Down, s + kBtn / 2);
     const auto above = [&](const Button* b) {
         const Rect r = b->Area();
         return Vec2{std::min(r.x + r.width / 2 - bw / 2, right - bw), highY - 26};

@@ -108,16 +108,19 @@ void InventoryMenu::BuildLevelUp() {
     static const char* kPlusNames[4] = {"PlusStr", "PlusDex", "PlusInt", "PlusVit"};
     for (size_t a = 0; a < 4; ++a) {
         const float y = kLevelUpRowTop + kLevelUpRowStep * static_cast<float>(a);
-        upTexts_[a] = NewText(levelUp_, kUpNames[a], {kLevelUpCentre.x - 55, y - 22}, {180, 30}, 22,
+        // Each row: the attribute and its "+" on one line, its description under both across the
+        // panel; every text 12 pixels inside the panel's rim (from 140 left of the centre to 80 right).
+        upTexts_[a] = NewText(levelUp_, kUpNames[a], {kLevelUpCentre.x - 25, y - 34}, {170, 26}, 20,
                               TextAlign::Left, kOrder + 7);
         upTexts_[a]->color = kPlain;
-        upDescs_[a] = NewText(levelUp_, kDescNames[a], {kLevelUpCentre.x - 55, y + 18}, {180, 48}, 16,
+        upDescs_[a] = NewText(levelUp_, kDescNames[a], {kLevelUpCentre.x, y + 30}, {220, 64}, 20,
                               TextAlign::Left, kOrder + 7);
         upDescs_[a]->wrap = true;
+        upDescs_[a]->valign = VAnchor::Top;
         upDescs_[a]->color = {0.8f, 0.8f, 0.85f, 1};
         Button* plus = World::Current().Create(kPlusNames[a], levelUp_)->AddComponent<Button>();
-        plus->box.offset = {kLevelUpCentre.x + 100, y};
-        plus->box.size = {64, 64};
+        plus->box.offset = {kLevelUpCentre.x + 94, y - 34};
+        plus->box.size = {56, 56};
         plus->label = "+";
         plus->labelHeight = 36;
         plus->order = kOrder + 7;
@@ -170,10 +173,12 @@ void InventoryMenu::RefreshCharacter() {
                                   static_cast<int>(std::floor((hero->Dexterity + inv->GetBonusDex()) / 5.0)));
     std::string speed = c == 1 ? "Max" : std::to_string(26 - c);
     bool speedUp = inv->GetBonusDex() > 0 || inv->GetBonusSpeed() > 0;
+    // The Wizard fights with his spells: his figure is the spell speed alone, a plain number (the
+    // attack speed beside it behind a backslash read as a fraction).
     if (GlobalVars::Classe == HeroClass::Wizard) {
         const int s =
             std::max(1, 15 - static_cast<int>(std::floor((hero->Intelligence + inv->GetBonusInt()) / 5.0)));
-        speed += s == 1 ? "\\Max" : "\\" + std::to_string(16 - s);
+        speed = s == 1 ? "Max" : std::to_string(16 - s);
         speedUp = inv->GetBonusInt() > 0;
     }
     set("SpeedTxt", speed, speedUp ? kGreen : kPlain);

@@ -13,7 +13,8 @@ inline constexpr int kOrder = 40;
 inline constexpr float kPanelW = 944, kPanelH = 706;
 
 // The character panel's column.
-inline constexpr float kLabelX = -375, kLabelW = 170, kValueX = -222, kValueW = 124;
+// Labels start 14 pixels inside the frame's rim (the frame reaches -472, its rim 28 wide).
+inline constexpr float kLabelX = -350, kLabelW = 160, kValueX = -215, kValueW = 124;
 inline constexpr float kRowTop = -262, kRowStep = 29.5f;
 
 // The hero's figure and the six slots, in the order of kEquipSlots (head, neck, chest, weapon,
@@ -41,12 +42,13 @@ inline constexpr Vec2 kInfoTopLeft{-464, -344};
 
 // The attribute points panel covers the figure while points are left.
 inline constexpr Vec2 kLevelUpCentre{-30, -35}, kLevelUpSize{300, 540};
-inline constexpr float kLevelUpRowTop = -215, kLevelUpRowStep = 112;
+inline constexpr float kLevelUpRowTop = -205, kLevelUpRowStep = 112;
 
-// The bubbles: attribute points and selecting an item beside the character panel, placing it below
-// the figure.
-inline constexpr std::array<Vec2, 3> kTutoCentres = {Vec2{-312, 262}, Vec2{-312, 262}, Vec2{-30, 262}};
-inline constexpr Vec2 kTutoSize{300, 150};
+// The bubbles: attribute points and selecting an item, placing it below the figure.
+// The first two sit on the bag's lowest rows (empty when they come), clear of the character panel's
+// figures; five lines of 20 pixels fit each.
+inline constexpr std::array<Vec2, 3> kTutoCentres = {Vec2{291, 230}, Vec2{291, 230}, Vec2{-30, 225}};
+inline constexpr Vec2 kTutoSize{340, 180};
 
 // A plain dark picture laid under translucent frames so the game does not show through them.
 inline constexpr const char* kBacking = "Art/Menus/Fade";

@@ -181,12 +181,13 @@ void InventoryMenu::BuildTutos() {
         back->color = {1, 1, 1, 0.96f};
         tutoTitles_[i] = Child(o, "TitreTxt")->AddComponent<TextBox>();
         tutoTitles_[i]->box =
-            Centred(kTutoCentres[i] + Vec2{0, -kTutoSize.y / 2 + 26}, {kTutoSize.x - 40, 30});
+            Centred(kTutoCentres[i] + Vec2{0, -kTutoSize.y / 2 + 30}, {kTutoSize.x - 64, 30});
         tutoTitles_[i]->pixelHeight = 24;
         tutoTitles_[i]->color = {UiArt::LabelR, UiArt::LabelG, UiArt::LabelB, 1};
         tutoTitles_[i]->sortingOrder = kOrder + 21;
         tutoTexts_[i] = Child(o, "InfoTxt")->AddComponent<TextBox>();
-        tutoTexts_[i]->box = Centred(kTutoCentres[i] + Vec2{0, 16}, {kTutoSize.x - 40, kTutoSize.y - 70});
+        // 32 pixels in from the frame's sides, under the title, above the bottom rim.
+        tutoTexts_[i]->box = Centred(kTutoCentres[i] + Vec2{0, 18}, {kTutoSize.x - 64, kTutoSize.y - 80});
         tutoTexts_[i]->pixelHeight = 20;
         tutoTexts_[i]->sortingOrder = kOrder + 21;
         tutos_[i] = o;
@@ -294,6 +295,8 @@ void InventoryMenu::RefreshPage() {
     inventoryPage_->SetActive(!skills);
     // The skills page proper is the SkillMenu panel; this screen's own page stays empty under it.
     skillsPage_->SetActive(false);
+    // The skills page has its own Close; this screen's X would show past the page's frame.
+    close_->gameObject->SetActive(!skills);
     if (skills_ && skills && !skills_->IsOpen()) skills_->Open();
     if (skills_ && !skills && skills_->IsOpen()) skills_->Close();
     for (size_t k = 0; k < tabs_.size(); ++k)
@@ -309,6 +312,13 @@ void InventoryMenu::RefreshPage() {
         const bool bagBubble = i == kSelectTuto || i == kPlaceTuto;
         tutos_[i]->SetActive(inv->TutoShown[i] && !(bagBubble && skills));
     }
+    // The description cards open over the character panel: the rows they reach are hidden whole, so
+    // no card's edge cuts a line and no scrap of one shows in the gap between two cards.
+    float covered = -1e9f;
+    if (objectInfo_->Shown()) covered = kInfoTopLeft.y + ScreenOrigin().y + objectInfo_->Height();
+    if (objectInfo_->Shown() && equippedInfo_->Shown()) covered += 8 + equippedInfo_->Height();
+    for (auto& entry : labels_) entry.second->enabled = entry.second->Area().y >= covered + 4;
+    for (auto& entry : figures_) entry.second->enabled = entry.second->Area().y >= covered + 4;
     RefreshCharacter();
 }
 

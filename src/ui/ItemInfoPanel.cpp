@@ -61,7 +61,7 @@ void ItemInfoPanel::Build(int order, bool equippedHeader) {
     }
     title_ = Text("TitreTxt", 24, order + 1);
     main_ = Text("MainTxt", 21, order + 1);
-    special_ = Text("SpecialTxt", 19, order + 1);
+    special_ = Text("SpecialTxt", 20, order + 1);
     special_->color = {0.75f, 0.85f, 1, 1};
     price_ = Text("PriceTxt", 20, order + 1);
     price_->color = {1, 0.85f, 0.3f, 1};

@@ -59,8 +59,9 @@ void MainMenu::Awake() {
     languageMark_ = AddImage(o, "LanguageMark", UiArt::CellHighlight, "bottom-left", {16, -16}, {136, 96}, 33,
                              UiArt::CellBorder);
 
-    privacy_ = AddButton(o, "PrivacyBtn", "bottom-right", {-24, -24}, {280, 72}, [this] { ShowPrivacy(); });
-    erase_ = AddButton(o, "EraseBtn", "bottom-right", {-24, -120}, {280, 72}, [this] { AskEraseAll(); });
+    // 240 wide: on a 4:3 screen Erase all keeps 46 pixels from Quit, whose row it shares.
+    privacy_ = AddButton(o, "PrivacyBtn", "bottom-right", {-24, -24}, {240, 72}, [this] { ShowPrivacy(); });
+    erase_ = AddButton(o, "EraseBtn", "bottom-right", {-24, -120}, {240, 72}, [this] { AskEraseAll(); });
     privacy_->labelHeight = erase_->labelHeight = 21;
 
     BuildDialogs();

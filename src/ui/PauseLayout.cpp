@@ -58,8 +58,10 @@ Toggle* MakeSwitch(GameObject* parent, const std::string& name, const std::strin
     t->order = kWidget;
     lamp =
         Picture(t->gameObject, "Lamp", PauseArt::LampOn, {offset.x - 72, offset.y}, {40, 40}, 0, kWidget + 2);
+    // The label from 8 pixels right of the lamp to 12 short of the slab's edge: a long one
+    // ("Музыка ВЫКЛ") wraps there rather than touch the lamp.
     label =
-        Text(t->gameObject, labelName, {offset.x + 20, offset.y}, {152, 90}, 24, TextAlign::Center, kGold);
+        Text(t->gameObject, labelName, {offset.x + 22, offset.y}, {132, 90}, 22, TextAlign::Center, kGold);
     label->sortingOrder = kWidget + 2;
     return t;
 }

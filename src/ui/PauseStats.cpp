@@ -22,11 +22,11 @@ std::array<std::string, 6> GameLines() {
 
 std::array<std::string, 8> TotalLines() {
     using G = GlobalVars;
-    return {Line("Enemies killed: : ", G::TotalKilled),
-            Line("Boss killed: : ", G::TotalBoss),
+    return {Line("Enemies killed: ", G::TotalKilled),
+            Line("Boss killed: ", G::TotalBoss),
             Line("Dead: ", G::TotalDead),
             Line("Items picked up: ", G::TotalObjects),
-            Line("Chests opened: : ", G::TotalChests),
+            Line("Chests opened: ", G::TotalChests),
             Line("Golds earned: ", G::TotalGold),
             Line("Level max: ", G::SpriteLvlMax),
             Line("Experience max: ", G::ExpMax)};

@@ -74,9 +74,12 @@ void QuestMenu::Build() {
     RewardCell->box = At("top", {kRight, 140}, {112, 112});
     RewardCell->order = kWidget;
     TitreTxt = Text(root, "TitreTxt", {kRight, 262}, {kColumnW, 40}, 25, TextAlign::Center, kPale);
-    MainTxt = Text(root, "MainTxt", {kRight, 300}, {kColumnW, 170}, 20, TextAlign::Center, kPale);
-    SpecialTxt = Text(root, "SpecialTxt", {kRight, 400}, {kColumnW, 80}, 20, TextAlign::Center, kGold);
-    ExperienceTxt = Text(root, "ExperienceTxt", {kRight, 460}, {kColumnW, 30}, 22, TextAlign::Center, kGold);
+    // One under the other, none over the next: the item's main figure, up to seven lines of its
+    // bonuses, the experience; the last ends above the buttons (their top is at 544).
+    MainTxt = Text(root, "MainTxt", {kRight, 304}, {kColumnW, 48}, 20, TextAlign::Center, kPale);
+    SpecialTxt = Text(root, "SpecialTxt", {kRight, 354}, {kColumnW, 148}, 20, TextAlign::Center, kGold);
+    ExperienceTxt = Text(root, "ExperienceTxt", {kRight, 506}, {kColumnW, 30}, 22, TextAlign::Center, kGold);
+    for (TextBox* t : {MainTxt, SpecialTxt}) t->valign = VAnchor::Top;
 
     AcceptBtn = MakeButton(root, "Accept", {-170, 232}, {300, 96});
     AcceptBtn->onClick = [this] { Accept(); };

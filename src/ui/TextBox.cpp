@@ -1,5 +1,7 @@
 #include "ui/TextBox.h"
 
+#include <algorithm>
+
 #include "platform/TextMesh.h"
 #include "platform/TextMetrics.h"
 #include "ui/TextWrap.h"
@@ -67,5 +69,16 @@ void TextBox::Draw(DrawTarget& target, const Camera&) {
     const float y = valign == VAnchor::Top      ? r.y + blockH / 2
                     : valign == VAnchor::Bottom ? r.y + r.height - blockH / 2
                                                 : r.y + r.height / 2;
+    if (outline.a > 0) DrawOutline(target, joined_, x, y, pixelHeight, align, outline);
     target.Text(joined_, x, y, pixelHeight, align, color);
+}
+
+void DrawOutline(DrawTarget& target, std::string_view text, float x, float y, float pixelHeight,
+                 TextAlign align, Color rim) {
+    // Eight copies a tenth of the letter height round the place (2 pixels at 20): a rim as wide as
+    // a stroke, dark on pale sand and snow, seen against dark floors by the letters' own colour.
+    const float d = std::max(1.5f, pixelHeight / 10);
+    static constexpr float kDirs[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                          {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    for (const auto& k : kDirs) target.Text(text, x + k[0] * d, y + k[1] * d, pixelHeight, align, rim);
 }

@@ -21,6 +21,9 @@ public:
     // Where the block of lines sits inside the box vertically.
     VAnchor valign = VAnchor::Center;
     bool wrap = true;
+    // A dark rim round every letter (alpha 0: none), for text drawn over the world, where any floor
+    // may lie under it: see docs/ui.md, "Text".
+    Color outline{0, 0, 0, 0};
     // When set, `box` is ignored and the text sits in this rectangle (widgets that compute theirs).
     bool useRect = false;
     Rect rect;
@@ -45,3 +48,7 @@ private:
     bool laidWrap_ = false;
     void Layout();
 };
+
+// The dark rim of a text over the world (TextBox::outline), drawn before the text itself.
+void DrawOutline(DrawTarget& target, std::string_view text, float x, float y, float pixelHeight,
+                 TextAlign align, Color rim);

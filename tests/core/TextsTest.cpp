@@ -124,6 +124,10 @@ TEST_F(TextsTest, SetTextFillsTheArgumentsInTheCurrentLanguage) {
         {"ru", 341, "меч", "", "", "исключительный меч"},
         {"en", 81, "12", "", "", "Level 12\nNext"},
         {"en", 226, "4", "9", "", "Damage: 4 - 9"},
+        // An item's damage is «Урон» as on the character sheet, a quest «Задание» (not a "search").
+        {"ru", 226, "4", "9", "", "Урон: 4 - 9"},
+        {"ru", 241, "3", "", "", "Задание\nоставшихся врагов: 3"},
+        {"ru", 253, "Лагерь 2", "", "", "Задание\nНайдите руины\nЛагерь 2"},
         {"en", 322, "", "", "", "          Select an item of the shop\nand click to buy it"},
         {"fr", 323, "", "", "",
          "          Sélectionnez un article de\nl'inventaire et cliquez pour le vendre."},

@@ -11,6 +11,7 @@
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "items/Inventory.h"
+#include "platform/App.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -25,6 +26,9 @@ class GameRun {
 public:
     GameRun(const std::string& classe, int stage, int level = 1, uint64_t seed = 1, int width = 1280) {
         GlobalVars::Reset();
+        // As a new process starts: a title screen run before in this process (its start sequence
+        // lets the game run on in the background) must not decide how this one sleeps.
+        App::SetRunInBackground(false);
         GlobalVars::Load = false;
         GlobalVars::Classe = ParseHeroClass(classe).value();
         StageManager::HasDebugStart = true;
@@ -44,6 +48,7 @@ public:
     };
     explicit GameRun(const Continue& c, uint64_t seed = 1) {
         GlobalVars::Reset();
+        App::SetRunInBackground(false);
         GlobalVars::Load = true;
         GlobalVars::Slot = c.slot;
         Board::SeedShuffle(seed);

@@ -23,9 +23,9 @@ TEST(PauseStats, EachLineShowsItsLabelAndItsOwnCounter) {
     GlobalVars::ExpMax = 18;
     const std::array<std::string, 6> game{"Enemies killed: 1",  "Boss killed: 2",   "Dead: 3",
                                           "Items picked up: 4", "Chests opened: 5", "Experience: 6"};
-    const std::array<std::string, 8> total{"Enemies killed: : 11", "Boss killed: : 12",   "Dead: 13",
-                                           "Items picked up: 14",  "Chests opened: : 15", "Golds earned: 16",
-                                           "Level max: 17",        "Experience max: 18"};
+    const std::array<std::string, 8> total{"Enemies killed: 11",  "Boss killed: 12",   "Dead: 13",
+                                           "Items picked up: 14", "Chests opened: 15", "Golds earned: 16",
+                                           "Level max: 17",       "Experience max: 18"};
     EXPECT_EQ(PauseStats::GameLines(), game);
     EXPECT_EQ(PauseStats::TotalLines(), total);
     GlobalVars::Reset();

@@ -7,6 +7,7 @@
 //   BubbleTailDown, BubbleTailUp       36 x 22    its tail
 //   MapFrame                           200 x 200  the mini-map's frame, border 30
 //   HeroDot                            16 x 16    the hero on the mini-map
+//   MapExit, MapPortal, MapRedPortal   24 x 24    the mini-map's marks: the exit, a portal, the red portal
 //   MarkAttack, MarkAura               96 x 96    the selected attack (ember corners) and aura (blue ring)
 //   Plus, Full                         40 x 40    points to spend (gold +), bag full (red !)
 //   Minion                             32 x 32    a skull beside the minion count
@@ -242,7 +243,7 @@ Canvas BiomeEmblem(int biome) {
 
 // A gold-rimmed dark glass bubble, see-through enough to leave the game visible around its text.
 Canvas BubbleFrame() {
-    return Frame(128, 128, 16, 5, Hex(0x0c1428, 0.9f), kGold);
+    return Frame(128, 128, 16, 5, Hex(0x0c1428, 0.97f), kGold);
 }
 
 Canvas Tail(bool down) {
@@ -538,11 +539,34 @@ ART_PAINTER("Art/HUD") {
     out.Png("Art/HUD/Bubble", BubbleFrame());
     out.Png("Art/HUD/BubbleTailDown", Tail(true));
     out.Png("Art/HUD/BubbleTailUp", Tail(false));
-    out.Png("Art/HUD/MapFrame", Frame(200, 200, 26, 14, Hex(0x07080e, 0.88f), kBronze));
+    out.Png("Art/HUD/MapFrame", Frame(200, 200, 26, 14, Hex(0x07080e), kBronze));
+    // The mini-map's marks, 24 x 24, each readable at a glance on the dark map: the exit a green
+    // lozenge with a white downward chevron (the way on), a portal a glowing ring in its colour.
+    {
+        Canvas exit(24, 24);
+        exit.FillPolygon({{12, 0.5f}, {23.5f, 12}, {12, 23.5f}, {0.5f, 12}}, kOutline);
+        exit.FillPolygon({{12, 2.5f}, {21.5f, 12}, {12, 21.5f}, {2.5f, 12}}, Hex(0x38d060));
+        exit.FillPolygon({{12, 5}, {19, 12}, {12, 19}, {5, 12}}, Hex(0x1f8a3a));
+        exit.Line(7.5f, 9.5f, 12, 14.5f, 2.4f, Hex(0xffffff));
+        exit.Line(12, 14.5f, 16.5f, 9.5f, 2.4f, Hex(0xffffff));
+        out.Png("Art/HUD/MapExit", exit);
+        const auto ring = [](uint32_t glow, uint32_t core) {
+            Canvas c(24, 24);
+            c.FillEllipse(12, 12, 11.5f, 11.5f, Hex(glow, 0.45f));
+            c.FillEllipse(12, 12, 9.5f, 9.5f, kOutline);
+            c.FillEllipse(12, 12, 8, 8, Hex(glow));
+            c.FillEllipse(12, 12, 5, 5, Hex(core));
+            c.FillEllipse(10.5f, 10.5f, 2, 2, Hex(0xffffff, 0.9f));
+            return c;
+        };
+        out.Png("Art/HUD/MapPortal", ring(0x3a8aff, 0x0a1a50));
+        out.Png("Art/HUD/MapRedPortal", ring(0xff3a30, 0x500a0a));
+    }
     Canvas dot(16, 16);
-    dot.FillEllipse(8, 8, 7.5f, 7.5f, Hex(0xff3020, 0.5f));
+    // Pale gold, so the hero is never taken for the red portal's mark beside him.
+    dot.FillEllipse(8, 8, 7.5f, 7.5f, Hex(0xfff0a0, 0.55f));
     dot.FillEllipse(8, 8, 5, 5, kOutline);
-    dot.FillEllipse(8, 8, 3.8f, 3.8f, Hex(0xff5a30));
+    dot.FillEllipse(8, 8, 3.8f, 3.8f, Hex(0xffd040));
     dot.FillEllipse(7, 7, 1.6f, 1.6f, Hex(0xffffff));
     out.Png("Art/HUD/HeroDot", dot);
     out.Png("Art/HUD/MarkAttack", Corners(Hex(0xff7a28)));

@@ -6,7 +6,8 @@
 //       The same picture lies on the floor and shows in the bag, the slots and the shop.
 //   Equipments/Circles/Circle0 .. Circle5  80 x 40, 128 pixels per unit: the glowing ring under an
 //       item, 1 to 5 for rarities 0 to 4 (white, blue, yellow, green, violet); 0 unused.
-//   Art/Game/TutoBubble  240 x 110: the pick-up hint's speech bubble, pointing down at the item.
+//   Art/Game/TutoBubble  400 x 170: the pick-up hint's speech bubble, pointing down at the item; room
+//       for its 26-pixel title over a gold rule and three lines of 21 pixels under it.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -180,11 +181,19 @@ ART_PAINTER("items/equipment") {
         if (i > 0) Circle(c, Hex(tints[i]));
         out.Png("Equipments/Circles/" + Single("Circle", i), c, meta);
     }
-    Canvas bubble(240, 110);
+    Canvas bubble(400, 170);
     bubble.Fill({0, 0, 0, 0});
-    ArtKit::Pen pen{bubble, 120, 55};
-    pen.Poly({{-112, 48}, {112, 48}, {112, -30}, {12, -30}, {0, -52}, {-12, -30}, {-112, -30}},
-             Hex(0x1a2238, 0.92f));
-    pen.Seg({-108, 44}, {108, 44}, 2, Hex(0xc8963c));
+    ArtKit::Pen pen{bubble, 200, 85};
+    // The body from 80 above the centre to 50 below it, the tail down to 80 below; opaque enough
+    // that no floor shows through the letters.
+    pen.Poly({{-194, 80}, {194, 80}, {194, -50}, {14, -50}, {0, -80}, {-14, -50}, {-194, -50}},
+             Hex(0x1a2238, 0.97f));
+    pen.Seg({-194, 80}, {194, 80}, 2, Hex(0xc8963c));
+    pen.Seg({-194, -50}, {-14, -50}, 2, Hex(0xc8963c));
+    pen.Seg({14, -50}, {194, -50}, 2, Hex(0xc8963c));
+    pen.Seg({-194, 80}, {-194, -50}, 2, Hex(0xc8963c));
+    pen.Seg({194, 80}, {194, -50}, 2, Hex(0xc8963c));
+    // The rule between the title (60 above the centre) and the text.
+    pen.Seg({-150, 40}, {150, 40}, 2, Hex(0xc8963c));
     out.Png("Art/Game/TutoBubble", bubble);
 }

@@ -171,7 +171,8 @@ void Lozenges(Canvas& c, float inset) {
 }  // namespace
 
 ART_PAINTER("Art/UI") {
-    Canvas panel = DrawSlab({192, 192, 18, 14, 8, false, 0.95f, 11});
+    // Opaque: a dialog hides what lies under it, and its veil dims the rest.
+    Canvas panel = DrawSlab({192, 192, 18, 14, 8, false, 1, 11});
     Lozenges(panel, 9);
     out.Png("Art/UI/Panel", panel);
     out.Png("Art/UI/ButtonNormal", DrawSlab({192, 96, 14, 9, 7, false, 1, 21, true}));

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Screen.h"
@@ -5,14 +7,17 @@
 #include "platform/backend/SdlEvents.h"
 
 namespace {
+constexpr int kLogicalHeight = 720;
+
 // No window: SDL's software renderer draws into a surface, so screenshots show exactly what a
-// window would. The surface is the logical screen, pixel for pixel.
+// window would: the logical screen 720 pixels high, as wide as the aspect ratio (4:3 to 21:9),
+// scaled to the surface.
 class HeadlessDisplay : public Display {
 public:
     HeadlessDisplay(int w, int h) {
         Open(w, h);
-        draw_ = std::make_unique<SdlDraw>(renderer_, w, h);
-        draw_->SetDirectTarget(surface_);
+        draw_ = std::make_unique<SdlDraw>(renderer_, logicalWidth_, kLogicalHeight);
+        Target();
     }
     ~HeadlessDisplay() override {
         draw_.reset();
@@ -42,8 +47,9 @@ public:
     SdlDraw& Draw() override { return *draw_; }
     void Present() override { SDL_RenderPresent(renderer_); }
     bool Headless() const override { return true; }
+    // Fingers are reported across the picture, which is the logical screen scaled.
     Vec2 TouchPoint(Vec2 logical) const override {
-        return {logical.x / static_cast<float>(surface_->w), logical.y / static_cast<float>(surface_->h)};
+        return {logical.x / static_cast<float>(logicalWidth_), logical.y / static_cast<float>(kLogicalHeight)};
     }
     std::shared_ptr<Image> Capture() override {
         SDL_RenderFlush(renderer_);
@@ -72,20 +78,27 @@ private:
         }
         surface_ = s;
         renderer_ = r;
-        Screen::SetLogicalSize(w, h);
+        const float aspect = std::clamp(static_cast<float>(w) / static_cast<float>(h), 4.f / 3.f, 21.f / 9.f);
+        logicalWidth_ = static_cast<int>(std::lround(kLogicalHeight * aspect));
+        Screen::SetLogicalSize(logicalWidth_, kLogicalHeight);
+        if (!PixelForPixel()) SDL_RenderSetLogicalSize(renderer_, logicalWidth_, kLogicalHeight);
     }
+    bool PixelForPixel() const { return logicalWidth_ == surface_->w && kLogicalHeight == surface_->h; }
+    // Pixel for pixel, sprites may skip SDL's copy and be written straight into the surface.
+    void Target() { draw_->SetDirectTarget(PixelForPixel() ? surface_ : nullptr); }
     // A new surface and renderer; the drawing moves over to them before the old ones go.
     void Reopen(int w, int h) {
         SDL_Surface* oldSurface = surface_;
         SDL_Renderer* oldRenderer = renderer_;
         Open(w, h);
-        draw_->Rebind(renderer_, w, h);
-        draw_->SetDirectTarget(surface_);
+        draw_->Rebind(renderer_, logicalWidth_, kLogicalHeight);
+        Target();
         SDL_DestroyRenderer(oldRenderer);
         SDL_FreeSurface(oldSurface);
     }
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    int logicalWidth_ = 0;
     std::unique_ptr<SdlDraw> draw_;
 };
 }  // namespace

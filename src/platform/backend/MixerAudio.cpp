@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "platform/Log.h"
 
@@ -18,6 +24,35 @@ struct Decoded {
     ~Decoded() {
         if (chunk) Mix_FreeChunk(chunk);
     }
+};
+
+// Without a sound card, ALSA's library writes its own error lines to stderr while SDL probes it
+// (nine of them before our one line saying the game plays silently). While the device is opened,
+// stderr goes to /dev/null; what went wrong still reaches the log through SDL_GetError.
+class QuietStderr {
+public:
+    QuietStderr() {
+#if !defined(_WIN32)
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+#endif
+    }
+    ~QuietStderr() {
+#if !defined(_WIN32)
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
 };
 
 class MixerAudio : public AudioDevice {
@@ -95,7 +130,12 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> MakeMixerAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+    }
+    if (!opened) {
         Log::Write(std::string("Audio: no sound device (") + SDL_GetError() + "), playing silently");
         return nullptr;
     }

@@ -117,6 +117,13 @@ void SdlDraw::Count(const void* texture, SDL_BlendMode blend) {
     batchTexture_ = texture, batchBlend_ = blend;
 }
 
+Vec2 SdlDraw::Scale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    if (!(sx > 0) || !(sy > 0)) sx = sy = 1;
+    return {sx, sy};
+}
+
 void SdlDraw::LoadFont() {
     fontTried_ = true;
     if (!TTF_WasInit() && TTF_Init() != 0)
@@ -322,8 +329,11 @@ SdlDraw::TextEntry* SdlDraw::LineTexture(const std::string& line, int size) {
     return &it->second;
 }
 
+// Texts are drawn with the font at the output's size (a 20-pixel text on a 1080-line screen is set
+// in 30-pixel letters, not scaled up from 20-pixel ones), and measured as drawn.
 Vec2 SdlDraw::MeasureText(std::string_view utf8, float pixelHeight) {
-    int size = static_cast<int>(std::lround(pixelHeight));
+    const Vec2 k = Scale();
+    int size = static_cast<int>(std::lround(pixelHeight * k.y));
     TTF_Font* f = FontOf(size);
     if (!f) return {};
     float w = 0;
@@ -333,23 +343,27 @@ Vec2 SdlDraw::MeasureText(std::string_view utf8, float pixelHeight) {
         if (!l.empty()) TTF_SizeUTF8(f, l.c_str(), &lw, &lh);
         w = std::max(w, static_cast<float>(lw));
     }
-    return {w, static_cast<float>(TTF_FontLineSkip(f) * static_cast<int>(lines.size()))};
+    return {w / k.x, static_cast<float>(TTF_FontLineSkip(f) * static_cast<int>(lines.size())) / k.y};
 }
 
 void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align, Color c) {
-    int size = static_cast<int>(std::lround(pixelHeight));
+    const Vec2 k = Scale();
+    int size = static_cast<int>(std::lround(pixelHeight * k.y));
     TTF_Font* f = FontOf(size);
     if (!f) return;
     auto lines = Lines(utf8);
-    float skip = static_cast<float>(TTF_FontLineSkip(f));
+    float skip = static_cast<float>(TTF_FontLineSkip(f)) / k.y;
     float top = y - skip * static_cast<float>(lines.size()) / 2;
     for (size_t i = 0; i < lines.size(); ++i) {
         TextEntry* e = LineTexture(lines[i], size);
         if (!e) continue;
-        float lx = align == TextAlign::Left ? x : align == TextAlign::Right ? x - e->w : x - e->w / 2.f;
-        const float ly = std::round(top + skip * static_cast<float>(i));
-        SDL_FRect dst = OnPixels(std::round(lx), ly, std::round(lx) + static_cast<float>(e->w),
-                                 ly + static_cast<float>(e->h));
+        const float ew = static_cast<float>(e->w) / k.x, eh = static_cast<float>(e->h) / k.y;
+        float lx = align == TextAlign::Left ? x : align == TextAlign::Right ? x - ew : x - ew / 2.f;
+        // On whole output pixels, at the letters' own size (the texture is the output's): no
+        // resampling blur, and the same pixels under both renderers.
+        const float left = std::round(lx * k.x) / k.x;
+        const float top1 = std::round((top + skip * static_cast<float>(i)) * k.y) / k.y;
+        SDL_FRect dst = OnPixels(left, top1, left + ew, top1 + eh);
         SDL_SetTextureColorMod(e->tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(e->tex, Byte(c.a));
         SDL_RenderCopyF(r_, e->tex, nullptr, &dst);

@@ -73,6 +73,8 @@ private:
     Uint32 TextureFormat() const { return direct_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888; }
     SDL_Texture* TextureOf(const Image& img);
     void LoadFont();
+    // Output pixels per logical pixel (SDL's logical-size scale; 1 when drawing pixel for pixel).
+    Vec2 Scale() const;
     TTF_Font* FontOf(int pixelHeight);
     struct TextEntry {
         SDL_Texture* tex = nullptr;
