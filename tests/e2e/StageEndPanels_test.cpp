@@ -219,6 +219,9 @@ TEST(StageEndPanels, ATapOnTheCampsExitBuildingWalksTheHeroToItsDoor) {
             ASSERT_TRUE(r);
             const Bounds b = r->WorldBounds();
             // A point on the building's body, above its door.
+            // The first-stage bubbles dismissed, as a player taps them away: one may cover the building.
+            Hud().SetTutoState(std::vector<bool>(Hud().TutoState.size(), true));
+            g.Frames(2);
             g.TapWorld({b.center.x, b.center.y + b.extents.y * 0.3f, 0});
             for (int k = 0; k < 60 && !Hud().NextLevelOpen(); ++k) g.Frames(10);
             EXPECT_TRUE(Hud().NextLevelOpen()) << where;

@@ -243,10 +243,17 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     if (degrees == 0) {
         if (software_ && !pixelSize && flip == 0)
             KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
-        // Rounded as the direct drawing rounds the whole frame: the trimmed part sits on whole
-        // pixels of it.
-        const float left = std::round(frameX) + (dst.x - frameX), top = std::round(frameY) + (dst.y - frameY);
-        dst = OnPixels(left, top, left + dst.w, top + dst.h);
+        if (pixelSize) {
+            // Rounded as the direct drawing rounds the whole frame: the trimmed part sits on whole
+            // pixels of it.
+            const float left = std::round(frameX) + (dst.x - frameX),
+                        top = std::round(frameY) + (dst.y - frameY);
+            dst = OnPixels(left, top, left + dst.w, top + dst.h);
+        } else {
+            // A stretched piece has its own edges rounded, so pieces that meet on the logical screen
+            // (a nine-piece frame's) meet on the output too, at any scale.
+            dst = OnPixels(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        }
         if (flip == 0)
             SDL_RenderCopyF(r_, tex, &src, &dst);
         else
