@@ -1,6 +1,7 @@
 #include "app/Bot.h"
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "actors/PlayerManager.h"
@@ -134,7 +135,11 @@ void Runner::Decide() {
             if (hero->GetCible() != still->target.actor || !still->target.actor) take(*still);
             return;
         }
-        if (still) givenUp_.insert(goal_);
+        // Overdue, or no longer offered: a chest, an item or the exit that drops out of the offers
+        // while the hero walks (its straight walk now crosses the entry) would otherwise be chosen
+        // afresh each time it comes back, and the hero would go to and fro between it and the way. An
+        // enemy moves in and out of reach by itself and may be taken up again.
+        if (still || !goalMoves_) givenUp_.insert(goal_);
         goal_ = 0;
     }
     std::erase_if(play, [&](const Offer& o) { return givenUp_.count(o.target.id) > 0; });
@@ -143,6 +148,7 @@ void Runner::Decide() {
         const Offer& o = play[static_cast<size_t>(rng_.Next(static_cast<int>(play.size())))];
         goal_ = o.target.id;
         goalSince_ = frame_;
+        goalMoves_ = std::string_view(o.kind->name) == "enemy";
         take(o);
     } else if (!way.empty()) {
         take(way[static_cast<size_t>(rng_.Next(static_cast<int>(way.size())))]);

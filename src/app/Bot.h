@@ -60,6 +60,7 @@ private:
     // The enemy, chest or item being gone after, since when; those given up on this stage.
     uintptr_t goal_ = 0;
     int goalSince_ = 0;
+    bool goalMoves_ = false;  // the goal is an enemy, which walks in and out of the offers itself
     std::set<uintptr_t> givenUp_;
     std::map<std::string, int> tapsByKind_;
 };
