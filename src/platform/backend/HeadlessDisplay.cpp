@@ -49,7 +49,8 @@ public:
     bool Headless() const override { return true; }
     // Fingers are reported across the picture, which is the logical screen scaled.
     Vec2 TouchPoint(Vec2 logical) const override {
-        return {logical.x / static_cast<float>(logicalWidth_), logical.y / static_cast<float>(kLogicalHeight)};
+        return {logical.x / static_cast<float>(logicalWidth_),
+                logical.y / static_cast<float>(kLogicalHeight)};
     }
     std::shared_ptr<Image> Capture() override {
         SDL_RenderFlush(renderer_);
