@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "FuzzPlatform.h"
 #include "actors/PlayerDatas.h"
 #include "core/GlobalDatas.h"
 #include "core/GlobalVars.h"
@@ -90,16 +91,7 @@ struct Harness {
         fs::remove_all(dir);
         fs::create_directories(dir);
         RegisterGameComponents();
-        PlatformOptions o;
-        o.headless = true;
-        o.width = 320;
-        o.height = 180;
-        o.dataDir = dir.string();
-        o.seed = 1;
-        o.audio = false;
-        o.resources = {FUZZ_ART_DIR "/index.txt",
-                       {{"resources", FUZZ_RESOURCE_DIR}, {"generated", FUZZ_ART_DIR}}};
-        platform = std::make_unique<Platform>(o);
+        platform = std::make_unique<Platform>(fuzz::SmallHeadless(dir.string()));
         // A warrior's new game saved on stage 2 and then on stage 1, with a quest file.
         GlobalVars::Reset();
         StartSequence::Run();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FuzzFolder.h"
+#include "FuzzPlatform.h"
 #include "core/GlobalVars.h"
 #include "core/SaveFiles.h"
 #include "game/GameComponents.h"
@@ -31,16 +32,7 @@ struct Harness {
 
     Harness() {
         RegisterGameComponents();
-        PlatformOptions o;
-        o.headless = true;
-        o.width = 320;
-        o.height = 180;
-        o.dataDir = dir.Path().string();
-        o.seed = 1;
-        o.audio = false;
-        o.resources = {FUZZ_ART_DIR "/index.txt",
-                       {{"resources", FUZZ_RESOURCE_DIR}, {"generated", FUZZ_ART_DIR}}};
-        platform = std::make_unique<Platform>(o);
+        platform = std::make_unique<Platform>(fuzz::SmallHeadless(dir.Path().string()));
         GlobalVars::Reset();
         GlobalVars::Load = true;
         GlobalVars::Classe = HeroClass::Warrior;
