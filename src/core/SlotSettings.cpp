@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "core/GlobalVars.h"
 #include "core/RecordFile.h"
@@ -10,6 +11,50 @@
 #include "core/StatsFile.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+
+namespace {
+
+// The store's keys of slot s beside the members of its record that repeat them (the class, a string,
+// is the one key apart).
+template <class Datas, class Visit>
+void PairKeys(int s, Datas& d, Visit&& visit) {
+    visit(SaveKeys::MaxStage(s), d.MaxStage);
+    visit(SaveKeys::Killed(s), d.Killed);
+    visit(SaveKeys::Boss(s), d.Boss);
+    visit(SaveKeys::Dead(s), d.Dead);
+    visit(SaveKeys::Objects(s), d.Objects);
+    visit(SaveKeys::Chests(s), d.Chests);
+    visit(SaveKeys::Experience(s), d.Experience);
+    visit(SaveKeys::TutoShop(s), d.TutoShop);
+    visit(SaveKeys::TutoPickUp(s), d.TutoPickUp);
+}
+
+// The six counters of the record beside the GlobalVars fields they copy.
+template <class Datas, class Visit>
+void PairCounters(Datas& d, Visit&& visit) {
+    visit(d.Killed, GlobalVars::Killed);
+    visit(d.Boss, GlobalVars::Boss);
+    visit(d.Dead, GlobalVars::Dead);
+    visit(d.Objects, GlobalVars::Objects);
+    visit(d.Chests, GlobalVars::Chests);
+    visit(d.Experience, GlobalVars::Experience);
+}
+
+// What the store holds of slot s, as its record would; a missing key is 0 and a flag is set only by 1.
+SlotDatas FromStore(int s) {
+    SlotDatas d;
+    d.Version = std::string(GlobalVars::Version);
+    d.Classe = Settings::GetString(SaveKeys::Classe(s), "");
+    PairKeys(s, d, [](const std::string& key, auto& member) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>)
+            member = Settings::GetInt(key, 0) == 1;
+        else
+            member = Settings::GetInt(key, 0);
+    });
+    return d;
+}
+
+}  // namespace
 
 void SlotSettings::SaveBeforeStage(const SlotTutos& tutos) {
     WriteOptions();
@@ -23,12 +68,7 @@ SlotDatas SlotSettings::Collect(const SlotTutos& tutos) {
     d.Version = std::string(GlobalVars::Version);
     d.Classe = std::string(HeroClassName(GlobalVars::Classe));
     d.MaxStage = GlobalVars::MaxStage;
-    d.Killed = GlobalVars::Killed;
-    d.Boss = GlobalVars::Boss;
-    d.Dead = GlobalVars::Dead;
-    d.Objects = GlobalVars::Objects;
-    d.Chests = GlobalVars::Chests;
-    d.Experience = GlobalVars::Experience;
+    PairCounters(d, [](auto& member, const auto& field) { member = field; });
     d.TutoShop = tutos.TutoShop;
     d.TutoPickUp = tutos.TutoPickUp;
     return d;
@@ -47,15 +87,9 @@ std::optional<SlotDatas> SlotSettings::ReadRecord(int slot) {
 
 void SlotSettings::WriteSlotKeys(int s, const SlotDatas& d) {
     Settings::SetString(SaveKeys::Classe(s), d.Classe.value_or(""));
-    Settings::SetInt(SaveKeys::MaxStage(s), d.MaxStage);
-    Settings::SetInt(SaveKeys::Killed(s), d.Killed);
-    Settings::SetInt(SaveKeys::Boss(s), d.Boss);
-    Settings::SetInt(SaveKeys::Dead(s), d.Dead);
-    Settings::SetInt(SaveKeys::Objects(s), d.Objects);
-    Settings::SetInt(SaveKeys::Chests(s), d.Chests);
-    Settings::SetInt(SaveKeys::Experience(s), d.Experience);
-    Settings::SetInt(SaveKeys::TutoShop(s), d.TutoShop ? 1 : 0);
-    Settings::SetInt(SaveKeys::TutoPickUp(s), d.TutoPickUp ? 1 : 0);
+    PairKeys(s, d, [](const std::string& key, const auto& member) {
+        Settings::SetInt(key, static_cast<int>(member));
+    });
 }
 
 bool SlotSettings::RestoreFromRecord(int slot) {
@@ -76,21 +110,8 @@ bool SlotSettings::RestoreFromRecord(int slot) {
 
 bool SlotSettings::RecordFromStore(int s) {
     if (!Files::Exists(SaveFiles::Player(s)) || Files::Present(SaveFiles::Slot(s))) return false;
-    const std::string classe = Settings::GetString(SaveKeys::Classe(s), "");
-    if (!ParseHeroClass(classe)) return false;
-    SlotDatas d;
-    d.Version = std::string(GlobalVars::Version);
-    d.Classe = classe;
-    d.MaxStage = Settings::GetInt(SaveKeys::MaxStage(s), 0);
-    d.Killed = Settings::GetInt(SaveKeys::Killed(s), 0);
-    d.Boss = Settings::GetInt(SaveKeys::Boss(s), 0);
-    d.Dead = Settings::GetInt(SaveKeys::Dead(s), 0);
-    d.Objects = Settings::GetInt(SaveKeys::Objects(s), 0);
-    d.Chests = Settings::GetInt(SaveKeys::Chests(s), 0);
-    d.Experience = Settings::GetInt(SaveKeys::Experience(s), 0);
-    d.TutoShop = Settings::GetInt(SaveKeys::TutoShop(s), 0) == 1;
-    d.TutoPickUp = Settings::GetInt(SaveKeys::TutoPickUp(s), 0) == 1;
-    if (!WriteRecord(s, d)) return false;
+    const SlotDatas d = FromStore(s);
+    if (!ParseHeroClass(*d.Classe) || !WriteRecord(s, d)) return false;
     Log::Write("Start: slot " + std::to_string(s) + " recorded in " + SaveFiles::Slot(s));
     return true;
 }
@@ -124,17 +145,9 @@ int SlotSettings::ReadMaxStage() {
 }
 
 SlotTutos SlotSettings::ReadSlotKeys() {
-    const int s = GlobalVars::Slot;
-    GlobalVars::Killed = Settings::GetInt(SaveKeys::Killed(s), 0);
-    GlobalVars::Boss = Settings::GetInt(SaveKeys::Boss(s), 0);
-    GlobalVars::Dead = Settings::GetInt(SaveKeys::Dead(s), 0);
-    GlobalVars::Objects = Settings::GetInt(SaveKeys::Objects(s), 0);
-    GlobalVars::Chests = Settings::GetInt(SaveKeys::Chests(s), 0);
-    GlobalVars::Experience = Settings::GetInt(SaveKeys::Experience(s), 0);
-    SlotTutos tutos;
-    tutos.TutoShop = Settings::GetInt(SaveKeys::TutoShop(s), 0) == 1;
-    tutos.TutoPickUp = Settings::GetInt(SaveKeys::TutoPickUp(s), 0) == 1;
-    return tutos;
+    const SlotDatas d = FromStore(GlobalVars::Slot);
+    PairCounters(d, [](const auto& member, auto& field) { field = member; });
+    return {d.TutoShop, d.TutoPickUp};
 }
 
 HeroClass SlotSettings::ReadClasse() {
