@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 
 #include "actors/EnemyManager.h"
 #include "actors/PlayerManager.h"
@@ -27,6 +26,7 @@
 #include "world/Board.h"
 #include "world/ChestManager.h"
 #include "world/StageGrid.h"
+#include "world/WalkPath.h"
 
 namespace Bot {
 namespace {
@@ -191,39 +191,8 @@ void Exit(std::vector<Target>& out) {
 template <class Goal>
 std::vector<StageGrid::Cell> Walk(Goal goal) {
     const Board& board = *GlobalVars::Board;
-    const int ni = board.SizeI, nj = board.SizeJ;
-    const StageGrid::Cell from = StageGrid::HeroCell(board.boardHolder->Position());
-    if (ni <= 0 || nj <= 0 || from.i < 0 || from.j < 0 || from.i >= ni || from.j >= nj) return {};
-    auto index = [nj](StageGrid::Cell c) {
-        return static_cast<size_t>(c.i) * static_cast<size_t>(nj) + static_cast<size_t>(c.j);
-    };
-    std::vector<int> came(static_cast<size_t>(ni) * static_cast<size_t>(nj), -2);
-    std::deque<StageGrid::Cell> open{from};
-    came[index(from)] = -1;
-    constexpr std::array<StageGrid::Cell, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-    while (!open.empty()) {
-        const StageGrid::Cell c = open.front();
-        open.pop_front();
-        if (!(c == from) && goal(c)) {
-            std::vector<StageGrid::Cell> path;
-            for (StageGrid::Cell p = c; !(p == from);) {
-                path.push_back(p);
-                const int back = came[index(p)];
-                p = {back / nj, back % nj};
-            }
-            std::reverse(path.begin(), path.end());
-            return path;
-        }
-        for (const StageGrid::Cell& d : steps) {
-            const StageGrid::Cell n{c.i + d.i, c.j + d.j};
-            if (n.i < 0 || n.j < 0 || n.i >= ni || n.j >= nj || came[index(n)] != -2) continue;
-            if (board.GetMapValue(n.i, n.j) == 0) continue;
-            if (Diverts(n) && !goal(n)) continue;
-            came[index(n)] = static_cast<int>(index(c));
-            open.push_back(n);
-        }
-    }
-    return {};
+    return WalkPath::Shortest(board, StageGrid::HeroCell(board.boardHolder->Position()), goal,
+                              [&](StageGrid::Cell c) { return !Diverts(c) || goal(c); });
 }
 
 // A few cells along the shortest walk to the exit; with no exit yet (a boss stage before its boss
