@@ -1,13 +1,62 @@
 #pragma once
-// Pointer (mouse and touch alike) and keys, sampled once per frame. Positions are logical screen
-// pixels with y downward. The Android back key arrives as Escape.
+// Pointer (mouse and touch alike), keys and the gamepad, sampled once per frame. Positions are
+// logical screen pixels with y downward. The Android back key arrives as Escape.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
 
-enum class Key { None, Escape, I, C, H, M, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8 };
+enum class Key {
+    None,
+    Escape,
+    I,
+    C,
+    H,
+    M,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Up,
+    Down,
+    Left,
+    Right,
+    Enter
+};
+
+// The gamepad's buttons, after SDL's GameController names. The Stick* values are not buttons: the
+// backend turns the left stick leaning past its threshold into presses of them, repeated while it
+// is held, so that screens can move their focus with the stick as with the d-pad. The triggers are
+// pressed when pulled past half way.
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    LeftTrigger,
+    RightTrigger,
+    StickUp,
+    StickDown,
+    StickLeft,
+    StickRight,
+    Count
+};
 
 namespace Input {
 bool PointerHeld();
@@ -27,7 +76,25 @@ struct State {
     bool down = false;
     Vec2 position;
     std::vector<Key> keys;
+
+    // The gamepad (the most recently added controller that is still there).
+    bool padConnected = false;
+    bool padAdded = false, padRemoved = false;  // this frame
+    std::vector<PadButton> padPressed;          // went down this frame (Stick* included, with repeat)
+    unsigned padHeld = 0;                       // bit (1 << int(PadButton)) per button held now
+    Vec2 leftStick;                             // -1..1 each way after the dead zone, y downward
+    // Which of the two was used last: the focus ring shows while the pad or the arrow keys lead and
+    // hides once the pointer is pressed.
+    bool padLeads = false;
 };
+bool PadConnected();
+bool PadPressed(PadButton b);  // went down this frame
+bool PadHeld(PadButton b);
+const std::vector<PadButton>& PadsPressed();
+Vec2 PadStick();
+PadButton PadButtonFromName(std::string_view name);  // SDL's names: "a", "dpup"…; Count when unknown
+const char* PadButtonName(PadButton b);
+
 void SetFrameState(const State& s);
 const State& FrameState();
 }  // namespace Input

@@ -30,10 +30,37 @@ struct KeyName {
     Key key;
     const char* name;
 };
-constexpr KeyName kKeys[] = {{Key::Escape, "Escape"}, {Key::I, "I"},    {Key::C, "C"},    {Key::H, "H"},
-                             {Key::M, "M"},           {Key::Num1, "1"}, {Key::Num2, "2"}, {Key::Num3, "3"},
-                             {Key::Num4, "4"},        {Key::Num5, "5"}, {Key::Num6, "6"}, {Key::Num7, "7"},
-                             {Key::Num8, "8"}};
+constexpr KeyName kKeys[] = {{Key::Escape, "Escape"}, {Key::I, "I"},         {Key::C, "C"},
+                             {Key::H, "H"},           {Key::M, "M"},         {Key::Num1, "1"},
+                             {Key::Num2, "2"},        {Key::Num3, "3"},      {Key::Num4, "4"},
+                             {Key::Num5, "5"},        {Key::Num6, "6"},      {Key::Num7, "7"},
+                             {Key::Num8, "8"},        {Key::Up, "Up"},       {Key::Down, "Down"},
+                             {Key::Left, "Left"},     {Key::Right, "Right"}, {Key::Enter, "Enter"}};
+
+// SDL's own names for the buttons (SDL_GameControllerGetStringForButton), the triggers under
+// their axis names, and names of our own for the stick's presses.
+constexpr const char* kPadNames[] = {"a",
+                                     "b",
+                                     "x",
+                                     "y",
+                                     "back",
+                                     "guide",
+                                     "start",
+                                     "leftstick",
+                                     "rightstick",
+                                     "leftshoulder",
+                                     "rightshoulder",
+                                     "dpup",
+                                     "dpdown",
+                                     "dpleft",
+                                     "dpright",
+                                     "lefttrigger",
+                                     "righttrigger",
+                                     "stickup",
+                                     "stickdown",
+                                     "stickleft",
+                                     "stickright"};
+static_assert(std::size(kPadNames) == size_t(PadButton::Count));
 }  // namespace
 
 namespace Time {
@@ -84,6 +111,29 @@ bool KeyPressed(Key k) {
 }
 const std::vector<Key>& KeysPressed() {
     return g_input.keys;
+}
+bool PadConnected() {
+    return g_input.padConnected;
+}
+bool PadPressed(PadButton b) {
+    return std::find(g_input.padPressed.begin(), g_input.padPressed.end(), b) != g_input.padPressed.end();
+}
+bool PadHeld(PadButton b) {
+    return (g_input.padHeld >> unsigned(b)) & 1u;
+}
+const std::vector<PadButton>& PadsPressed() {
+    return g_input.padPressed;
+}
+Vec2 PadStick() {
+    return g_input.leftStick;
+}
+PadButton PadButtonFromName(std::string_view name) {
+    for (size_t i = 0; i < std::size(kPadNames); ++i)
+        if (name == kPadNames[i]) return PadButton(i);
+    return PadButton::Count;
+}
+const char* PadButtonName(PadButton b) {
+    return size_t(b) < std::size(kPadNames) ? kPadNames[size_t(b)] : "none";
 }
 void SetFrameState(const State& s) {
     g_input = s;
