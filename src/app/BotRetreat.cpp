@@ -119,7 +119,7 @@ void Retreat(std::vector<Target>& out) {
         if (!pause.Leaving()) AddButton(out, pause.MainMenuBtn, 1);
         return;
     }
-    if (!PanelManager::TopFullScreen()) AddButton(out, GlobalVars::GameUI->PauseBtn, 2);
+    if (!PanelManager::TopFullScreen()) AddButton(out, GlobalVars::GameUI->PauseBtn(), 2);
 }
 
 void ContinueGame(std::vector<Target>& out) {

@@ -163,7 +163,7 @@ void OpenInventory(std::vector<Target>& out) {
     if (hero.IsDead() || PanelManager::TopFullScreen() || hud.NextLevelOpen() || hud.ChooseLevelOpen())
         return;
     if (!HasChore(hero, *GlobalVars::Inventory)) return;
-    AddButton(out, hud.InventoryBtn);
+    AddButton(out, hud.InventoryBtn());
     if (!out.empty()) watch.fruitless = 0;
 }
 
@@ -234,7 +234,7 @@ void SkillIcons(std::vector<Target>& out) {
     const auto spells = hero.GetSpells();
     const GameUI& hud = *GlobalVars::GameUI;
     for (int k = 0; k < GameUI::kSkills; ++k)
-        if (const IconCell* icon = hud.Capacities[static_cast<size_t>(k)];
+        if (const IconCell* icon = hud.Capacity(static_cast<size_t>(k));
             icon && icon->Visible() && spells[static_cast<size_t>(k)] > 0)
             Add(out, icon->Area(), 500 + static_cast<uintptr_t>(k));
     if (!out.empty()) watch.lastSkill = Time::FrameCount();

@@ -18,8 +18,10 @@
 #include "platform/Screen.h"
 #include "platform/World.h"
 #include "ui/Button.h"
+#include "ui/DestinationPanel.h"
 #include "ui/EndMenu.h"
 #include "ui/GameUI.h"
+#include "ui/NextStagePanel.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "ui/QuestMenu.h"
@@ -52,7 +54,7 @@ bool Free(Vec2 s) {
         s.y > static_cast<float>(Screen::Height()) - kEdge)
         return false;
     const GameUI& hud = *GlobalVars::GameUI;
-    for (const Rect& r : {hud.GetBtnBounds(), hud.GetAptBounds(), hud.PauseBtn->HitArea()})
+    for (const Rect& r : {hud.GetBtnBounds(), hud.GetAptBounds(), hud.PauseBtn()->HitArea()})
         if (r.Contains(s)) return false;
     return true;
 }
@@ -121,29 +123,30 @@ void QuestScreen(std::vector<Target>& out) {
 }
 
 void NextStageYes(std::vector<Target>& out) {
-    if (InGame() && GlobalVars::GameUI->NextLevelOpen()) AddButton(out, GlobalVars::GameUI->YesBtn);
+    if (InGame() && GlobalVars::GameUI->NextLevelOpen())
+        AddButton(out, GlobalVars::GameUI->NextStage().YesBtn());
 }
 
 // The red portal's question: on to the highest stage reached when offered, else close it.
 void Destination(std::vector<Target>& out) {
     if (!InGame() || !GlobalVars::GameUI->ChooseLevelOpen()) return;
     const GameUI& hud = *GlobalVars::GameUI;
-    AddButton(out, hud.CurrentBtn);
-    if (out.empty()) AddButton(out, hud.CloseBtn);
+    AddButton(out, hud.DestinationChoice().ChoiceBtn(Destinations::Current));
+    if (out.empty()) AddButton(out, hud.DestinationChoice().CloseBtn());
 }
 
 void LifePotion(std::vector<Target>& out) {
     if (!InGame()) return;
     const PlayerManager& hero = *GlobalVars::Sprite;
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionLife() <= 0) return;
-    if (hero.GetLife() < kLowLife * hero.MaxLife) AddButton(out, GlobalVars::GameUI->LifeBtn);
+    if (hero.GetLife() < kLowLife * hero.MaxLife) AddButton(out, GlobalVars::GameUI->LifeBtn());
 }
 
 void ManaPotion(std::vector<Target>& out) {
     if (!InGame()) return;
     const PlayerManager& hero = *GlobalVars::Sprite;
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionMana() <= 0) return;
-    if (hero.GetMana() < kLowMana * hero.MaxMana) AddButton(out, GlobalVars::GameUI->ManaBtn);
+    if (hero.GetMana() < kLowMana * hero.MaxMana) AddButton(out, GlobalVars::GameUI->ManaBtn());
 }
 
 // --- The world ---

@@ -79,7 +79,7 @@ void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
 
 std::vector<bool> StageManager::GuiTutos() const {
     if (!GlobalVars::GameUI) return {};
-    return GlobalVars::GameUI->TutoState;
+    return GlobalVars::GameUI->TutoState();
 }
 
 void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {

@@ -2,8 +2,8 @@
 // The in-game HUD: life, mana and experience bars, potion counts, the hero's level and minions, the
 // eight skill icons with the attack and aura markers, the panel of the enemy under the finger, the
 // mini-map with its fog, the quest line, the HUD buttons (pause, potions, inventory, skills, town
-// portal), the next-stage and destination panels the hero opens at the portals, and the seven
-// one-shot tutorial bubbles.
+// portal) and the seven one-shot tutorial bubbles; it builds the next-stage and destination panels the
+// hero opens at the portals.
 //
 // It is an overlay panel (it does not pause the world) built in code under its scene object, in screen
 // space: the status block in the top-left corner, the skills in the bottom-left one, the buttons in
@@ -14,7 +14,9 @@
 //   GameUI.cpp        building the widgets, the first frame, the hooks the actors call, tutorials
 //   GameUILayout.cpp  where everything sits for the screen's width
 //   GameUIFrame.cpp   the per-frame refresh (bars, icons, markers, enemy panel, mini-map, quest line)
-//   GameUIClick.cpp   presses and keys, the stage-end panels and the end-of-cycle sequence
+//   GameUIClick.cpp   presses and keys, opening the stage-end panels, the end-of-cycle sequence
+// The stage-end panels are panels of their own above it (ui/NextStagePanel, ui/DestinationPanel),
+// built under its object.
 //   GameUITexts.cpp   the localized texts
 #include <array>
 #include <string_view>
@@ -27,10 +29,12 @@
 class Bar;
 class Bubble;
 class Button;
+class DestinationPanel;
 class EnemyManager;
 class GameObject;
 class IconCell;
 class MiniMapView;
+class NextStagePanel;
 class TextBox;
 class UiImage;
 
@@ -41,51 +45,6 @@ public:
     static constexpr int kSkills = 8;
 
     GameUI();
-
-    // --- The HUD's pieces (children of its object, named as the game's other screens find them) ---
-    GameObject* Aptitudes = nullptr;
-    UiImage* SelectAttack = nullptr;
-    UiImage* SelectAura = nullptr;
-    Bar* Mana = nullptr;
-    Bar* Life = nullptr;
-    Bar* Experience = nullptr;
-    GameObject* EnemyInfo = nullptr;
-    Bar* EnemyLife = nullptr;
-    GameObject* EnemyDesc = nullptr;
-    GameObject* Buttons = nullptr;
-    Button* TownBtn = nullptr;
-    Button* PauseBtn = nullptr;
-    Button* LifeBtn = nullptr;
-    Button* ManaBtn = nullptr;
-    Button* InventoryBtn = nullptr;
-    Button* SkillsBtn = nullptr;
-    GameObject* MiniMap = nullptr;
-    MiniMapView* MMCadre = nullptr;
-    GameObject* NextLevel = nullptr;
-    Button* YesBtn = nullptr;
-    Button* NoBtn = nullptr;
-    GameObject* ChooseLevel = nullptr;
-    Button* CurrentBtn = nullptr;
-    Button* DesertBtn = nullptr;
-    Button* MeadowBtn = nullptr;
-    Button* TundraBtn = nullptr;
-    Button* HellBtn = nullptr;
-    Button* CloseBtn = nullptr;
-    GameObject* Plus = nullptr;
-    GameObject* Full = nullptr;
-    std::array<IconCell*, kSkills> Capacities{};
-    std::array<Bubble*, kTutorials> Tutorials{};
-    // Tutorial i already done; saved with the stage file and replaced when a stage is loaded.
-    std::vector<bool> TutoState = std::vector<bool>(kTutorials, false);
-    TextBox* QuestTxt = nullptr;
-    TextBox* LvlTxt = nullptr;
-    TextBox* LifeTxt = nullptr;
-    TextBox* ManaTxt = nullptr;
-    TextBox* EnemyTxt = nullptr;
-    TextBox* EnemyDescTxt = nullptr;
-    TextBox* SkeletTxt = nullptr;
-    TextBox* NextLevelTxt = nullptr;
-    TextBox* ChooseLevelTxt = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -100,6 +59,8 @@ public:
     bool TutoShown(int Index) const;
     // The stage's saved flags (missing ones count as not done).
     void SetTutoState(const std::vector<bool>& state);
+    // Tutorial i already done; saved with the stage file and replaced when a stage is loaded.
+    const std::vector<bool>& TutoState() const { return tutoState_; }
 
     // --- Skill markers ---
     // Puts the aura marker (type != 0) or the attack marker (type 0) on skill icon Capacity.
@@ -122,6 +83,8 @@ public:
     void ChooseLvlPannel();
     bool NextLevelOpen() const;
     bool ChooseLevelOpen() const;
+    const NextStagePanel& NextStage() const { return *nextStage_; }
+    const DestinationPanel& DestinationChoice() const { return *destinations_; }
     // Fade, raise the highest stage, save, remove the stage and go to the end scene.
     void EndMenu();
 
@@ -133,7 +96,24 @@ public:
     // Screen rectangles around the button block and the skills and status blocks.
     Rect GetBtnBounds() const;
     Rect GetAptBounds() const;
-    MiniMapView* GetCadreMap() const { return MMCadre; }
+    MiniMapView* GetCadreMap() const { return mapView_; }
+
+    // --- The pieces tests and the bot look at and press (read only) ---
+    const Bar* Life() const { return life_; }
+    const TextBox* LifeTxt() const { return lifeTxt_; }
+    const GameObject* EnemyInfo() const { return enemyInfo_; }
+    const Bar* EnemyLife() const { return enemyLife_; }
+    const TextBox* EnemyTxt() const { return enemyTxt_; }
+    const Button* TownBtn() const { return townBtn_; }
+    const Button* PauseBtn() const { return pauseBtn_; }
+    const Button* LifeBtn() const { return lifeBtn_; }
+    const Button* ManaBtn() const { return manaBtn_; }
+    const Button* InventoryBtn() const { return inventoryBtn_; }
+    const Button* SkillsBtn() const { return skillsBtn_; }
+    const IconCell* Capacity(size_t i) const { return capacities_[i]; }
+    const Bubble* Tutorial(size_t i) const { return tutorials_[i]; }
+    // Where bubble i is drawn (and pressed) this frame.
+    Rect TutorialFrame(size_t i) const;
 
     // The enemy the panel shows this frame, if any.
     EnemyManager* ShownEnemy() const { return shown_; }
@@ -148,12 +128,44 @@ private:
     void UpdateBars();
     void UpdateSkillIcons();
     void UpdateEnemyPanel();
-    void UpdateDestinations();
     void UpdateMiniMap();
     void UpdateQuestLine();
     // --- Clicks ---
-    bool ClickDestination(Vec2 p);
     void DrinkEffect(const char* path);
+
+    // Children of the HUD's object, named as they are found by path ("Aptitudes/Mana").
+    GameObject* aptitudes_ = nullptr;
+    UiImage* selectAttack_ = nullptr;
+    UiImage* selectAura_ = nullptr;
+    Bar* mana_ = nullptr;
+    Bar* life_ = nullptr;
+    Bar* experience_ = nullptr;
+    GameObject* enemyInfo_ = nullptr;
+    Bar* enemyLife_ = nullptr;
+    GameObject* enemyDesc_ = nullptr;
+    GameObject* buttons_ = nullptr;
+    Button* townBtn_ = nullptr;
+    Button* pauseBtn_ = nullptr;
+    Button* lifeBtn_ = nullptr;
+    Button* manaBtn_ = nullptr;
+    Button* inventoryBtn_ = nullptr;
+    Button* skillsBtn_ = nullptr;
+    GameObject* miniMap_ = nullptr;
+    MiniMapView* mapView_ = nullptr;
+    NextStagePanel* nextStage_ = nullptr;
+    DestinationPanel* destinations_ = nullptr;
+    GameObject* plus_ = nullptr;
+    GameObject* full_ = nullptr;
+    std::array<IconCell*, kSkills> capacities_{};
+    std::array<Bubble*, kTutorials> tutorials_{};
+    std::vector<bool> tutoState_ = std::vector<bool>(kTutorials, false);
+    TextBox* questTxt_ = nullptr;
+    TextBox* lvlTxt_ = nullptr;
+    TextBox* lifeTxt_ = nullptr;
+    TextBox* manaTxt_ = nullptr;
+    TextBox* enemyTxt_ = nullptr;
+    TextBox* enemyDescTxt_ = nullptr;
+    TextBox* skeletTxt_ = nullptr;
 
     std::array<UiImage*, 2> markers_{};
     int attackOn_ = -1, auraOn_ = -1;
@@ -163,9 +175,6 @@ private:
     UiImage* enemyFrame_ = nullptr;
     UiImage* minionIcon_ = nullptr;
     TextBox* lifeValue_ = nullptr;
-    UiImage* nextFrame_ = nullptr;
-    UiImage* chooseFrame_ = nullptr;
     UiImage* mapFrame_ = nullptr;
-    std::array<UiImage*, 4> biomeMarks_{};
     bool firstFrame_ = true;
 };

@@ -1,7 +1,8 @@
 // Presses on the HUD, in a fixed order (the first piece that matches acts): the tutorial bubbles,
 // the skill icons, the pause button, the two potions, the inventory, the skills page, the town
-// portal, then the stage-end panels; a press anywhere on the button block is kept from the hero.
-// Also the number keys, and the end of a cycle.
+// portal; a press anywhere on the button block is kept from the hero. (While a stage-end panel is
+// open it alone hears presses.) Also the number keys, opening the stage-end panels, and the end of
+// a cycle.
 #include <algorithm>
 #include <string>
 
@@ -14,17 +15,16 @@
 #include "platform/Scenes.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
-#include "ui/Destinations.h"
+#include "ui/DestinationPanel.h"
 #include "ui/GameUI.h"
 #include "ui/HudArt.h"
 #include "ui/IconCell.h"
+#include "ui/NextStagePanel.h"
 #include "ui/PanelManager.h"
 #include "ui/ScreenBox.h"
 #include "world/StageDirector.h"
 
 namespace {
-constexpr int kCycle = GlobalVars::NbStage * 5;
-
 bool Pressed(Button* b, Vec2 p) {
     if (!b->Hit(p)) return false;
     b->Press(p);
@@ -33,20 +33,21 @@ bool Pressed(Button* b, Vec2 p) {
 }  // namespace
 
 bool GameUI::NextLevelOpen() const {
-    return NextLevel->activeSelf;
+    return nextStage_->IsOpen();
 }
 
 bool GameUI::ChooseLevelOpen() const {
-    return ChooseLevel->activeSelf;
+    return destinations_->IsOpen();
 }
 
 void GameUI::NextLvlPannel() {
-    NextLevel->SetActive(true);
+    nextStage_->Open();
 }
 
 void GameUI::ChooseLvlPannel() {
-    UpdateDestinations();
-    ChooseLevel->SetActive(true);
+    // The camps' looks are right on the frame it opens.
+    destinations_->Refresh();
+    destinations_->Open();
 }
 
 void GameUI::DrinkEffect(const char* path) {
@@ -59,104 +60,57 @@ bool GameUI::ManageClick(Vec2 p) {
     StageDirector* stage = GlobalVars::Stage;
 
     for (int i = 0; i < kTutorials; ++i) {
-        Bubble* b = Tutorials[static_cast<size_t>(i)];
+        Bubble* b = tutorials_[static_cast<size_t>(i)];
         if (b->gameObject->activeSelf && b->Frame().Contains(p)) {
             HideTuto(i);
             return true;
         }
     }
     for (int a = 0; a < kSkills; ++a) {
-        const IconCell* icon = Capacities[static_cast<size_t>(a)];
+        const IconCell* icon = capacities_[static_cast<size_t>(a)];
         if (icon->Visible() && Inflated(icon->Area(), Button::MinTouchSize).Contains(p)) {
             if (hero) hero->Activate(a);
             return true;
         }
     }
-    if (Pressed(PauseBtn, p)) {
+    if (Pressed(pauseBtn_, p)) {
         if (Panel* pause = PanelManager::Find(PanelRole::Pause))
             pause->Open();
         else
             Log::Write("HUD: no pause screen in this scene");
         return true;
     }
-    if (Pressed(ManaBtn, p)) {
+    if (Pressed(manaBtn_, p)) {
         if (hero) hero->DrinkMana();
         DrinkEffect(HudArt::ManaEffect);
         return true;
     }
-    if (Pressed(LifeBtn, p)) {
+    if (Pressed(lifeBtn_, p)) {
         HideTuto(6);
         if (hero) hero->DrinkLife();
         DrinkEffect(HudArt::HealingEffect);
         return true;
     }
-    if (Pressed(InventoryBtn, p)) {
+    if (Pressed(inventoryBtn_, p)) {
         HideTuto(4);
         if (GlobalVars::Inventory) GlobalVars::Inventory->OpenInventory();
         return true;
     }
-    if (Pressed(SkillsBtn, p)) {
+    if (Pressed(skillsBtn_, p)) {
         HideTuto(3);
         if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
         return true;
     }
-    if (TownBtn->Hit(p)) {
+    if (townBtn_->Hit(p)) {
         if (!stage || !stage->TownPortalAllowed()) return false;
-        TownBtn->Press(p);
+        townBtn_->Press(p);
         HideTuto(5);
-        // The portal replaces whatever question the stage was asking.
-        NextLevel->SetActive(false);
-        ChooseLevel->SetActive(false);
         // Carried by the HUD, so it outlives the stage it was opened on.
         Resources::Instantiate(HudArt::TownPortalEffect, gameObject, {});
         if (hero) hero->EnterTown();
         return true;
     }
-    if (NextLevelOpen()) {
-        if (Pressed(YesBtn, p)) {
-            if (GlobalVars::CurrentStage % kCycle == kCycle - 1) {
-                GlobalVars::ClearPause();
-                EndMenu();
-            } else if (hero) {
-                hero->NextStage();
-            }
-            NextLevel->SetActive(false);
-            return true;
-        }
-        if (Pressed(NoBtn, p)) {
-            NextLevel->SetActive(false);
-            GlobalVars::ClearPause();
-            return true;
-        }
-    }
-    if (ChooseLevelOpen()) {
-        if (Pressed(CloseBtn, p)) {
-            ChooseLevel->SetActive(false);
-            GlobalVars::ClearPause();
-            return true;
-        }
-        if (ClickDestination(p)) return true;
-    }
     return GetBtnBounds().Contains(p);
-}
-
-bool GameUI::ClickDestination(Vec2 p) {
-    const std::pair<Button*, Destinations::Choice> choices[] = {{CurrentBtn, Destinations::Current},
-                                                                {DesertBtn, Destinations::Desert},
-                                                                {MeadowBtn, Destinations::Meadow},
-                                                                {TundraBtn, Destinations::Tundra},
-                                                                {HellBtn, Destinations::Hell}};
-    for (auto [b, choice] : choices) {
-        if (!b->Hit(p)) continue;
-        // A camp that is not offered lets the press through.
-        if (!Destinations::IsOn(choice, GlobalVars::MaxStage, GlobalVars::CurrentStage)) continue;
-        b->Press(p);
-        const int target = Destinations::Target(choice, GlobalVars::MaxStage);
-        if (GlobalVars::Sprite) GlobalVars::Sprite->ChangeStage(target);
-        ChooseLevel->SetActive(false);
-        return true;
-    }
-    return false;
 }
 
 bool GameUI::ManageKey(Key key) {

@@ -1,5 +1,5 @@
 // The HUD's refresh, every frame the game runs: bars, counts, skill icons and markers, the signs on
-// the buttons, the enemy panel, the destination buttons, the mini-map's fog and the quest line.
+// the buttons, the enemy panel, the mini-map's fog and the quest line.
 #include <string>
 
 #include "actors/EnemyManager.h"
@@ -16,7 +16,6 @@
 #include "platform/Resources.h"
 #include "ui/Bar.h"
 #include "ui/Button.h"
-#include "ui/Destinations.h"
 #include "ui/Figures.h"
 #include "ui/GameUI.h"
 #include "ui/HudArt.h"
@@ -33,41 +32,38 @@ void GameUI::Update() {
     Layout();
     // The move tutorial shows until the hero has moved.
     ShowTuto(0);
-    // The destination buttons are looked at while their panel holds the world still.
-    if (ChooseLevelOpen()) UpdateDestinations();
     if (GlobalVars::IsPaused() || !GlobalVars::Sprite) return;
 
-    TownBtn->alpha = GlobalVars::Stage && GlobalVars::Stage->TownPortalAllowed() ? 1.f : 0.2f;
+    townBtn_->alpha = GlobalVars::Stage && GlobalVars::Stage->TownPortalAllowed() ? 1.f : 0.2f;
     UpdateBars();
     UpdateSkillIcons();
     UpdateAptitudeMenu();
     const bool full = GlobalVars::Inventory && GlobalVars::Inventory->IsFull();
-    Full->SetActive(full);
+    full_->SetActive(full);
     if (full) ShowTuto(5);
     const PlayerManager& hero = *GlobalVars::Sprite;
-    Plus->SetActive(hero.CaracPoints + hero.MagicPoints > 0);
+    plus_->SetActive(hero.CaracPoints + hero.MagicPoints > 0);
     UpdateEnemyPanel();
-    UpdateDestinations();
     UpdateMiniMap();
     UpdateQuestLine();
 }
 
 void GameUI::UpdateBars() {
     const PlayerManager& hero = *GlobalVars::Sprite;
-    Life->SetValue(hero.Life, hero.MaxLife);
+    life_->SetValue(hero.Life, hero.MaxLife);
     // Below a fifth of his life the hero is told to drink.
     if (hero.MaxLife > 0 && hero.Life * 5 < hero.MaxLife) ShowTuto(6);
-    Mana->SetValue(hero.Mana, hero.MaxMana);
-    Experience->SetValue(static_cast<float>(hero.Experience - hero.StartLevel),
-                         static_cast<float>(hero.NextLevel - hero.StartLevel));
+    mana_->SetValue(hero.Mana, hero.MaxMana);
+    experience_->SetValue(static_cast<float>(hero.Experience - hero.StartLevel),
+                          static_cast<float>(hero.NextLevel - hero.StartLevel));
     lifeValue_->text = Figures::Whole(hero.Life) + " / " + Figures::Whole(hero.MaxLife);
-    LifeTxt->text = ":" + std::to_string(hero.PotionLife);
-    ManaTxt->text = ":" + std::to_string(hero.PotionMana);
-    LvlTxt->text = "Level " + std::to_string(hero.Level);
+    lifeTxt_->text = ":" + std::to_string(hero.PotionLife);
+    manaTxt_->text = ":" + std::to_string(hero.PotionMana);
+    lvlTxt_->text = "Level " + std::to_string(hero.Level);
     int minions = 0;
     for (const auto& s : hero.SkeletList)
         if (s) ++minions;
-    SkeletTxt->text = minions > 0 ? std::to_string(minions) : std::string();
+    skeletTxt_->text = minions > 0 ? std::to_string(minions) : std::string();
     minionIcon_->enabled = minions > 0;
 }
 
@@ -81,7 +77,7 @@ void GameUI::UpdateSkillIcons() {
     const HeroClass classe = GlobalVars::Classe;
     const bool axe = GlobalVars::Inventory && GlobalVars::Inventory->GetArmeType() == ItemKind::Axe;
     for (int i = 0; i < kSkills; ++i) {
-        IconCell* icon = Capacities[static_cast<size_t>(i)];
+        IconCell* icon = capacities_[static_cast<size_t>(i)];
         const int level = spells[static_cast<size_t>(i)];
         Color c{1, 1, 1, 1};
         if (level == 0)
@@ -106,7 +102,7 @@ void GameUI::UpdateAptitudeMenu() {
 void GameUI::UpdateEnemyPanel() {
     const PlayerManager& hero = *GlobalVars::Sprite;
     const Vec3 p = Camera::Main().ScreenToWorld(Input::PointerPosition());
-    EnemyDesc->SetActive(false);
+    enemyDesc_->SetActive(false);
     EnemyManager* shown = nullptr;
     if (GlobalVars::Actors)
         for (const auto& e : GlobalVars::Actors->EnemyList) {
@@ -122,51 +118,36 @@ void GameUI::UpdateEnemyPanel() {
             target && target->Kind() == SpriteKind::Enemy)
             shown = target;
     shown_ = shown;
-    EnemyInfo->SetActive(shown != nullptr);
+    enemyInfo_->SetActive(shown != nullptr);
     if (!shown) return;
-    EnemyLife->SetValue(shown->Life, shown->MaxLife);
-    EnemyTxt->text = shown->Name() + " (Level " + std::to_string(shown->Level) + ")";
-    EnemyDescTxt->text = shown->GetDesc();
-    EnemyDesc->SetActive(!EnemyDescTxt->text.empty());
-}
-
-void GameUI::UpdateDestinations() {
-    const int maxStage = GlobalVars::MaxStage, current = GlobalVars::CurrentStage;
-    const std::pair<Button*, Destinations::Choice> buttons[] = {{DesertBtn, Destinations::Desert},
-                                                                {MeadowBtn, Destinations::Meadow},
-                                                                {TundraBtn, Destinations::Tundra},
-                                                                {HellBtn, Destinations::Hell}};
-    int k = 0;
-    for (auto [b, choice] : buttons) {
-        const bool on = Destinations::IsOn(choice, maxStage, current);
-        b->alpha = on ? 1.f : 0.2f;
-        b->labelColor = on ? Color{1, 0.9f, 0.6f, 1} : Color{0.29f, 0.27f, 0.21f, 1};
-        biomeMarks_[static_cast<size_t>(k++)]->color = {1, 1, 1, on ? 1.f : 0.2f};
-    }
+    enemyLife_->SetValue(shown->Life, shown->MaxLife);
+    enemyTxt_->text = shown->Name() + " (Level " + std::to_string(shown->Level) + ")";
+    enemyDescTxt_->text = shown->GetDesc();
+    enemyDesc_->SetActive(!enemyDescTxt_->text.empty());
 }
 
 void GameUI::UpdateMiniMap() {
     Board* board = GlobalVars::Board;
     if (!board) return;
-    MMCadre->picture = board->MiniMap;
+    mapView_->picture = board->MiniMap;
     if (!board->boardHolder) return;
     const StageGrid::Cell cell = StageGrid::HeroCell(board->boardHolder->Position());
-    MMCadre->row = cell.i;
-    MMCadre->column = cell.j;
+    mapView_->row = cell.i;
+    mapView_->column = cell.j;
     board->RevealMiniMap(cell.i, cell.j);
     // The exit once its cell is seen, and every portal standing on the board (the one the hero
     // casts, the camp's red one, the quest's entrance): what a player looks for on the map.
-    MMCadre->marks.clear();
+    mapView_->marks.clear();
     const auto mark = [this](const GameObject* o, const char* art) {
         if (!o || !o->ActiveInHierarchy()) return;
         const StageGrid::Cell c = StageGrid::CellOf(o->localPosition);
-        MMCadre->marks.push_back({c.i, c.j, Resources::LoadSprite(art)});
+        mapView_->marks.push_back({c.i, c.j, Resources::LoadSprite(art)});
     };
     const Nrbf::IntMatrix& seen = board->GetMMAlpha();
     const Vec3 exit = board->GetEndPos();
     const int ei = static_cast<int>(exit.x), ej = static_cast<int>(exit.y);
     if (board->EndStage && seen.Contains(ei, ej) && seen(ei, ej) >= 10)
-        MMCadre->marks.push_back({ei, ej, Resources::LoadSprite(HudArt::MapExit)});
+        mapView_->marks.push_back({ei, ej, Resources::LoadSprite(HudArt::MapExit)});
     mark(board->Portal.get(), HudArt::MapPortal);
     mark(board->RedPortal.get(), HudArt::MapRedPortal);
     mark(board->QuestEntry.get(), HudArt::MapPortal);
@@ -177,16 +158,16 @@ void GameUI::UpdateQuestLine() {
     const bool questStage = board && board->Type >= 2 * GlobalVars::NbStage;
     const Quest* quest = GlobalVars::Quest;
     if (!quest) {
-        QuestTxt->text.clear();
+        questTxt_->text.clear();
         return;
     }
     if (!questStage || quest->QuestState != 1) {
-        QuestTxt->text = quest->GetQuestInfo();
+        questTxt_->text = quest->GetQuestInfo();
         return;
     }
     int living = 0;
     if (GlobalVars::Actors)
         for (const auto& e : GlobalVars::Actors->EnemyList)
             if (e && !e->IsDead()) ++living;
-    QuestTxt->text = quest->GetQuestText(living);
+    questTxt_->text = quest->GetQuestText(living);
 }

@@ -8,12 +8,17 @@
 #include "ui/Bar.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
+#include "ui/DestinationPanel.h"
 #include "ui/GameUI.h"
+#include "ui/HudParts.h"
 #include "ui/IconCell.h"
 #include "ui/MiniMapView.h"
+#include "ui/NextStagePanel.h"
 #include "ui/ScreenBox.h"
 #include "ui/TextBox.h"
 #include "ui/UiImage.h"
+
+using HudParts::Place;
 
 namespace {
 constexpr float kTop = 14, kBottom = 16;
@@ -21,24 +26,6 @@ constexpr float kBtn = 96, kPitch = 104;
 constexpr float kStatusW = 330, kStatusH = 146;
 constexpr float kMap = 236;
 
-void Place(Widget* w, Rect r) {
-    w->box.h = HAnchor::Left;
-    w->box.v = VAnchor::Top;
-    w->box.offset = {r.x, r.y};
-    w->box.size = {r.width, r.height};
-}
-
-void Place(TextBox* t, Rect r) {
-    if (!t) return;
-    t->useRect = true;
-    t->rect = r;
-}
-
-void Place(UiImage* img, Rect r) {
-    if (!img) return;
-    img->useRect = true;
-    img->rect = r;
-}
 }  // namespace
 
 float GameUI::SideInset(float width) {
@@ -55,75 +42,59 @@ void GameUI::Layout() {
     // Top left: level, minions, life, mana, experience.
     const Rect status{s, kTop, kStatusW, kStatusH};
     Place(statusFrame_, status);
-    Place(LvlTxt, {s + 22, kTop + 12, 190, 34});
+    Place(lvlTxt_, {s + 22, kTop + 12, 190, 34});
     Place(minionIcon_, {s + 228, kTop + 14, 30, 30});
-    Place(SkeletTxt, {s + 262, kTop + 12, 50, 34});
-    Place(Life, {s + 16, kTop + 50, kStatusW - 32, 32});
+    Place(skeletTxt_, {s + 262, kTop + 12, 50, 34});
+    Place(life_, {s + 16, kTop + 50, kStatusW - 32, 32});
     Place(lifeValue_, {s + 16, kTop + 50, kStatusW - 32, 32});
-    Place(Mana, {s + 16, kTop + 84, kStatusW - 32, 26});
-    Place(Experience, {s + 16, kTop + 112, kStatusW - 32, 18});
+    Place(mana_, {s + 16, kTop + 84, kStatusW - 32, 26});
+    Place(experience_, {s + 16, kTop + 112, kStatusW - 32, 18});
 
     // Bottom left: the eight skills, two rows of four.
     const float skillsTop = H - kBottom - kBtn - kPitch;
     for (int i = 0; i < kSkills; ++i) {
         const float x = s + static_cast<float>(i % 4) * kPitch;
         const float y = skillsTop + static_cast<float>(i / 4) * kPitch;
-        Place(Capacities[static_cast<size_t>(i)], {x, y, kBtn, kBtn});
+        Place(capacities_[static_cast<size_t>(i)], {x, y, kBtn, kBtn});
     }
 
     // Bottom right: potions above, inventory, skills page and town portal below.
     const float right = W - s;
     const float lowY = H - kBottom - kBtn, highY = lowY - kPitch;
-    Place(TownBtn, {right - kBtn, lowY, kBtn, kBtn});
-    Place(SkillsBtn, {right - kBtn - kPitch, lowY, kBtn, kBtn});
-    Place(InventoryBtn, {right - kBtn - 2 * kPitch, lowY, kBtn, kBtn});
-    Place(ManaBtn, {right - kBtn, highY, kBtn, kBtn});
-    Place(LifeBtn, {right - kBtn - kPitch, highY, kBtn, kBtn});
-    Place(LifeTxt, {right - kPitch - 80, highY + 60, 74, 30});
-    Place(ManaTxt, {right - 80, highY + 60, 74, 30});
+    Place(townBtn_, {right - kBtn, lowY, kBtn, kBtn});
+    Place(skillsBtn_, {right - kBtn - kPitch, lowY, kBtn, kBtn});
+    Place(inventoryBtn_, {right - kBtn - 2 * kPitch, lowY, kBtn, kBtn});
+    Place(manaBtn_, {right - kBtn, highY, kBtn, kBtn});
+    Place(lifeBtn_, {right - kBtn - kPitch, highY, kBtn, kBtn});
+    Place(lifeTxt_, {right - kPitch - 80, highY + 60, 74, 30});
+    Place(manaTxt_, {right - 80, highY + 60, 74, 30});
     const auto badge = [](const Button* b) {
         const Rect r = b->Area();
         return Rect{r.x + r.width - 30, r.y - 8, 38, 38};
     };
-    Place(Plus->GetComponent<UiImage>(), badge(SkillsBtn));
-    Place(Full->GetComponent<UiImage>(), badge(InventoryBtn));
+    Place(plus_->GetComponent<UiImage>(), badge(skillsBtn_));
+    Place(full_->GetComponent<UiImage>(), badge(inventoryBtn_));
 
     // Top right: the mini-map, the pause button under it and the quest line beside that.
     const Rect map{right - kMap, kTop, kMap, kMap};
     Place(mapFrame_, map);
-    MMCadre->rect = {map.x + 16, map.y + 16, map.width - 32, map.height - 32};
-    Place(PauseBtn, {right - kBtn, map.y + map.height + 8, kBtn, kBtn});
-    Place(QuestTxt, {right - kBtn - 12 - 360, map.y + map.height + 12, 360, 96});
+    mapView_->rect = {map.x + 16, map.y + 16, map.width - 32, map.height - 32};
+    Place(pauseBtn_, {right - kBtn, map.y + map.height + 8, kBtn, kBtn});
+    Place(questTxt_, {right - kBtn - 12 - 360, map.y + map.height + 12, 360, 96});
 
     // Top middle: the enemy under the finger.
     const float ew = 300;
     const Rect enemy{W / 2 - ew / 2, kTop, ew, 86};
     Place(enemyFrame_, enemy);
-    Place(EnemyTxt, {enemy.x + 16, enemy.y + 10, ew - 32, 32});
-    Place(EnemyLife, {enemy.x + 18, enemy.y + 46, ew - 36, 24});
+    Place(enemyTxt_, {enemy.x + 16, enemy.y + 10, ew - 32, 32});
+    Place(enemyLife_, {enemy.x + 18, enemy.y + 46, ew - 36, 24});
     const Rect desc{enemy.x, enemy.y + enemy.height + 4, ew, 52};
-    if (GameObject* f = EnemyDesc->Find("Frame")) Place(f->GetComponent<UiImage>(), desc);
-    Place(EnemyDescTxt, {desc.x + 14, desc.y + 6, desc.width - 28, desc.height - 12});
+    if (GameObject* f = enemyDesc_->Find("Frame")) Place(f->GetComponent<UiImage>(), desc);
+    Place(enemyDescTxt_, {desc.x + 14, desc.y + 6, desc.width - 28, desc.height - 12});
 
     // The dialogs, centred.
-    const Rect next{W / 2 - 300, 190, 600, 320};
-    Place(nextFrame_, next);
-    Place(NextLevelTxt, {next.x + 30, next.y + 36, next.width - 60, 130});
-    Place(YesBtn, {W / 2 - 230, next.y + 190, 200, kBtn});
-    Place(NoBtn, {W / 2 + 30, next.y + 190, 200, kBtn});
-
-    const Rect choose{W / 2 - 440, 96, 880, 520};
-    Place(chooseFrame_, choose);
-    Place(ChooseLevelTxt, {choose.x + 120, choose.y + 28, choose.width - 240, 90});
-    Place(CloseBtn, {choose.x + choose.width - kBtn - 18, choose.y + 18, kBtn, kBtn});
-    Place(CurrentBtn, {W / 2 - 280, choose.y + 140, 560, kBtn});
-    Button* biomes[4] = {DesertBtn, MeadowBtn, TundraBtn, HellBtn};
-    for (int k = 0; k < 4; ++k) {
-        const Rect r{W / 2 + (k % 2 == 0 ? -420.f : 10.f), choose.y + 264 + static_cast<float>(k / 2) * 116,
-                     410, kBtn};
-        Place(biomes[k], r);
-        Place(biomeMarks_[static_cast<size_t>(k)], {r.x + 14, r.y + 22, 52, 52});
-    }
+    nextStage_->Layout(W);
+    destinations_->Layout(W);
 
     // The bubbles, beside what they explain.
     auto pin = [](Bubble* b, Vec2 at, bool up, Bubble::Tail tail, float tailX) {
@@ -132,7 +103,7 @@ void GameUI::Layout() {
         b->tail = tail;
         b->tailX = tailX;
     };
-    const float bw = Tutorials[1]->width;
+    const float bw = tutorials_[1]->width;
     // The first bubble sits at the top, between the status block and the mini-map: the middle of
     // the screen is the hero's, with the camp's healer and soldier a new player must tap beside him.
     // On a screen too narrow for it there (4:3), it takes the experience bubble's place under the
@@ -140,21 +111,21 @@ void GameUI::Layout() {
     // after three kills, then replaces it.
     const float topGap = (right - kMap) - (s + kStatusW);
     if (topGap - 24 >= bw)
-        pin(Tutorials[0], {s + kStatusW + (topGap - bw) / 2, kTop}, false, Bubble::Tail::None, 0);
+        pin(tutorials_[0], {s + kStatusW + (topGap - bw) / 2, kTop}, false, Bubble::Tail::None, 0);
     else
-        pin(Tutorials[0], {s, status.y + status.height + 24}, false, Bubble::Tail::None, 0);
-    pin(Tutorials[1], {s, status.y + status.height + 24}, false, Bubble::Tail::Up, s + kStatusW / 2);
+        pin(tutorials_[0], {s, status.y + status.height + 24}, false, Bubble::Tail::None, 0);
+    pin(tutorials_[1], {s, status.y + status.height + 24}, false, Bubble::Tail::Up, s + kStatusW / 2);
     // The skills bubble points at the first skill, the one a new hero has.
-    pin(Tutorials[2], {s, skillsTop - 26}, true, Bubble::Tail::Down, s + kBtn / 2);
+    pin(tutorials_[2], {s, skillsTop - 26}, true, Bubble::Tail::Down, s + kBtn / 2);
     const auto above = [&](const Button* b) {
         const Rect r = b->Area();
         return Vec2{std::min(r.x + r.width / 2 - bw / 2, right - bw), highY - 26};
     };
     const auto centreX = [](const Button* b) { return b->Area().x + b->Area().width / 2; };
-    pin(Tutorials[3], above(SkillsBtn), true, Bubble::Tail::Down, centreX(SkillsBtn));
-    pin(Tutorials[4], above(InventoryBtn), true, Bubble::Tail::Down, centreX(InventoryBtn));
-    pin(Tutorials[5], above(TownBtn), true, Bubble::Tail::Down, centreX(TownBtn));
-    pin(Tutorials[6], above(LifeBtn), true, Bubble::Tail::Down, centreX(LifeBtn));
+    pin(tutorials_[3], above(skillsBtn_), true, Bubble::Tail::Down, centreX(skillsBtn_));
+    pin(tutorials_[4], above(inventoryBtn_), true, Bubble::Tail::Down, centreX(inventoryBtn_));
+    pin(tutorials_[5], above(townBtn_), true, Bubble::Tail::Down, centreX(townBtn_));
+    pin(tutorials_[6], above(lifeBtn_), true, Bubble::Tail::Down, centreX(lifeBtn_));
 }
 
 namespace {
@@ -168,12 +139,12 @@ Rect Union(const Rect& a, const Rect& b) {
 
 Rect GameUI::GetBtnBounds() const {
     Rect r;
-    for (const Button* b : {LifeBtn, ManaBtn, InventoryBtn, SkillsBtn, TownBtn}) r = Union(r, b->Area());
+    for (const Button* b : {lifeBtn_, manaBtn_, inventoryBtn_, skillsBtn_, townBtn_}) r = Union(r, b->Area());
     return r;
 }
 
 Rect GameUI::GetAptBounds() const {
     Rect r = statusFrame_->Area();
-    for (const IconCell* c : Capacities) r = Union(r, c->Area());
+    for (const IconCell* c : capacities_) r = Union(r, c->Area());
     return r;
 }

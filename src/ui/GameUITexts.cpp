@@ -4,9 +4,7 @@
 #include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "ui/Bubble.h"
-#include "ui/Button.h"
 #include "ui/GameUI.h"
-#include "ui/TextBox.h"
 
 namespace {
 // Body text of each tutorial bubble; all share the title 310 ("Info").
@@ -14,22 +12,11 @@ constexpr int kTutoBody[GameUI::kTutorials] = {315, 311, 316, 313, 312, 321, 318
 }  // namespace
 
 void GameUI::UpdateTexts() {
-    if (!NextLevelTxt) return;
-    NextLevelTxt->text = GlobalVars::SetText(360);
-    YesBtn->label = GlobalVars::SetText(361);
-    NoBtn->label = GlobalVars::SetText(362);
-    ChooseLevelTxt->text = GlobalVars::SetText(363);
-    CurrentBtn->label = GlobalVars::SetText(364);
-    DesertBtn->label = GlobalVars::SetText(366);
-    MeadowBtn->label = GlobalVars::SetText(367);
-    TundraBtn->label = GlobalVars::SetText(368);
-    HellBtn->label = GlobalVars::SetText(369);
+    if (!tutorials_[0]) return;
     for (int i = 0; i < kTutorials; ++i) {
-        Bubble* b = Tutorials[static_cast<size_t>(i)];
+        Bubble* b = tutorials_[static_cast<size_t>(i)];
         b->title = GlobalVars::SetText(310);
         b->body = GlobalVars::SetText(kTutoBody[i]);
     }
-    // Widgets that are not shown now are placed again when they next show.
-    for (Button* b : {YesBtn, NoBtn, CurrentBtn, DesertBtn, MeadowBtn, TundraBtn, HellBtn}) b->Sync();
     if (GlobalVars::Actors) GlobalVars::Actors->UpdateTexts();
 }

@@ -32,12 +32,14 @@ inline constexpr const char* Hud = "hud";
 }  // namespace PanelRole
 
 // Higher goes first. The order of the full-screen panels is the game's: pause screen, shop, quest
-// screen, inventory; the HUD comes after all of them and before the hero.
+// screen, inventory, then the stage's questions at the portals (ui/StageDialog); the HUD comes after
+// all of them and before the hero.
 namespace PanelPriority {
 inline constexpr int Pause = 400;
 inline constexpr int Shop = 300;
 inline constexpr int Quest = 200;
 inline constexpr int Inventory = 100;
+inline constexpr int StageDialog = 50;
 inline constexpr int Hud = 0;
 }  // namespace PanelPriority
 

@@ -7,6 +7,7 @@
 #include "GameRun.h"
 #include "ui/Button.h"
 #include "ui/GameUI.h"
+#include "ui/NextStagePanel.h"
 
 TEST(HeroControl, TapOnOpenGroundWalksThere) {
     GameRun g("Warrior", 1);
@@ -205,7 +206,7 @@ TEST(HeroControl, SteppingOnTheExitAndAnsweringYesLeadsToTheNextStage) {
     EXPECT_TRUE(g.Hero().InPortal);
     // The HUD asks first; "Yes" goes on.
     ASSERT_TRUE(GlobalVars::GameUI->NextLevelOpen());
-    const Rect yes = GlobalVars::GameUI->YesBtn->Area();
+    const Rect yes = GlobalVars::GameUI->NextStage().YesBtn()->Area();
     g.TapScreen({yes.x + yes.width / 2, yes.y + yes.height / 2});
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 2);

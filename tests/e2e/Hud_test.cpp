@@ -12,9 +12,11 @@
 #include "ui/Bar.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
+#include "ui/DestinationPanel.h"
 #include "ui/Figures.h"
 #include "ui/GameUI.h"
 #include "ui/IconCell.h"
+#include "ui/NextStagePanel.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "ui/SkillMenu.h"
@@ -43,14 +45,14 @@ TEST(Hud, TheLifeBarShrinksWhenTheHeroIsHit) {
     ASSERT_NE(e, nullptr);
     g.ClearEnemies();
     g.Frames(1);
-    const float full = Hud().Life->FillArea().width;
-    EXPECT_FLOAT_EQ(Hud().Life->Ratio(), 1.f);
+    const float full = Hud().Life()->FillArea().width;
+    EXPECT_FLOAT_EQ(Hud().Life()->Ratio(), 1.f);
     // A blow can be dodged: strike until one lands.
     for (int k = 0; k < 20 && g.Hero().Life == g.Hero().MaxLife; ++k) g.Hero().Touched(60, nullptr, "");
     ASSERT_LT(g.Hero().Life, g.Hero().MaxLife);
     g.Frames(1);
-    EXPECT_FLOAT_EQ(Hud().Life->Ratio(), g.Hero().Life / g.Hero().MaxLife);
-    EXPECT_LT(Hud().Life->FillArea().width, full);
+    EXPECT_FLOAT_EQ(Hud().Life()->Ratio(), g.Hero().Life / g.Hero().MaxLife);
+    EXPECT_LT(Hud().Life()->FillArea().width, full);
 }
 
 // The debug fight's hero has a trillion of life: the bar's figures stay positive and short.
@@ -90,7 +92,7 @@ TEST(Hud, ASkillIsRedExactlyWhenItsCastWouldBeRefused) {
         h.MaxMana = 100;
         h.Mana = c.mana;
         g.Frames(1);
-        const Color tint = Hud().Capacities[static_cast<size_t>(c.skill)]->iconColor;
+        const Color tint = Hud().Capacity(static_cast<size_t>(c.skill))->iconColor;
         EXPECT_EQ(tint.g < 1, c.red) << c.classe << " skill " << c.skill << " at mana " << c.mana;
         if (*c.spell) {
             h.Mana = c.mana;
@@ -127,12 +129,12 @@ TEST(Hud, TheLifePotionButtonDrinksAndDismissesThePotionBubble) {
     ASSERT_TRUE(Hud().TutoShown(6));
     const int potions = g.Hero().PotionLife;
     const float life = g.Hero().Life;
-    Press(g, Hud().LifeBtn);
+    Press(g, Hud().LifeBtn());
     EXPECT_EQ(g.Hero().PotionLife, potions - 1);
     EXPECT_GT(g.Hero().Life, life);
     EXPECT_FALSE(Hud().TutoShown(6));
-    EXPECT_TRUE(Hud().TutoState[6]);
-    EXPECT_EQ(Hud().LifeTxt->text, ":" + std::to_string(potions - 1));
+    EXPECT_TRUE(Hud().TutoState()[6]);
+    EXPECT_EQ(Hud().LifeTxt()->text, ":" + std::to_string(potions - 1));
 }
 
 TEST(Hud, TheManaPotionButtonDrinks) {
@@ -141,7 +143,7 @@ TEST(Hud, TheManaPotionButtonDrinks) {
     g.Frames(1);
     g.Hero().Mana = 1;
     const int potions = g.Hero().PotionMana;
-    Press(g, Hud().ManaBtn);
+    Press(g, Hud().ManaBtn());
     EXPECT_EQ(g.Hero().PotionMana, potions - 1);
     EXPECT_GT(g.Hero().Mana, 1.f);
     // The hero stays where he stood: the press was the HUD's.
@@ -153,11 +155,11 @@ TEST(Hud, ATapOnTheMoveBubbleHidesItAndTheFlagSurvivesLeavingAndReenteringTheSta
     g.ClearEnemies();
     g.Frames(1);
     ASSERT_TRUE(Hud().TutoShown(0));
-    const Rect r = Hud().Tutorials[0]->Frame();
+    const Rect r = Hud().TutorialFrame(0);
     g.TapScreen({r.x + r.width / 2, r.y + r.height / 2});
     g.Frames(10);
     EXPECT_FALSE(Hud().TutoShown(0));
-    ASSERT_TRUE(Hud().TutoState[0]);
+    ASSERT_TRUE(Hud().TutoState()[0]);
 
     // Off to stage 2 (stage 1 is saved with its flags); there the flags are forgotten, so only the
     // stage file can bring them back.
@@ -170,7 +172,7 @@ TEST(Hud, ATapOnTheMoveBubbleHidesItAndTheFlagSurvivesLeavingAndReenteringTheSta
     g.Hero().ChangeStage(1);
     g.Frames(40);
     ASSERT_EQ(GlobalVars::CurrentStage, 1);
-    EXPECT_TRUE(Hud().TutoState[0]);
+    EXPECT_TRUE(Hud().TutoState()[0]);
     EXPECT_FALSE(Hud().TutoShown(0));
 }
 
@@ -181,7 +183,7 @@ TEST(Hud, TheSkillsBubbleFollowsTheExperienceBubble) {
     Hud().ShowTuto(1);
     EXPECT_TRUE(Hud().TutoShown(1));
     Hud().HideTuto(1);
-    EXPECT_TRUE(Hud().TutoState[1]);
+    EXPECT_TRUE(Hud().TutoState()[1]);
     EXPECT_TRUE(Hud().TutoShown(2));
     // Once done, a bubble does not come back.
     Hud().ShowTuto(1);
@@ -210,16 +212,17 @@ TEST(Hud, ChangingTheLanguageRetextsTheHudAndTheFloorItemsAtOnce) {
     potion->Init(1, 0, 1, ItemKind::PotionLife);
     g.Cast().AddDroppedObj(potion);
     const std::string englishTitle = potion->Titre;
-    EXPECT_EQ(Hud().YesBtn->label, "Yes");
+    EXPECT_EQ(Hud().NextStage().YesBtn()->label, "Yes");
     for (const char* code : {"fr", "ru", "en"}) {
         PanelManager::ChangeLanguage(code);
-        EXPECT_EQ(Hud().YesBtn->label, GlobalVars::SetText(361)) << code;
-        EXPECT_EQ(Hud().NextLevelTxt->text, GlobalVars::SetText(360)) << code;
-        EXPECT_EQ(Hud().HellBtn->label, GlobalVars::SetText(369)) << code;
-        EXPECT_EQ(Hud().Tutorials[6]->body, GlobalVars::SetText(318)) << code;
+        EXPECT_EQ(Hud().NextStage().YesBtn()->label, GlobalVars::SetText(361)) << code;
+        EXPECT_EQ(Hud().NextStage().Question()->text, GlobalVars::SetText(360)) << code;
+        EXPECT_EQ(Hud().DestinationChoice().ChoiceBtn(Destinations::Hell)->label, GlobalVars::SetText(369))
+            << code;
+        EXPECT_EQ(Hud().Tutorial(6)->body, GlobalVars::SetText(318)) << code;
     }
     PanelManager::ChangeLanguage("fr");
-    EXPECT_EQ(Hud().YesBtn->label, "Oui");
+    EXPECT_EQ(Hud().NextStage().YesBtn()->label, "Oui");
     EXPECT_NE(potion->Titre, englishTitle);
     PanelManager::ChangeLanguage("en");
     EXPECT_EQ(potion->Titre, englishTitle);
@@ -232,18 +235,18 @@ TEST(Hud, TheEnemyPanelShowsTheHerosTargetAndItsLife) {
     e->DistDetect = 0;
     e->EnemySpeed = 0;
     g.Frames(1);
-    EXPECT_FALSE(Hud().EnemyInfo->activeSelf);
+    EXPECT_FALSE(Hud().EnemyInfo()->activeSelf);
     g.Hero().Cible = e;
     g.Frames(1);
-    EXPECT_TRUE(Hud().EnemyInfo->activeSelf);
+    EXPECT_TRUE(Hud().EnemyInfo()->activeSelf);
     EXPECT_EQ(Hud().ShownEnemy(), e);
-    EXPECT_EQ(Hud().EnemyTxt->text, e->Name() + " (Level " + std::to_string(e->Level) + ")");
+    EXPECT_EQ(Hud().EnemyTxt()->text, e->Name() + " (Level " + std::to_string(e->Level) + ")");
     e->Life = e->MaxLife / 2;
     g.Frames(1);
-    EXPECT_FLOAT_EQ(Hud().EnemyLife->Ratio(), 0.5f);
+    EXPECT_FLOAT_EQ(Hud().EnemyLife()->Ratio(), 0.5f);
     g.Hero().Cible = nullptr;
     g.Frames(1);
-    EXPECT_FALSE(Hud().EnemyInfo->activeSelf);
+    EXPECT_FALSE(Hud().EnemyInfo()->activeSelf);
 }
 
 // The HUD's pause button and the pause screen meet only through the "pause" role of the panel frame.
@@ -251,7 +254,7 @@ TEST(Hud, ThePauseButtonOpensThePauseScreenAndItsResumeGivesTheGameBack) {
     GameRun g("Warrior", 1);
     g.Frames(1);
     ASSERT_NE(GlobalVars::PauseMenu, nullptr);
-    Press(g, Hud().PauseBtn);
+    Press(g, Hud().PauseBtn());
     EXPECT_TRUE(GlobalVars::PauseMenu->IsOpen());
     EXPECT_EQ(GlobalVars::Pause, GlobalVars::PanelOpen);
     Press(g, GlobalVars::PauseMenu->ResumeBtn);
@@ -266,7 +269,7 @@ TEST(Hud, TheInventoryAndSkillsButtonsOpenTheirPagesAndTheSkillsPageClosesTheScr
     GameRun g("Warrior", 1, 3);
     g.Frames(1);
     Inventory& inv = *GlobalVars::Inventory;
-    Press(g, Hud().InventoryBtn);
+    Press(g, Hud().InventoryBtn());
     EXPECT_TRUE(inv.Opened);
     EXPECT_EQ(inv.Page, InventoryPage::Inventory);
     auto* skills = dynamic_cast<SkillMenu*>(PanelManager::Find(SkillMenu::Role));
@@ -275,7 +278,7 @@ TEST(Hud, TheInventoryAndSkillsButtonsOpenTheirPagesAndTheSkillsPageClosesTheScr
     inv.Close();
     g.Frames(10);
 
-    Press(g, Hud().SkillsBtn);
+    Press(g, Hud().SkillsBtn());
     EXPECT_TRUE(inv.Opened);
     EXPECT_EQ(inv.Page, InventoryPage::Skills);
     EXPECT_TRUE(skills->IsOpen());

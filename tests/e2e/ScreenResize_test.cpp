@@ -46,12 +46,12 @@ TEST(ScreenResize, TheStageGoesOnAndTheHudAndTheInventoryFitEachNewWidth) {
         EXPECT_EQ(g.HeroCell(), hero);
         EXPECT_EQ(g.LivingEnemies(), enemies);
         const GameUI& hud = *GlobalVars::GameUI;
-        for (const Button* b :
-             {hud.TownBtn, hud.PauseBtn, hud.LifeBtn, hud.ManaBtn, hud.InventoryBtn, hud.SkillsBtn})
+        for (const Button* b : {hud.TownBtn(), hud.PauseBtn(), hud.LifeBtn(), hud.ManaBtn(),
+                                hud.InventoryBtn(), hud.SkillsBtn()})
             EXPECT_TRUE(Inside(b->Area(), static_cast<float>(w), 720))
                 << b->gameObject->name << " " << Str(b->Area());
         // The buttons pinned to the right stay by the right edge.
-        EXPECT_GT(hud.TownBtn->Area().x + hud.TownBtn->Area().width, static_cast<float>(w) - 140);
+        EXPECT_GT(hud.TownBtn()->Area().x + hud.TownBtn()->Area().width, static_cast<float>(w) - 140);
     }
     // Open, then the screen narrows: the inventory's frame and cells are laid out for 960 at once.
     inventory->Open();

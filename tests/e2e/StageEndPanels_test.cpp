@@ -15,8 +15,13 @@
 #include "platform/Scenes.h"
 #include "platform/Settings.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 #include "ui/Button.h"
+#include "ui/DestinationPanel.h"
 #include "ui/GameUI.h"
+#include "ui/NextStagePanel.h"
+#include "ui/PanelManager.h"
+#include "ui/PauseMenu.h"
 
 namespace {
 GameUI& Hud() {
@@ -56,7 +61,7 @@ TEST(StageEndPanels, TheExitAsksAndNoLeavesTheHeroOnTheStage) {
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 1);
     EXPECT_TRUE(Hud().NextLevelOpen());
-    Press(g, Hud().NoBtn);
+    Press(g, Hud().NextStage().NoBtn());
     EXPECT_FALSE(Hud().NextLevelOpen());
     EXPECT_EQ(GlobalVars::Pause, 0);
     g.Frames(40);
@@ -78,7 +83,7 @@ TEST(StageEndPanels, YesAtTheLastStageOfACycleRunsTheEndSequence) {
     ASSERT_TRUE(Hud().NextLevelOpen());
     const auto dir = g.Platform().DataDir();
     std::filesystem::remove(dir / "0_Stage_39.dat");
-    Press(g, Hud().YesBtn);
+    Press(g, Hud().NextStage().YesBtn());
     EXPECT_EQ(GlobalVars::Pause, 0);
     g.Frames(40);
     // Not stage 40: the end scene, with the highest stage raised and saved.
@@ -96,7 +101,7 @@ TEST(StageEndPanels, YesElsewhereGoesToTheNextStage) {
     g.Frames(1);
     GlobalVars::Pause = 10;
     HudLink::NextLvlPannel();
-    Press(g, Hud().YesBtn);
+    Press(g, Hud().NextStage().YesBtn());
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 19);
     EXPECT_EQ(GlobalVars::MaxStage, 19);
@@ -108,8 +113,8 @@ TEST(StageEndPanels, TheTownButtonLeadsToTheCampWhoseDestinationsFollowTheHighes
     g.ClearEnemies();
     g.Frames(1);
     ASSERT_EQ(GlobalVars::MaxStage, 27);
-    ASSERT_EQ(Hud().TownBtn->alpha, 1.f);
-    Press(g, Hud().TownBtn);
+    ASSERT_EQ(Hud().TownBtn()->alpha, 1.f);
+    Press(g, Hud().TownBtn());
     g.Frames(40);
     ASSERT_EQ(GlobalVars::CurrentStage, 25);
     EXPECT_EQ(g.Stage().Portal != nullptr, true);
@@ -119,16 +124,16 @@ TEST(StageEndPanels, TheTownButtonLeadsToTheCampWhoseDestinationsFollowTheHighes
     ASSERT_TRUE(Hud().ChooseLevelOpen());
     g.Frames(1);
     // M = 27 mod 20 = 7: the desert and meadow camps of this cycle, not the tundra or the volcano.
-    EXPECT_EQ(Hud().DesertBtn->alpha, 1.f);
-    EXPECT_EQ(Hud().MeadowBtn->alpha, 1.f);
-    EXPECT_EQ(Hud().TundraBtn->alpha, 0.2f);
-    EXPECT_EQ(Hud().HellBtn->alpha, 0.2f);
+    EXPECT_EQ(Hud().DestinationChoice().ChoiceBtn(Destinations::Desert)->alpha, 1.f);
+    EXPECT_EQ(Hud().DestinationChoice().ChoiceBtn(Destinations::Meadow)->alpha, 1.f);
+    EXPECT_EQ(Hud().DestinationChoice().ChoiceBtn(Destinations::Tundra)->alpha, 0.2f);
+    EXPECT_EQ(Hud().DestinationChoice().ChoiceBtn(Destinations::Hell)->alpha, 0.2f);
     // A press on a closed camp does nothing.
-    Press(g, Hud().TundraBtn);
+    Press(g, Hud().DestinationChoice().ChoiceBtn(Destinations::Tundra));
     g.Frames(40);
     EXPECT_TRUE(Hud().ChooseLevelOpen());
     EXPECT_EQ(GlobalVars::CurrentStage, 25);
-    Press(g, Hud().DesertBtn);
+    Press(g, Hud().DestinationChoice().ChoiceBtn(Destinations::Desert));
     EXPECT_FALSE(Hud().ChooseLevelOpen());
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 20);
@@ -139,27 +144,60 @@ TEST(StageEndPanels, BackToTheDungeonLeadsToTheHighestStageAndCloseStaysInTheCam
     GameRun g("Warrior", 27);
     g.ClearEnemies();
     g.Frames(1);
-    Press(g, Hud().TownBtn);
+    Press(g, Hud().TownBtn());
     g.Frames(40);
     ASSERT_EQ(GlobalVars::CurrentStage, 25);
     GlobalVars::Pause = 10;
     HudLink::ChooseLvlPannel();
-    Press(g, Hud().CloseBtn);
+    Press(g, Hud().DestinationChoice().CloseBtn());
     EXPECT_FALSE(Hud().ChooseLevelOpen());
     EXPECT_EQ(GlobalVars::Pause, 0);
     g.Frames(10);
     GlobalVars::Pause = 10;
     HudLink::ChooseLvlPannel();
-    Press(g, Hud().CurrentBtn);
+    Press(g, Hud().DestinationChoice().ChoiceBtn(Destinations::Current));
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 27);
+}
+
+// Both questions stand above the HUD: while one asks, the HUD's buttons behind it take no press, and
+// Escape means "stay" (it does not open the pause screen), with the game running again at once.
+TEST(StageEndPanels, WhileAQuestionAsksTheHudBehindItIsDeafAndEscapeStays) {
+    GameRun g("Warrior", 27);
+    g.ClearEnemies();
+    g.Frames(1);
+    Press(g, Hud().TownBtn());
+    g.Frames(40);
+    ASSERT_EQ(GlobalVars::CurrentStage, 25);
+    struct Case {
+        const char* name;
+        void (*open)();
+        bool (GameUI::*isOpen)() const;
+    };
+    for (const Case& c : {Case{"next stage", HudLink::NextLvlPannel, &GameUI::NextLevelOpen},
+                          Case{"destinations", HudLink::ChooseLvlPannel, &GameUI::ChooseLevelOpen}}) {
+        GlobalVars::Pause = GlobalVars::PanelOpen;
+        c.open();
+        ASSERT_TRUE((Hud().*c.isOpen)()) << c.name;
+        Press(g, Hud().InventoryBtn());
+        g.Frames(12);
+        EXPECT_FALSE(PanelManager::Find(PanelRole::Inventory)->IsOpen()) << c.name;
+        EXPECT_TRUE((Hud().*c.isOpen)()) << c.name;
+        g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " key Escape");
+        g.Frames(1);
+        EXPECT_FALSE((Hud().*c.isOpen)()) << c.name;
+        EXPECT_EQ(GlobalVars::Pause, 0) << c.name;
+        EXPECT_FALSE(GlobalVars::PauseMenu->IsOpen()) << c.name;
+        g.Frames(40);
+        EXPECT_EQ(GlobalVars::CurrentStage, 25) << c.name;
+    }
 }
 
 TEST(StageEndPanels, TheTownButtonIsFadedAndDeadOnABossStage) {
     GameRun g("Warrior", 4);
     g.Frames(1);
-    EXPECT_FLOAT_EQ(Hud().TownBtn->alpha, 0.2f);
-    Press(g, Hud().TownBtn);
+    EXPECT_FLOAT_EQ(Hud().TownBtn()->alpha, 0.2f);
+    Press(g, Hud().TownBtn());
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 4);
 }
@@ -173,7 +211,7 @@ TEST(StageEndPanels, ThePortalBackToTheDungeonLeavesTheHeroOnItsEntry) {
     const Vec2 s = g.Stage().StartPos;
     const StageGrid::Cell entry{static_cast<int>(s.x), static_cast<int>(s.y)};
     ASSERT_EQ(g.HeroCell(), entry);
-    Press(g, Hud().TownBtn);
+    Press(g, Hud().TownBtn());
     g.Frames(40);
     ASSERT_EQ(GlobalVars::CurrentStage, 0);
     ASSERT_TRUE(g.Stage().Portal);
@@ -220,7 +258,7 @@ TEST(StageEndPanels, ATapOnTheCampsExitBuildingWalksTheHeroToItsDoor) {
             const Bounds b = r->WorldBounds();
             // A point on the building's body, above its door.
             // The first-stage bubbles dismissed, as a player taps them away: one may cover the building.
-            Hud().SetTutoState(std::vector<bool>(Hud().TutoState.size(), true));
+            Hud().SetTutoState(std::vector<bool>(Hud().TutoState().size(), true));
             g.Frames(2);
             g.TapWorld({b.center.x, b.center.y + b.extents.y * 0.3f, 0});
             for (int k = 0; k < 60 && !Hud().NextLevelOpen(); ++k) g.Frames(10);

@@ -126,7 +126,7 @@ TEST(TouchPlay, AFingerOpensTheInventoryAndTheBackKeyClosesItThenPauses) {
     Panel* inventory = PanelManager::Find(PanelRole::Inventory);
     ASSERT_NE(inventory, nullptr);
     ASSERT_NE(GlobalVars::GameUI, nullptr);
-    FingerTap(g, Centre(GlobalVars::GameUI->InventoryBtn->Area()));
+    FingerTap(g, Centre(GlobalVars::GameUI->InventoryBtn()->Area()));
     g.Frames(10);
     EXPECT_TRUE(inventory->IsOpen());
     ASSERT_NE(GlobalVars::PauseMenu, nullptr);

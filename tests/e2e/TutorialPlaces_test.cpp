@@ -23,7 +23,7 @@ TEST(TutorialPlaces, TheMoveBubbleCoversNoneOfTheCampsPeople) {
         g.Frames(2);
         GameUI& hud = *GlobalVars::GameUI;
         ASSERT_TRUE(hud.TutoShown(0)) << width;
-        const Rect bubble = hud.Tutorials[0]->Frame();
+        const Rect bubble = hud.TutorialFrame(0);
         for (const GameObject* who :
              {g.Stage().Healer.get(), g.Stage().Soldat.get(), g.Stage().Blacksmith.get()}) {
             ASSERT_TRUE(who);
