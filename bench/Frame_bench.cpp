@@ -84,10 +84,10 @@ void BM_BusyStageFrame(benchmark::State& state) {
         e->Riposte = true;  // engaged even off screen
         cast.EnemyList.emplace_back(e);
     }
-    hero.MaxLife = hero.Life = 1e12f;
-    hero.Vitality = 100000000;
+    hero.vitals.MaxLife = hero.vitals.Life = 1e12f;
+    hero.stats.Vitality = 100000000;
     const int minions = static_cast<int>(state.range(0));
-    hero.Spells[4] = 1;  // the golem's life follows its skill
+    hero.progress.Spells[4] = 1;  // the golem's life follows its skill
     for (int k = 0; k < minions; ++k) {
         GameObject* o = Resources::Instantiate(k == 0 ? "Sprites/Golem" : "Sprites/Skelet", nullptr, {});
         auto* m = o ? o->GetComponent<SkeletManager>() : nullptr;
@@ -95,9 +95,9 @@ void BM_BusyStageFrame(benchmark::State& state) {
         o->SetParent(stage.boardHolder, true);
         m->EnemyLife = 1e9f;  // they fight through the whole run
         if (k == 0)
-            hero.Golem = m;
+            hero.minions.Golem = m;
         else
-            hero.SkeletList.emplace_back(m);
+            hero.minions.SkeletList.emplace_back(m);
     }
     Rng rng(9);
     std::vector<Ref<Arrow>> flying;
@@ -121,8 +121,8 @@ void BM_BusyStageFrame(benchmark::State& state) {
     for (auto& e : cast.EnemyList)
         if (e && !e->IsDead()) ++living;
     state.counters["enemies"] = living;
-    int standing = hero.Golem && !hero.Golem->IsDead() ? 1 : 0;
-    for (auto& m : hero.SkeletList)
+    int standing = hero.minions.Golem && !hero.minions.Golem->IsDead() ? 1 : 0;
+    for (auto& m : hero.minions.SkeletList)
         if (m && !m->IsDead()) ++standing;
     state.counters["minions"] = standing;
     state.counters["projectiles"] = static_cast<double>(flying.size());

@@ -39,7 +39,7 @@ void StageActors::PlaceLoot(const Loot::Plan& plan, Vec3 from) {
 }
 
 void StageActors::OpenChest(ChestManager& chest) {
-    const int heroLevel = GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
+    const int heroLevel = GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1;
     Vec3 at = chest.gameObject->Position();
     at.z = 0;
     const Loot::Plan plan =

@@ -220,7 +220,7 @@ Sprite* EnemyManager::GetCible() {
     Sprite* best = hero;
     float bestD = p.Length();
     if (hero) {
-        for (const auto& s : hero->SkeletList) {
+        for (const auto& s : hero->minions.SkeletList) {
             SkeletManager* sk = s.get();
             if (!sk || sk->IsDead()) continue;
             const float dd = (sk->Position() - p).Length();
@@ -229,7 +229,8 @@ Sprite* EnemyManager::GetCible() {
                 best = sk;
             }
         }
-        if (SkeletManager* g = hero->Golem.get(); g && !g->IsDead() && (g->Position() - p).Length() < bestD)
+        if (SkeletManager* g = hero->minions.Golem.get();
+            g && !g->IsDead() && (g->Position() - p).Length() < bestD)
             best = g;
     }
     Cible = best;

@@ -21,7 +21,7 @@
 
 namespace {
 int HeroLevel() {
-    return GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
+    return GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1;
 }
 void StripClone(std::string& name) {
     const std::string suffix = "(Clone)";

@@ -21,7 +21,7 @@ void StageActors::AddDroppedObj(Dropped* Obj) {
 }
 
 void StageActors::DropObject(Vec3 Position, int rare) {
-    const int heroLevel = GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1;
+    const int heroLevel = GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1;
     // The first equipment of a slot comes with the hint that teaches picking it up.
     const bool hint = !TutoOK && !TutoPickUp;
     const Loot::Plan plan = Loot::EnemyDrop(rare, heroLevel, GlobalVars::Classe, hint);

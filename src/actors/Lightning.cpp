@@ -22,8 +22,8 @@ void Lightning::Init(Vec3 Dest) {
     if (hero) {
         const auto s = hero->GetSpells();
         float p = s[4] >= 5 ? static_cast<float>(6 * s[4] - 24) : 0.f;
-        if (hero->AuraType == 1) p += static_cast<float>(20 + 5 * s[2]);
-        const float q = std::floor(static_cast<float>(hero->Intelligence) * 0.125f);
+        if (hero->modes.AuraType == 1) p += static_cast<float>(20 + 5 * s[2]);
+        const float q = std::floor(static_cast<float>(hero->stats.Intelligence) * 0.125f);
         Degats = hero->CalculDegats() * (p / 100 + 1) + q;
     }
     Pas = Projectile::StepToward(gameObject, Dest, Speed);

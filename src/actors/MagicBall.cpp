@@ -28,7 +28,7 @@ void MagicBall::Init(Vec3 Dest) {
     PlayerManager* hero = GlobalVars::Sprite;
     if (hero) {
         const auto s = hero->GetSpells();
-        const float q = std::floor(static_cast<float>(hero->Intelligence) * 0.125f);
+        const float q = std::floor(static_cast<float>(hero->stats.Intelligence) * 0.125f);
         float D = hero->CalculDegats();
         if (Type == "FireBall") {
             D = D + q + static_cast<float>(s[0]) + 2;
@@ -40,7 +40,7 @@ void MagicBall::Init(Vec3 Dest) {
         } else if (Type == "FireWave") {
             D = D + q + static_cast<float>(s[3]) + 2;
         }
-        if (hero->AuraType == 1) D *= static_cast<float>(5 * s[2] + 20) / 100 + 1;
+        if (hero->modes.AuraType == 1) D *= static_cast<float>(5 * s[2] + 20) / 100 + 1;
         Degats = D;
     }
     Launch(Dest);

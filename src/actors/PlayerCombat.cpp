@@ -36,21 +36,21 @@ Vec3 Turned(Vec3 p, float degrees) {
 float PlayerManager::CalculDegats() const {
     Inventory* inv = Inv();
     const float weapon = inv ? inv->Degats() : 0.f;
-    return weapon + static_cast<float>(Strength + (inv ? inv->GetBonusStr() : 0)) / 15.f;
+    return weapon + static_cast<float>(stats.Strength + (inv ? inv->GetBonusStr() : 0)) / 15.f;
 }
 
 float PlayerManager::GetDegatsMin() const {
     Inventory* inv = Inv();
-    if (!inv) return static_cast<float>(Strength) / 15.f;
+    if (!inv) return static_cast<float>(stats.Strength) / 15.f;
     return static_cast<float>(inv->GetDegatMin() + inv->GetBonusAtt()) +
-           static_cast<float>(Strength + inv->GetBonusStr()) / 15.f;
+           static_cast<float>(stats.Strength + inv->GetBonusStr()) / 15.f;
 }
 
 float PlayerManager::GetDegatsMax() const {
     Inventory* inv = Inv();
-    if (!inv) return static_cast<float>(Strength) / 15.f;
+    if (!inv) return static_cast<float>(stats.Strength) / 15.f;
     return static_cast<float>(inv->GetDegatMax() + inv->GetBonusAtt()) +
-           static_cast<float>(Strength + inv->GetBonusStr()) / 15.f;
+           static_cast<float>(stats.Strength + inv->GetBonusStr()) / 15.f;
 }
 
 void PlayerManager::Strike(int special, EnemyManager* cible) {
@@ -66,7 +66,7 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
             PlaySound(sounds->Punch[static_cast<size_t>(Random::Range(0, 3))]);
     }
     const auto s = GetSpells();
-    const float q = std::floor(static_cast<float>(Intelligence) * 0.125f);
+    const float q = std::floor(static_cast<float>(stats.Intelligence) * 0.125f);
     // Weapon magic.
     std::string kind;
     float fire = 0, ice = 0;
@@ -82,21 +82,21 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
     }
     // Damage aura.
     float p = 0;
-    if (AuraType == 4) {
+    if (modes.AuraType == 4) {
         if (Classe == HeroClass::Warrior)
             p = static_cast<float>(5 * s[3] + 20);
         else if (Classe == HeroClass::Archer)
             p = static_cast<float>(5 * s[5] + 20);
     }
     // Attack mode.
-    if (AttackType == 3 && Classe == HeroClass::Warrior) {
+    if (modes.AttackType == 3 && Classe == HeroClass::Warrior) {
         const float cost = GetSkillCost(Classe, 1, s[0]);
-        if (cost <= Mana) {
-            Mana -= cost;
+        if (cost <= vitals.Mana) {
+            vitals.Mana -= cost;
             kind = "Fire";
             fire += static_cast<float>(2 + s[0]) + q;
         }
-    } else if (AttackType == 1 && s[4] > 4) {
+    } else if (modes.AttackType == 1 && s[4] > 4) {
         p += static_cast<float>(6 * s[4] - 24);
     }
     // What delivered the blow.
@@ -119,7 +119,7 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
             p += static_cast<float>(25 * s[3] + 50);
             break;
         case 5:
-            c = static_cast<float>(2 * (Spells.size() > 4 ? Spells[4] : 0) + 25);
+            c = static_cast<float>(2 * (progress.Spells.size() > 4 ? progress.Spells[4] : 0) + 25);
             break;
         case 6:
             kind = "Fort";
@@ -134,11 +134,11 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
     const float D = CalculDegats() * (c + p) / 100.f;
     if (!cible->Touched(D, kind, fire, ice, 0, 0)) return;
     float vLife = static_cast<float>(inv ? inv->GetVolLife() : 0);
-    if (AuraType == 5) vLife += static_cast<float>(8 + 2 * s[7]);
-    Life = std::min(Life + D * vLife / 100.f, MaxLife);
+    if (modes.AuraType == 5) vLife += static_cast<float>(8 + 2 * s[7]);
+    vitals.Life = std::min(vitals.Life + D * vLife / 100.f, vitals.MaxLife);
     float vMana = static_cast<float>(inv ? inv->GetVolMana() : 0);
-    if (AuraType == 2) vMana += static_cast<float>(8 + 2 * s[6]);
-    Mana = std::min(Mana + D * vMana / 100.f, MaxMana);
+    if (modes.AuraType == 2) vMana += static_cast<float>(8 + 2 * s[6]);
+    vitals.Mana = std::min(vitals.Mana + D * vMana / 100.f, vitals.MaxMana);
 }
 
 void PlayerManager::Shoot() {
@@ -158,25 +158,25 @@ void PlayerManager::Shoot() {
         if (auto* a = obj->GetComponent<Arrow>()) a->Init(aim, special);
     };
     const auto s = GetSpells();
-    switch (FlecheType) {
+    switch (modes.FlecheType) {
         case 1:
         case 2:
         case 6: {
-            const int k = FlecheType == 1 ? 0 : 1;
+            const int k = modes.FlecheType == 1 ? 0 : 1;
             const float cost = std::max(3 - 0.5f * static_cast<float>(s[static_cast<size_t>(k)]), 1.f);
-            if (cost <= Mana) {
-                Mana -= cost;
-                const char* path = FlecheType == 1   ? "Projectiles/Sprite/FireArrow"
-                                   : FlecheType == 2 ? "Projectiles/Sprite/IceArrow"
-                                                     : "Projectiles/Sprite/HolyArrow";
-                fire(path, T, FlecheType == 6 ? 8 : FlecheType);
+            if (cost <= vitals.Mana) {
+                vitals.Mana -= cost;
+                const char* path = modes.FlecheType == 1   ? "Projectiles/Sprite/FireArrow"
+                                   : modes.FlecheType == 2 ? "Projectiles/Sprite/IceArrow"
+                                                           : "Projectiles/Sprite/HolyArrow";
+                fire(path, T, modes.FlecheType == 6 ? 8 : modes.FlecheType);
                 return;
             }
             break;
         }
         case 3:
-            if (Mana >= 4) {
-                Mana -= 4;
+            if (vitals.Mana >= 4) {
+                vitals.Mana -= 4;
                 fire("Projectiles/Sprite/Arrow", T, 3);
                 fire("Projectiles/Sprite/Arrow", Turned(T, -15), 3);
                 fire("Projectiles/Sprite/Arrow", Turned(T, 15), 3);
@@ -185,8 +185,8 @@ void PlayerManager::Shoot() {
             break;
         case 4: {
             const float cost = static_cast<float>(3 * s[3] + 12);
-            if (Mana >= cost) {
-                Mana -= cost;
+            if (vitals.Mana >= cost) {
+                vitals.Mana -= cost;
                 fire("Projectiles/Sprite/Arrow", T, 4);
                 return;
             }
@@ -194,8 +194,8 @@ void PlayerManager::Shoot() {
         }
         case 5: {
             const float cost = static_cast<float>(s[4] + 12);
-            if (Mana >= cost) {
-                Mana -= cost;
+            if (vitals.Mana >= cost) {
+                vitals.Mana -= cost;
                 Vec3 aim = T;
                 for (int i = 0; i < 24; ++i) {
                     aim = Turned(aim, 15);
@@ -228,17 +228,17 @@ void PlayerManager::MagicEnd() {
 }
 
 void PlayerManager::PlaceEffect(const char* path) {
-    if (Effect3) return;
+    if (effects.Effect3) return;
     GameObject* e = ActorParts::Attach(path, gameObject, {0, 0.2f, 0}, false);
     if (!e) return;
     if (gameObject->localScale.x == -1 && gameObject->localScale.y == 1) e->localScale = {-1, 1, 1};
-    Effect3 = e;
+    effects.Effect3 = e;
 }
 
 int PlayerManager::MaxDodgeChance() const {
     Inventory* inv = Inv();
     const int esq = inv ? inv->GetBonusEsq() : 0;
-    const int dex = Dexterity + (inv ? inv->GetBonusDex() : 0);
+    const int dex = stats.Dexterity + (inv ? inv->GetBonusDex() : 0);
     return std::min(75, esq + dex / 5);
 }
 
@@ -251,7 +251,7 @@ void PlayerManager::Touched(float Degats, EnemyManager* Attacker, const std::str
         return;
     }
     const int L = Attacker ? Attacker->Level : StageLevel();
-    const int H = Level;
+    const int H = stats.Level;
     // Defence.
     float r;
     if (H - L > 9) {
@@ -278,31 +278,31 @@ void PlayerManager::Touched(float Degats, EnemyManager* Attacker, const std::str
     // Very high defence or resistance would heal the hero; a hit never does less than nothing.
     float D = std::max(0.f, (1 - r) * Degats * static_cast<float>(f));
     // Mana shield.
-    if (AuraType == 3) {
+    if (modes.AuraType == 3) {
         const float sh = std::min(1.f, 0.05f * static_cast<float>(GetSpells()[6]) + 0.25f);
-        if (Mana >= D * sh) {
-            Mana -= D * sh;
+        if (vitals.Mana >= D * sh) {
+            vitals.Mana -= D * sh;
             D *= 1 - sh;
         }
     }
     // Freezing.
-    if (MagicType == "Ice" && Random::Range(0, H - L + 4) == 0 && Ice == 0) {
+    if (MagicType == "Ice" && Random::Range(0, H - L + 4) == 0 && afflictions.Ice == 0) {
         Freeze(D, L);
         return;
     }
     // Poison.
-    if (MagicType == "Poison" && Poison == 0) {
-        Poison = (L - H) * 24 + 120;
+    if (MagicType == "Poison" && afflictions.Poison == 0) {
+        afflictions.Poison = (L - H) * 24 + 120;
         const int bonus = inv ? inv->GetBonusPoison() : 0;
-        Poison = static_cast<int>(
-            std::floor(static_cast<float>(Poison) * static_cast<float>(std::max(0, 1 - bonus / 100))));
+        afflictions.Poison = static_cast<int>(std::floor(static_cast<float>(afflictions.Poison) *
+                                                         static_cast<float>(std::max(0, 1 - bonus / 100))));
     }
-    Life = std::max(0.f, Life - D);
-    if (Life <= 0) {
+    vitals.Life = std::max(0.f, vitals.Life - D);
+    if (vitals.Life <= 0) {
         Die();
         return;
     }
-    if (Ice == 0) {
+    if (afflictions.Ice == 0) {
         if (MagicType == "Ice")
             PlaceEffect("Effect/Ice");
         else if (MagicType == "Fire")
@@ -328,33 +328,33 @@ void PlayerManager::Die() {
 
 void PlayerManager::Freeze(float Degats, int level) {
     if (GlobalVars::IsPaused() || Dead) return;
-    Life = std::max(0.f, Life - Degats);
-    if (Life <= 0) {
+    vitals.Life = std::max(0.f, vitals.Life - Degats);
+    if (vitals.Life <= 0) {
         Die();
         return;
     }
-    if (Ice == 0) {
-        Ice = std::max(level - Level, 0) + 24;
+    if (afflictions.Ice == 0) {
+        afflictions.Ice = std::max(level - stats.Level, 0) + 24;
         const int bonus = Inv() ? Inv()->GetBonusIce() : 0;
-        Ice = static_cast<int>(
-            std::floor(static_cast<float>(Ice) * static_cast<float>(std::max(0, 1 - bonus / 100))));
+        afflictions.Ice = static_cast<int>(std::floor(static_cast<float>(afflictions.Ice) *
+                                                      static_cast<float>(std::max(0, 1 - bonus / 100))));
     }
 }
 
 void PlayerManager::DrinkLife() {
-    if (PotionLife > 0 && Life < MaxLife) {
-        --PotionLife;
-        Life = std::min(Life + 0.25f * MaxLife, MaxLife);
+    if (purse.PotionLife > 0 && vitals.Life < vitals.MaxLife) {
+        --purse.PotionLife;
+        vitals.Life = std::min(vitals.Life + 0.25f * vitals.MaxLife, vitals.MaxLife);
     }
 }
 
 void PlayerManager::DrinkMana() {
-    if (PotionMana > 0 && Mana < MaxMana) {
-        --PotionMana;
-        Mana = std::min(Mana + 0.5f * MaxMana, MaxMana);
+    if (purse.PotionMana > 0 && vitals.Mana < vitals.MaxMana) {
+        --purse.PotionMana;
+        vitals.Mana = std::min(vitals.Mana + 0.5f * vitals.MaxMana, vitals.MaxMana);
     }
 }
 
 void PlayerManager::AddLife(float val) {
-    Life = std::min(Life + val, MaxLife);
+    vitals.Life = std::min(vitals.Life + val, vitals.MaxLife);
 }

@@ -110,7 +110,7 @@ bool PlayerManager::MoveToDest(Vec3 Dest) {
     Vec3 step = StageGrid::RawStep(Dest, r, SpriteSpeed);
     Acceleration = std::min(1.f, Acceleration + 0.1f);
     auto* enemy = dynamic_cast<EnemyManager*>(Cible.get());
-    const bool charging = enemy && AttackType == 2 && Mana >= 9;
+    const bool charging = enemy && modes.AttackType == 2 && vitals.Mana >= 9;
     step = step * (charging ? 3.f : Acceleration);
     step = StageGrid::ClampStep(step, Dest);
     if (board->GetMapValue(step) == 0) return false;
@@ -119,7 +119,7 @@ bool PlayerManager::MoveToDest(Vec3 Dest) {
     Destination.z = 0;
     if (Destination.x == 0 && Destination.y == 0) Acceleration = 0;
     if (charging && enemy->Position().Length() < 0.5f) {
-        Mana -= 9;
+        vitals.Mana -= 9;
         Strike(7, nullptr);
     }
     return true;

@@ -20,25 +20,25 @@ std::string FileName() {
 void PlayerManager::Save() const {
     PlayerDatas d;
     d.Dead = Dead;
-    d.Life = Life;
-    d.Mana = Mana;
-    d.AuraType = AuraType;
-    d.AttackType = AttackType;
-    d.FlecheType = FlecheType;
-    d.Level = Level;
-    d.Strength = Strength;
-    d.Intelligence = Intelligence;
-    d.Dexterity = Dexterity;
-    d.Vitality = Vitality;
-    d.Experience = Experience;
-    d.NextLevel = NextLevel;
-    d.StartLevel = StartLevel;
-    d.CaracPoints = CaracPoints;
-    d.MagicPoints = MagicPoints;
-    d.PotionMana = PotionMana;
-    d.PotionLife = PotionLife;
-    d.Gold = Gold;
-    d.Spells.emplace(Spells.begin(), Spells.end());
+    d.Life = vitals.Life;
+    d.Mana = vitals.Mana;
+    d.AuraType = modes.AuraType;
+    d.AttackType = modes.AttackType;
+    d.FlecheType = modes.FlecheType;
+    d.Level = stats.Level;
+    d.Strength = stats.Strength;
+    d.Intelligence = stats.Intelligence;
+    d.Dexterity = stats.Dexterity;
+    d.Vitality = stats.Vitality;
+    d.Experience = progress.Experience;
+    d.NextLevel = progress.NextLevel;
+    d.StartLevel = progress.StartLevel;
+    d.CaracPoints = progress.CaracPoints;
+    d.MagicPoints = progress.MagicPoints;
+    d.PotionMana = purse.PotionMana;
+    d.PotionLife = purse.PotionLife;
+    d.Gold = purse.Gold;
+    d.Spells.emplace(progress.Spells.begin(), progress.Spells.end());
     if (!Files::WriteAtomic(FileName(), d.Write())) Log::Write("Save Sprite: could not write " + FileName());
 }
 
@@ -48,11 +48,11 @@ void PlayerManager::CreateAura() {
         float d;
     } kAuras[] = {{"Effect/RedCircle", 0},    {"Effect/BlueCircle", -0.07f}, {"Effect/Shield", 0.15f},
                   {"Effect/YellowCircle", 0}, {"Effect/RedBubbles", -0.02f}, {"Effect/HolyAura", 0}};
-    ActorParts::RemoveNow(Aura.get());
-    Aura = nullptr;
-    if (AuraType < 1 || AuraType > 6) return;
-    const auto& a = kAuras[AuraType - 1];
-    Aura = ActorParts::Attach(a.path, gameObject, {0, a.d, 0}, false);
+    ActorParts::RemoveNow(effects.Aura.get());
+    effects.Aura = nullptr;
+    if (modes.AuraType < 1 || modes.AuraType > 6) return;
+    const auto& a = kAuras[modes.AuraType - 1];
+    effects.Aura = ActorParts::Attach(a.path, gameObject, {0, a.d, 0}, false);
 }
 
 namespace {
@@ -75,32 +75,32 @@ void PlayerManager::Load() {
     auto d = RecordFile::Load<PlayerDatas>(FileName(), "Load Sprite");
     if (!d) return;
     Dead = d->Dead;
-    Life = std::isnan(d->Life) ? MaxLife : d->Life;
-    Mana = std::isnan(d->Mana) ? MaxMana : d->Mana;
-    AuraType = d->AuraType;
-    AttackType = d->AttackType;
-    FlecheType = d->FlecheType;
+    vitals.Life = std::isnan(d->Life) ? vitals.MaxLife : d->Life;
+    vitals.Mana = std::isnan(d->Mana) ? vitals.MaxMana : d->Mana;
+    modes.AuraType = d->AuraType;
+    modes.AttackType = d->AttackType;
+    modes.FlecheType = d->FlecheType;
     CreateAura();
     bool clamped = false;
-    Level = Bounded(d->Level, 1, MaxLevel, "Level", clamped);
-    Strength = Bounded(d->Strength, 0, kMaxFigure, "Strength", clamped);
-    Intelligence = Bounded(d->Intelligence, 0, kMaxFigure, "Intelligence", clamped);
-    Dexterity = Bounded(d->Dexterity, 0, kMaxFigure, "Dexterity", clamped);
-    Vitality = Bounded(d->Vitality, 0, kMaxFigure, "Vitality", clamped);
-    Experience = Bounded(d->Experience, 0, kMaxExperience, "Experience", clamped);
-    NextLevel = Bounded(d->NextLevel, 0, kMaxExperience, "NextLevel", clamped);
-    StartLevel = Bounded(d->StartLevel, 0, kMaxExperience, "StartLevel", clamped);
-    CaracPoints = Bounded(d->CaracPoints, 0, kMaxFigure, "CaracPoints", clamped);
-    MagicPoints = Bounded(d->MagicPoints, 0, kMaxFigure, "MagicPoints", clamped);
+    stats.Level = Bounded(d->Level, 1, MaxLevel, "Level", clamped);
+    stats.Strength = Bounded(d->Strength, 0, kMaxFigure, "Strength", clamped);
+    stats.Intelligence = Bounded(d->Intelligence, 0, kMaxFigure, "Intelligence", clamped);
+    stats.Dexterity = Bounded(d->Dexterity, 0, kMaxFigure, "Dexterity", clamped);
+    stats.Vitality = Bounded(d->Vitality, 0, kMaxFigure, "Vitality", clamped);
+    progress.Experience = Bounded(d->Experience, 0, kMaxExperience, "Experience", clamped);
+    progress.NextLevel = Bounded(d->NextLevel, 0, kMaxExperience, "NextLevel", clamped);
+    progress.StartLevel = Bounded(d->StartLevel, 0, kMaxExperience, "StartLevel", clamped);
+    progress.CaracPoints = Bounded(d->CaracPoints, 0, kMaxFigure, "CaracPoints", clamped);
+    progress.MagicPoints = Bounded(d->MagicPoints, 0, kMaxFigure, "MagicPoints", clamped);
     // A null list is a hero who learned no skill yet, as a new record holds.
     if (d->Spells)
-        Spells.assign(d->Spells->begin(), d->Spells->end());
+        progress.Spells.assign(d->Spells->begin(), d->Spells->end());
     else
-        Spells.assign(8, 0);
+        progress.Spells.assign(8, 0);
     // Every skill lookup reads eight entries; a shorter list from a damaged file is padded.
-    if (Spells.size() < 8) Spells.resize(8, 0);
-    for (int& level : Spells) level = Bounded(level, 0, kMaxFigure, "a skill level", clamped);
-    PotionMana = Bounded(d->PotionMana, 0, kMaxFigure, "PotionMana", clamped);
-    PotionLife = Bounded(d->PotionLife, 0, kMaxFigure, "PotionLife", clamped);
-    Gold = Bounded(d->Gold, 0, std::numeric_limits<int>::max(), "Gold", clamped);
+    if (progress.Spells.size() < 8) progress.Spells.resize(8, 0);
+    for (int& level : progress.Spells) level = Bounded(level, 0, kMaxFigure, "a skill level", clamped);
+    purse.PotionMana = Bounded(d->PotionMana, 0, kMaxFigure, "PotionMana", clamped);
+    purse.PotionLife = Bounded(d->PotionLife, 0, kMaxFigure, "PotionLife", clamped);
+    purse.Gold = Bounded(d->Gold, 0, std::numeric_limits<int>::max(), "Gold", clamped);
 }

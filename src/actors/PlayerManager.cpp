@@ -71,7 +71,7 @@ void PlayerManager::Start() {
     // The inventory may have been created after the hero woke.
     if (GlobalVars::Inventory) GlobalVars::Inventory->Owner = this;
     if (auto* c = gameObject->GetComponent<BoxCollider>()) Bounds = c->GetBounds();
-    Shadow = ActorParts::CreateShadow(gameObject, true);
+    effects.Shadow = ActorParts::CreateShadow(gameObject, true);
     Cible = nullptr;
     Direction = 0;
     Play("StopSE");
@@ -86,23 +86,23 @@ void PlayerManager::Start() {
 
 void PlayerManager::OnDestroy() {
     if (GlobalVars::Inventory && GlobalVars::Inventory->Owner == this) GlobalVars::Inventory->Owner = nullptr;
-    ActorParts::RemoveNow(Aura.get());
-    ActorParts::RemoveNow(Shadow.get());
-    ActorParts::RemoveNow(Effect1.get());
-    ActorParts::RemoveNow(Effect2.get());
-    ActorParts::RemoveNow(Effect3.get());
-    for (auto& s : SkeletList)
+    ActorParts::RemoveNow(effects.Aura.get());
+    ActorParts::RemoveNow(effects.Shadow.get());
+    ActorParts::RemoveNow(effects.Effect1.get());
+    ActorParts::RemoveNow(effects.Effect2.get());
+    ActorParts::RemoveNow(effects.Effect3.get());
+    for (auto& s : minions.SkeletList)
         if (s) ActorParts::RemoveNow(s->gameObject);
-    SkeletList.clear();
-    if (Golem) ActorParts::RemoveNow(Golem->gameObject);
-    Golem = nullptr;
+    minions.SkeletList.clear();
+    if (minions.Golem) ActorParts::RemoveNow(minions.Golem->gameObject);
+    minions.Golem = nullptr;
     if (GlobalVars::Sprite == this) GlobalVars::Sprite = nullptr;
 }
 
 int PlayerManager::StageLevel() {
     Board* board = GlobalVars::Board;
     if (board && board->Type >= 2 * GlobalVars::NbStage)
-        return (GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1) + 2;
+        return (GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1) + 2;
     return GlobalVars::CurrentStage;
 }
 
@@ -110,7 +110,7 @@ std::array<int, 8> PlayerManager::GetSpells() const {
     std::array<int, 8> s{};
     std::array<int, 8> bonus{};
     if (GlobalVars::Inventory) bonus = GlobalVars::Inventory->GetBonusSkill();
-    for (size_t k = 0; k < 8; ++k) s[k] = (k < Spells.size() ? Spells[k] : 0) + bonus[k];
+    for (size_t k = 0; k < 8; ++k) s[k] = (k < progress.Spells.size() ? progress.Spells[k] : 0) + bonus[k];
     if (Classe == HeroClass::Necro) s[2] = std::min(s[2], 5);
     return s;
 }
@@ -142,36 +142,38 @@ void PlayerManager::Update() {
     // 2. Limits follow the equipment, paused or not.
     const int bonusInt = inv ? inv->GetBonusInt() : 0;
     // In floating point: an item's bonus read from a file may be as large as an int holds.
-    MaxLife = static_cast<float>(
-        (static_cast<double>(Vitality) + static_cast<double>(inv ? inv->GetBonusVit() : 0)) * 10 + 200);
-    MaxMana = static_cast<float>((static_cast<double>(Intelligence) + static_cast<double>(bonusInt)) * 10);
+    vitals.MaxLife = static_cast<float>(
+        (static_cast<double>(stats.Vitality) + static_cast<double>(inv ? inv->GetBonusVit() : 0)) * 10 + 200);
+    vitals.MaxMana =
+        static_cast<float>((static_cast<double>(stats.Intelligence) + static_cast<double>(bonusInt)) * 10);
     // 3.
     if (GlobalVars::IsPaused()) return;
     // 4. Mana comes back slowly; life does not.
-    Mana = std::min(MaxMana, Mana + static_cast<float>(Intelligence + bonusInt) * 0.001f);
+    vitals.Mana =
+        std::min(vitals.MaxMana, vitals.Mana + static_cast<float>(stats.Intelligence + bonusInt) * 0.001f);
     // 5. A spell or jump animation keeps the hero busy.
     if (Actif) {
         if (++ActionNb >= 40) {
             Actif = false;
             ActionNb = 0;
-            CurrentSpell.clear();
+            modes.CurrentSpell.clear();
         }
         return;
     }
     // 6. Attack cooldown.
     const int bonusDex = inv ? inv->GetBonusDex() : 0;
     const int c =
-        std::max(1, (inv ? inv->GetCadence() - inv->GetBonusSpeed() : 0) - (Dexterity + bonusDex) / 5);
+        std::max(1, (inv ? inv->GetCadence() - inv->GetBonusSpeed() : 0) - (stats.Dexterity + bonusDex) / 5);
     if (Timer > 0) {
         if (Timer > c) {
             Timer = 0;
-            if (Effect1) Effect1->name = "";
+            if (effects.Effect1) effects.Effect1->name = "";
         } else {
             ++Timer;
         }
     }
     // 7. Spell cooldown.
-    const int m = std::max(1, 15 - (Intelligence + bonusInt) / 5);
+    const int m = std::max(1, 15 - (stats.Intelligence + bonusInt) / 5);
     if (Magic > 0) {
         if (Magic > m)
             Magic = 0;
@@ -256,7 +258,7 @@ bool PlayerManager::CheckPortals() {
 void PlayerManager::ActOnTarget() {
     Sprite* target = Cible.get();
     if (!target) {
-        if (CurrentSpell.empty()) {
+        if (modes.CurrentSpell.empty()) {
             Move();
             return;
         }
@@ -269,27 +271,27 @@ void PlayerManager::ActOnTarget() {
         ActionNb = 0;
         Actif = true;
         GameSounds* sounds = GlobalVars::Sounds;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
+        if (modes.CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
             sounds->Magic->Play();
         const char* d = Direction == 1 ? "NW" : "SE";
-        Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
+        Play(std::string(modes.CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
         return;
     }
     const auto s = GetSpells();
     float m = 0;
-    if (AttackType == 1 || AttackType == 4)
+    if (modes.AttackType == 1 || modes.AttackType == 4)
         m = 4;
-    else if (AttackType == 5)  // the ice ball, skill 2 of the wizard and of the necromancer
+    else if (modes.AttackType == 5)  // the ice ball, skill 2 of the wizard and of the necromancer
         m = GetSkillCost(Classe, 2, s[1]);
-    else if (AttackType == 6)
+    else if (modes.AttackType == 6)
         m = GetSkillCost(Classe, 4, s[3]);
-    else if (AttackType == 7)
+    else if (modes.AttackType == 7)
         m = GetSkillCost(Classe, 1, s[0]);
     Destination = target->Position();
     const float d = Destination.Length();
     auto* enemy = dynamic_cast<EnemyManager*>(target);
     if (enemy && enemy->Kind() == SpriteKind::Enemy &&
-        (d < 0.5f || Classe == HeroClass::Archer || (AttackType > 4 && m <= Mana))) {
+        (d < 0.5f || Classe == HeroClass::Archer || (modes.AttackType > 4 && m <= vitals.Mana))) {
         AttackFromHere(enemy, m);
         return;
     }
@@ -323,36 +325,36 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
     FaceTarget(sx);
     const char* d = Direction == 1 ? "NW" : "SE";
     GameSounds* sounds = GlobalVars::Sounds;
-    if (!CurrentSpell.empty()) {
+    if (!modes.CurrentSpell.empty()) {
         ActionNb = 0;
         Actif = true;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
+        if (modes.CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
             sounds->Magic->Play();
-        Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
+        Play(std::string(modes.CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
         return;
     }
-    if (AttackType > 4 && m <= Mana) {
-        Mana -= m;
+    if (modes.AttackType > 4 && m <= vitals.Mana) {
+        vitals.Mana -= m;
         Actif = true;
         ActionNb = 0;
         if (GlobalVars::Effects && sounds && sounds->Fireball) sounds->Fireball->Play();
-        ActorParts::RemoveNow(Effect1.get());
-        ActorParts::RemoveNow(Effect2.get());
-        Effect1 = Effect2 = nullptr;
-        if (AttackType == 6 || AttackType == 7) {
-            Effect1 = ActorParts::Attach("Effect/Fire-Top", gameObject, {}, false);
-            Effect2 = ActorParts::Attach("Effect/Fire-Bottom", gameObject, {}, false);
-        } else if (AttackType == 5) {
+        ActorParts::RemoveNow(effects.Effect1.get());
+        ActorParts::RemoveNow(effects.Effect2.get());
+        effects.Effect1 = effects.Effect2 = nullptr;
+        if (modes.AttackType == 6 || modes.AttackType == 7) {
+            effects.Effect1 = ActorParts::Attach("Effect/Fire-Top", gameObject, {}, false);
+            effects.Effect2 = ActorParts::Attach("Effect/Fire-Bottom", gameObject, {}, false);
+        } else if (modes.AttackType == 5) {
             Vec3 at = Direction == 0 ? Vec3{0.15f * sx, 0.25f, 0} : Vec3{-0.15f * sx, 0.25f, 0};
-            Effect1 = ActorParts::Attach("Effect/IceMagic", gameObject, at, false);
+            effects.Effect1 = ActorParts::Attach("Effect/IceMagic", gameObject, at, false);
         }
         Play(std::string("Magic") + d);
         return;
     }
-    if (AttackType == 1) {
+    if (modes.AttackType == 1) {
         const auto s = GetSpells();
-        if (Fast == 0 && m <= Mana) {
-            Mana -= m;
+        if (Fast == 0 && m <= vitals.Mana) {
+            vitals.Mana -= m;
             Fast = std::min(s[4] + 1, 5);
         }
         if (Fast >= 1) {
@@ -360,13 +362,13 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
             return;
         }
     }
-    if (FlecheType == 5 && (!Effect1 || Effect1->name != "Light")) {
-        ActorParts::RemoveNow(Effect1.get());
-        ActorParts::RemoveNow(Effect2.get());
-        Effect2 = nullptr;
+    if (modes.FlecheType == 5 && (!effects.Effect1 || effects.Effect1->name != "Light")) {
+        ActorParts::RemoveNow(effects.Effect1.get());
+        ActorParts::RemoveNow(effects.Effect2.get());
+        effects.Effect2 = nullptr;
         Vec3 at = Direction == 0 ? Vec3{0.3f * sx, 0.3f, 0} : Vec3{-0.3f * sx, 0.3f, 0};
-        Effect1 = ActorParts::Attach("Effect/Light", gameObject, at, false);
-        if (Effect1) Effect1->name = "Light";
+        effects.Effect1 = ActorParts::Attach("Effect/Light", gameObject, at, false);
+        if (effects.Effect1) effects.Effect1->name = "Light";
     }
     Play(std::string("Attack") + d);
 }
@@ -410,10 +412,10 @@ bool PlayerManager::Consume(Dropped& item) {
             AddPotionMana();
             break;
         case ItemKind::PotionCarac:
-            ++CaracPoints;
+            ++progress.CaracPoints;
             break;
         case ItemKind::PotionMagic:
-            ++MagicPoints;
+            ++progress.MagicPoints;
             break;
         case ItemKind::Gold:
             AddGold(Random::Range(1, 10) + 10 * StageLevel());
@@ -450,8 +452,8 @@ void PlayerManager::PickUp(Dropped& item, StageActors* cast, StageDirector* stag
 void PlayerManager::Restart() {
     Cible = nullptr;
     Direction = 0;
-    Life = MaxLife;
-    Mana = MaxMana;
+    vitals.Life = vitals.MaxLife;
+    vitals.Mana = vitals.MaxMana;
     Play("StopSE");
     Timer = 0;
     Destination = {};
@@ -483,19 +485,19 @@ void PlayerManager::SetCible(EnemyManager* enemy) {
 }
 
 void PlayerManager::InitSkeletPos() {
-    for (auto& s : SkeletList)
+    for (auto& s : minions.SkeletList)
         if (s) s->gameObject->SetPosition({0, 0, 0});
-    if (Golem) Golem->gameObject->SetPosition({0, 0, 0});
+    if (minions.Golem) minions.Golem->gameObject->SetPosition({0, 0, 0});
 }
 
 bool PlayerManager::IsMinion(const GameObject* obj) const {
     if (!obj) return false;
-    for (const auto& s : SkeletList)
+    for (const auto& s : minions.SkeletList)
         if (s && s->gameObject == obj) return true;
-    return Golem && Golem->gameObject == obj;
+    return minions.Golem && minions.Golem->gameObject == obj;
 }
 
 void PlayerManager::SkeletDeath(int Index) {
-    if (Index >= 0 && static_cast<size_t>(Index) < SkeletList.size())
-        SkeletList.erase(SkeletList.begin() + Index);
+    if (Index >= 0 && static_cast<size_t>(Index) < minions.SkeletList.size())
+        minions.SkeletList.erase(minions.SkeletList.begin() + Index);
 }

@@ -29,59 +29,77 @@ public:
     COMPONENT(PlayerManager)
 
     // --- What the items ask of their owner ---
-    int OwnerLevel() const override { return Level; }
-    int OwnerStrength() const override { return Strength; }
-    int OwnerCaracPoints() const override { return CaracPoints; }
+    int OwnerLevel() const override { return stats.Level; }
+    int OwnerStrength() const override { return stats.Strength; }
+    int OwnerCaracPoints() const override { return progress.CaracPoints; }
     void EquipmentChanged() override;
     // Zeal is a sword's attack mode: an axe ends it (PlayerSkills.cpp).
     void DeactivateZeal() override;
     void LayOnFloor(Dropped& item) override;
 
-    float SpriteSpeed = 5;
-    float MaxLife = 270;
-    float MaxMana = 70;
+    // The figures of the life and mana bars.
+    struct Vitals {
+        float Life = 270, Mana = 70;
+        float MaxLife = 270, MaxMana = 70;
+    };
+    // His level and the four attributes the level-up points go to.
+    struct Stats {
+        int Level = 1, Strength = 7, Intelligence = 7, Dexterity = 7, Vitality = 7;
+    };
+    // The way to the next level, the points not spent yet and the learned level of each skill.
+    struct Progress {
+        int Experience = 0, NextLevel = 100, StartLevel = 0;
+        int CaracPoints = 0, MagicPoints = 0;
+        std::vector<int> Spells = std::vector<int>(8, 0);
+    };
+    // What he carries besides the bag.
+    struct Purse {
+        int Gold = 0;
+        int PotionMana = 2, PotionLife = 2;
+    };
+    // The skills switched on: the attack mode, the arrow kind, the aura, and the spell armed for the
+    // next action ("" when none).
+    struct Modes {
+        int AuraType = 0, AttackType = 0, FlecheType = 0;
+        std::string CurrentSpell;
+    };
+    // The effect objects he carries: his shadow, the aura's, and those of the skill being used.
+    struct Effects {
+        Ref<GameObject> Shadow;
+        Ref<GameObject> Aura;
+        Ref<GameObject> Effect1, Effect2;
+        Ref<GameObject> Effect3;
+    };
+    // How long he stays frozen and poisoned (counted down as he plays).
+    struct Afflictions {
+        int Ice = 0, Poison = 0;
+    };
+    // The skeletons and the golem he raised.
+    struct Minions {
+        std::vector<Ref<SkeletManager>> SkeletList;
+        Ref<SkeletManager> Golem;
+    };
+
     // The template's class, or the game's when the template names none.
     HeroClass Classe = HeroClass::Archer;
-    Ref<GameObject> Shadow;
-    Ref<GameObject> Aura;
-    Ref<GameObject> Effect1, Effect2;
-    Ref<GameObject> Effect3;
-    std::vector<Ref<SkeletManager>> SkeletList;
-    Ref<SkeletManager> Golem;
     Ref<Sprite> Cible;
-    int Direction = 0;
-    std::string Played = "StopSE";
     bool Dead = false;
-    float Life = 270, Mana = 70;
-    float Acceleration = 0;
     Vec3 Destination;
     // Cells still to walk to after Destination, in order (a tap on the camp's exit building).
     std::vector<StageGrid::Cell> Route;
-    std::string CurrentSpell;
-    bool Actif = false;
-    int ActionNb = 0;
-    ::Bounds Bounds;
-    bool InPortal = true, OutPortal = true;
-    int Timer = 0;
-    int Magic = 0;
-    int Fast = 0;
-    int AttNum = 0;
-    int Ice = 0, Poison = 0;
-    int AuraType = 0, AttackType = 0, FlecheType = 0;
+    // Standing on a portal he arrived by or already answered: it does not ask again until he steps off.
+    bool InPortal = true;
+    Vitals vitals;
+    Stats stats;
+    Progress progress;
+    Purse purse;
+    Modes modes;
+    Effects effects;
+    Afflictions afflictions;
+    Minions minions;
     // Far beyond anything a played hero reaches; files holding more are brought back to it, so that
     // the figures derived from levels (experience, damage, freezing) cannot overflow.
     static constexpr int MaxLevel = 10000;
-    int Level = 1, Strength = 7, Intelligence = 7, Dexterity = 7, Vitality = 7;
-    int Experience = 0, NextLevel = 100, StartLevel = 0;
-    std::vector<int> Spells = std::vector<int>(8, 0);
-    int CaracPoints = 0, MagicPoints = 0;
-    Animator* Chest = nullptr;
-    Animator* Foots = nullptr;
-    Animator* Head = nullptr;
-    Animator* Left = nullptr;
-    Animator* Right = nullptr;
-    int PotionMana = 2, PotionLife = 2;
-    int Gold = 0;
 
     void Describe(Fields& f) override;
     void Awake() override;
@@ -104,11 +122,16 @@ public:
     Vec3 GetDestination() const { return Destination; }
     ::Bounds GetBounds() const { return Bounds; }
     bool IsDead() const { return Dead; }
+    float GetAcceleration() const { return Acceleration; }
+    // The animation state last played ("StopSE", "Walk"...).
+    const std::string& GetPlayed() const { return Played; }
+    // Fast blows still to strike.
+    int GetFast() const { return Fast; }
     void Restart();
     // Effective skill levels: learned level plus the equipment's bonus (the necromancer's skeleton
     // count capped at 5).
     std::array<int, 8> GetSpells() const;
-    std::vector<int>& GetOriginSpells() { return Spells; }
+    std::vector<int>& GetOriginSpells() { return progress.Spells; }
 
     // --- Timed stage changes (fade out, wait, then act) ---
     void ChangeStage(int StageNum);
@@ -157,29 +180,29 @@ public:
     void AddSpellPoint(int Spell);
     void ResetSpells();
     void AddGold(int Val);
-    void RemoveGold(int Val) { Gold -= Val; }
+    void RemoveGold(int Val) { purse.Gold -= Val; }
     void AddPotionLife();
     void AddPotionMana();
-    void AddCaracPoints() { ++CaracPoints; }
-    void AddMagicPoints(int Point) { MagicPoints += Point; }
-    int GetLevel() const { return Level; }
-    int GetStrength() const { return Strength; }
-    int GetIntelligence() const { return Intelligence; }
-    int GetDexterity() const { return Dexterity; }
-    int GetVitality() const { return Vitality; }
-    int GetExperience() const { return Experience; }
-    int GetNextLevel() const { return NextLevel; }
-    int GetStartLevel() const { return StartLevel; }
-    int GetCaracPoints() const { return CaracPoints; }
-    int GetMagicPoints() const { return MagicPoints; }
-    int GetPotionLife() const { return PotionLife; }
-    int GetPotionMana() const { return PotionMana; }
-    int GetGold() const { return Gold; }
-    float GetLife() const { return Life; }
-    float GetMana() const { return Mana; }
-    int GetAuraType() const { return AuraType; }
-    int GetAttackType() const { return AttackType; }
-    int GetFlecheType() const { return FlecheType; }
+    void AddCaracPoints() { ++progress.CaracPoints; }
+    void AddMagicPoints(int Point) { progress.MagicPoints += Point; }
+    int GetLevel() const { return stats.Level; }
+    int GetStrength() const { return stats.Strength; }
+    int GetIntelligence() const { return stats.Intelligence; }
+    int GetDexterity() const { return stats.Dexterity; }
+    int GetVitality() const { return stats.Vitality; }
+    int GetExperience() const { return progress.Experience; }
+    int GetNextLevel() const { return progress.NextLevel; }
+    int GetStartLevel() const { return progress.StartLevel; }
+    int GetCaracPoints() const { return progress.CaracPoints; }
+    int GetMagicPoints() const { return progress.MagicPoints; }
+    int GetPotionLife() const { return purse.PotionLife; }
+    int GetPotionMana() const { return purse.PotionMana; }
+    int GetGold() const { return purse.Gold; }
+    float GetLife() const { return vitals.Life; }
+    float GetMana() const { return vitals.Mana; }
+    int GetAuraType() const { return modes.AuraType; }
+    int GetAttackType() const { return modes.AttackType; }
+    int GetFlecheType() const { return modes.FlecheType; }
 
     // --- Skills (PlayerSkills.cpp) ---
     // Uses skill Aptitude (0 to 7): switches an attack mode, an arrow kind or an aura on or off, arms
@@ -192,15 +215,15 @@ public:
     void DeactivateHolySword();
     void DeactivateHolyArrow();
     // The armed spell ("" when none).
-    const std::string& GetCurrentSpell() const { return CurrentSpell; }
+    const std::string& GetCurrentSpell() const { return modes.CurrentSpell; }
 
     // --- Minions ---
-    const std::vector<Ref<SkeletManager>>& GetSkeletList() const { return SkeletList; }
-    SkeletManager* GetGolem() const { return Golem.get(); }
+    const std::vector<Ref<SkeletManager>>& GetSkeletList() const { return minions.SkeletList; }
+    SkeletManager* GetGolem() const { return minions.Golem.get(); }
     void InitSkeletPos();
     bool IsMinion(const GameObject* obj) const;
     void SkeletDeath(int Index);
-    void GolemDeath() { Golem = nullptr; }
+    void GolemDeath() { minions.Golem = nullptr; }
 
     // --- Player file ---
     void Save() const;
@@ -242,6 +265,26 @@ private:
     int MaxDodgeChance() const;
     // Fade out, wait the fade's time, then act.
     void Sequence(std::function<void()> act);
+
+    // --- The frame's own state ---
+    float SpriteSpeed = 5;
+    float Acceleration = 0;
+    int Direction = 0;
+    std::string Played = "StopSE";
+    bool OutPortal = true;
+    ::Bounds Bounds;
+    bool Actif = false;
+    int ActionNb = 0;
+    int Timer = 0;
+    int Magic = 0;
+    int Fast = 0;
+    int AttNum = 0;
+    // The animated parts of his body.
+    Animator* Chest = nullptr;
+    Animator* Foots = nullptr;
+    Animator* Head = nullptr;
+    Animator* Left = nullptr;
+    Animator* Right = nullptr;
     bool started_ = false;
     bool classeFromTemplate_ = false;
 };

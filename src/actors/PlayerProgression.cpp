@@ -25,31 +25,31 @@ int Saturated(int value, int amount) {
 }  // namespace
 
 void PlayerManager::Init() {
-    Level = 1;
-    Experience = 0;
-    NextLevel = 100;
-    StartLevel = 0;
-    Strength = Intelligence = Dexterity = Vitality = 7;
-    MaxLife = Life = 270;
-    MaxMana = Mana = 70;
-    Spells = {1, 0, 0, 0, 0, 0, 0, 0};
-    PotionMana = 2;
-    PotionLife = 2;
-    Gold = 0;
-    CaracPoints = 0;
-    MagicPoints = 0;
+    stats.Level = 1;
+    progress.Experience = 0;
+    progress.NextLevel = 100;
+    progress.StartLevel = 0;
+    stats.Strength = stats.Intelligence = stats.Dexterity = stats.Vitality = 7;
+    vitals.MaxLife = vitals.Life = 270;
+    vitals.MaxMana = vitals.Mana = 70;
+    progress.Spells = {1, 0, 0, 0, 0, 0, 0, 0};
+    purse.PotionMana = 2;
+    purse.PotionLife = 2;
+    purse.Gold = 0;
+    progress.CaracPoints = 0;
+    progress.MagicPoints = 0;
 }
 
 void PlayerManager::AddExp(int EnemyLvl, bool Double) {
     if (Dead) return;
-    const int H = Level;
+    const int H = stats.Level;
     int g = EnemyLvl > H ? 5 * (EnemyLvl - H) + 10 : 10 / (H - EnemyLvl + 1);
     if (Double) g *= 2;
     Inventory* inv = GlobalVars::Inventory;
     if (inv) g += inv->GetBonusExp();
-    Experience = Saturated(Experience, g);
-    if (Experience < NextLevel) {
-        GlobalVars::CountExperience(Experience);
+    progress.Experience = Saturated(progress.Experience, g);
+    if (progress.Experience < progress.NextLevel) {
+        GlobalVars::CountExperience(progress.Experience);
         return;
     }
     // One level per kill, however much the kill was worth.
@@ -57,66 +57,66 @@ void PlayerManager::AddExp(int EnemyLvl, bool Double) {
 }
 
 void PlayerManager::LevelUp() {
-    const int H = Level;
-    StartLevel = NextLevel;
-    NextLevel = Saturated(NextLevel, 100 * H);
-    Level = H + 1;
-    GlobalVars::CountExperience(Experience, Level);
+    const int H = stats.Level;
+    progress.StartLevel = progress.NextLevel;
+    progress.NextLevel = Saturated(progress.NextLevel, 100 * H);
+    stats.Level = H + 1;
+    GlobalVars::CountExperience(progress.Experience, stats.Level);
     StageDirector* stage = GlobalVars::Stage;
     GameSounds* sounds = GlobalVars::Sounds;
     if (stage) {
-        if (Level > 9) stage->UnlockAchievement("Experienced");
-        if (Level >= 30) stage->UnlockAchievement("Veteran");
+        if (stats.Level > 9) stage->UnlockAchievement("Experienced");
+        if (stats.Level >= 30) stage->UnlockAchievement("Veteran");
     }
     HudLink::ShowTuto(3);
-    Vitality += 2;
-    Strength += 1;
-    Intelligence += 1;
-    Dexterity += 1;
+    stats.Vitality += 2;
+    stats.Strength += 1;
+    stats.Intelligence += 1;
+    stats.Dexterity += 1;
     switch (Classe) {
         case HeroClass::Wizard:
-            Intelligence += 5;
+            stats.Intelligence += 5;
             break;
         case HeroClass::Warrior:
-            Strength += 5;
+            stats.Strength += 5;
             break;
         case HeroClass::Archer:
-            Dexterity += 5;
+            stats.Dexterity += 5;
             break;
         case HeroClass::Necro:
-            Strength += 2;
-            Intelligence += 3;
+            stats.Strength += 2;
+            stats.Intelligence += 3;
             break;
     }
     Inventory* inv = GlobalVars::Inventory;
-    MaxLife = static_cast<float>((Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);
-    MaxMana = static_cast<float>((Intelligence + (inv ? inv->GetBonusInt() : 0)) * 10);
-    CaracPoints += 5;
-    MagicPoints += 1;
+    vitals.MaxLife = static_cast<float>((stats.Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);
+    vitals.MaxMana = static_cast<float>((stats.Intelligence + (inv ? inv->GetBonusInt() : 0)) * 10);
+    progress.CaracPoints += 5;
+    progress.MagicPoints += 1;
     if (inv) inv->UpdateHerosObject();
-    Life = MaxLife;
-    Mana = MaxMana;
+    vitals.Life = vitals.MaxLife;
+    vitals.Mana = vitals.MaxMana;
     if (sounds && sounds->LevelUp && GlobalVars::Effects) sounds->LevelUp->Play();
-    if (!Effect3) Effect3 = ActorParts::Attach("Effect/LevelUp", nullptr, {}, false);
-    if (Effect3) Effect3->SetParent(gameObject, true);
+    if (!effects.Effect3) effects.Effect3 = ActorParts::Attach("Effect/LevelUp", nullptr, {}, false);
+    if (effects.Effect3) effects.Effect3->SetParent(gameObject, true);
 }
 
 void PlayerManager::StartAtLevel(int L) {
     // As if the hero had earned exactly the experience of each level on the way.
-    while (Level < L) {
-        Experience = NextLevel;
+    while (stats.Level < L) {
+        progress.Experience = progress.NextLevel;
         LevelUp();
     }
-    ActorParts::RemoveNow(Effect3.get());
-    Effect3 = nullptr;
+    ActorParts::RemoveNow(effects.Effect3.get());
+    effects.Effect3 = nullptr;
 }
 
 bool PlayerManager::RaiseSkillsTo(const std::vector<int>& levels, std::string* why) {
-    for (size_t k = 0; k < levels.size() && k < Spells.size(); ++k)
-        while (Spells[k] < levels[k]) {
+    for (size_t k = 0; k < levels.size() && k < progress.Spells.size(); ++k)
+        while (progress.Spells[k] < levels[k]) {
             const int index = static_cast<int>(k);
             const std::string refusal =
-                SkillTree::RaiseRefusal(Classe, index, Level, MagicPoints, GetSpells()[k]);
+                SkillTree::RaiseRefusal(Classe, index, stats.Level, progress.MagicPoints, GetSpells()[k]);
             if (!refusal.empty()) {
                 if (why) *why = refusal;
                 return false;
@@ -127,54 +127,54 @@ bool PlayerManager::RaiseSkillsTo(const std::vector<int>& levels, std::string* w
 }
 
 void PlayerManager::AddStrength() {
-    ++Strength;
-    --CaracPoints;
+    ++stats.Strength;
+    --progress.CaracPoints;
 }
 
 void PlayerManager::AddDexterity() {
-    ++Dexterity;
-    --CaracPoints;
+    ++stats.Dexterity;
+    --progress.CaracPoints;
 }
 
 void PlayerManager::AddIntelligence() {
-    ++Intelligence;
-    const float old = MaxMana;
+    ++stats.Intelligence;
+    const float old = vitals.MaxMana;
     const int bonus = GlobalVars::Inventory ? GlobalVars::Inventory->GetBonusInt() : 0;
-    MaxMana = static_cast<float>((Intelligence + bonus) * 10);
-    if (old > 0) Mana = Mana * MaxMana / old;
-    --CaracPoints;
+    vitals.MaxMana = static_cast<float>((stats.Intelligence + bonus) * 10);
+    if (old > 0) vitals.Mana = vitals.Mana * vitals.MaxMana / old;
+    --progress.CaracPoints;
 }
 
 void PlayerManager::AddVitality() {
-    ++Vitality;
-    const float old = MaxLife;
+    ++stats.Vitality;
+    const float old = vitals.MaxLife;
     const int bonus = GlobalVars::Inventory ? GlobalVars::Inventory->GetBonusVit() : 0;
-    MaxLife = static_cast<float>((Vitality + bonus) * 10 + 200);
-    if (old > 0) Life = Life * MaxLife / old;
-    --CaracPoints;
+    vitals.MaxLife = static_cast<float>((stats.Vitality + bonus) * 10 + 200);
+    if (old > 0) vitals.Life = vitals.Life * vitals.MaxLife / old;
+    --progress.CaracPoints;
 }
 
 void PlayerManager::AddSpellPoint(int Spell) {
-    if (Spell < 0 || static_cast<size_t>(Spell) >= Spells.size()) return;
-    ++Spells[static_cast<size_t>(Spell)];
-    --MagicPoints;
+    if (Spell < 0 || static_cast<size_t>(Spell) >= progress.Spells.size()) return;
+    ++progress.Spells[static_cast<size_t>(Spell)];
+    --progress.MagicPoints;
 }
 
 void PlayerManager::ResetSpells() {
-    AuraType = AttackType = FlecheType = 0;
-    Spells = {1, 0, 0, 0, 0, 0, 0, 0};
+    modes.AuraType = modes.AttackType = modes.FlecheType = 0;
+    progress.Spells = {1, 0, 0, 0, 0, 0, 0, 0};
 }
 
 void PlayerManager::AddGold(int Val) {
-    Gold = Saturated(Gold, Val);
+    purse.Gold = Saturated(purse.Gold, Val);
     GlobalVars::CountGold(Val);
-    if (Gold > 999998 && GlobalVars::Stage) GlobalVars::Stage->UnlockAchievement("Millionaire");
+    if (purse.Gold > 999998 && GlobalVars::Stage) GlobalVars::Stage->UnlockAchievement("Millionaire");
 }
 
 void PlayerManager::AddPotionLife() {
-    PotionLife = std::min(PotionLife + 1, 15);
+    purse.PotionLife = std::min(purse.PotionLife + 1, 15);
 }
 
 void PlayerManager::AddPotionMana() {
-    PotionMana = std::min(PotionMana + 1, 15);
+    purse.PotionMana = std::min(purse.PotionMana + 1, 15);
 }

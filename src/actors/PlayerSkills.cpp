@@ -40,28 +40,28 @@ GameObject* OnBoard(const char* path, Vec3 world) {
 }  // namespace
 
 void PlayerManager::ToggleAttack(int mode) {
-    AttackType = AttackType == mode ? 0 : mode;
+    modes.AttackType = modes.AttackType == mode ? 0 : mode;
 }
 
 void PlayerManager::ToggleArrow(int kind) {
-    FlecheType = FlecheType == kind ? 0 : kind;
+    modes.FlecheType = modes.FlecheType == kind ? 0 : kind;
 }
 
 void PlayerManager::ToggleAura(int aura) {
-    AuraType = AuraType == aura ? 0 : aura;
+    modes.AuraType = modes.AuraType == aura ? 0 : aura;
     // Removes the old aura's effect and shows the new one's, if any.
     CreateAura();
 }
 
 bool PlayerManager::Arm(const char* name, float cost, bool freshEffects) {
-    if (cost > Mana || CurrentSpell == name) return false;
+    if (cost > vitals.Mana || modes.CurrentSpell == name) return false;
     if (freshEffects) {
-        ActorParts::RemoveNow(Effect1.get());
-        ActorParts::RemoveNow(Effect2.get());
-        Effect1 = Effect2 = nullptr;
+        ActorParts::RemoveNow(effects.Effect1.get());
+        ActorParts::RemoveNow(effects.Effect2.get());
+        effects.Effect1 = effects.Effect2 = nullptr;
     }
-    Mana -= cost;
-    CurrentSpell = name;
+    vitals.Mana -= cost;
+    modes.CurrentSpell = name;
     return true;
 }
 
@@ -81,18 +81,18 @@ void PlayerManager::Activate(int Aptitude) {
                     return ToggleAttack(2);
                 case 2:
                     if (Arm("ManaBall", cost(2), true)) {
-                        Effect1 = at("Effect/BlueMagic-Bottom", {});
-                        Effect2 = at("Effect/BlueMagic-Top", {});
+                        effects.Effect1 = at("Effect/BlueMagic-Bottom", {});
+                        effects.Effect2 = at("Effect/BlueMagic-Top", {});
                     }
                     return;
                 case 3:
                     return ToggleAura(4);
                 case 4:
                     if (!(GlobalVars::Inventory && GlobalVars::Inventory->GetArmeType() == ItemKind::Axe))
-                        AttackType = AttackType != 1 ? 1 : 0;
+                        modes.AttackType = modes.AttackType != 1 ? 1 : 0;
                     return;
                 case 5:
-                    if (Arm("Jump", cost(5), true)) Effect1 = at("Effect/Earth", {0, 0.35f, 0});
+                    if (Arm("Jump", cost(5), true)) effects.Effect1 = at("Effect/Earth", {0, 0.35f, 0});
                     return;
                 case 6:
                     return ToggleAura(3);
@@ -111,8 +111,8 @@ void PlayerManager::Activate(int Aptitude) {
                     return ToggleAttack(6);
                 case 4:
                     if (Arm("Lightning", cost(4), true)) {
-                        Effect1 = at("Effect/Lightning-Top", {});
-                        Effect2 = at("Effect/Lightning-Bottom", {});
+                        effects.Effect1 = at("Effect/Lightning-Top", {});
+                        effects.Effect2 = at("Effect/Lightning-Bottom", {});
                     }
                     return;
                 case 5:
@@ -123,7 +123,7 @@ void PlayerManager::Activate(int Aptitude) {
                 case 6:
                     if (Arm("Healing", cost(6), true)) {
                         PlaySound(&GameSounds::Magic);
-                        Effect1 = at("Effect/Healing", {0, 0.2f, 0});
+                        effects.Effect1 = at("Effect/Healing", {0, 0.2f, 0});
                     }
                     return;
                 default:
@@ -132,7 +132,7 @@ void PlayerManager::Activate(int Aptitude) {
         case HeroClass::Archer:
             switch (Aptitude) {
                 case 0:
-                    FlecheType = FlecheType != 1 ? 1 : 0;
+                    modes.FlecheType = modes.FlecheType != 1 ? 1 : 0;
                     return;
                 case 1:
                     return ToggleArrow(2);
@@ -163,7 +163,7 @@ void PlayerManager::Activate(int Aptitude) {
                 case 4:
                     return SummonGolem();
                 case 5:
-                    if (Arm("IceRing", cost(5), true)) Effect1 = at("Effect/IceMagic", {});
+                    if (Arm("IceRing", cost(5), true)) effects.Effect1 = at("Effect/IceMagic", {});
                     return;
                 case 6:
                     return ToggleAura(3);
@@ -175,36 +175,36 @@ void PlayerManager::Activate(int Aptitude) {
 
 void PlayerManager::SummonSkelet() {
     const auto s = GetSpells();
-    std::erase_if(SkeletList, [](const Ref<SkeletManager>& k) { return !k; });
+    std::erase_if(minions.SkeletList, [](const Ref<SkeletManager>& k) { return !k; });
     const float cost = GetSkillCost(Classe, 1, s[0]);
-    if (static_cast<int>(SkeletList.size()) > s[2] || Mana < cost) return;
+    if (static_cast<int>(minions.SkeletList.size()) > s[2] || vitals.Mana < cost) return;
     GameObject* obj = OnBoard("Sprites/Skelet", gameObject->Position());
     auto* skelet = obj ? obj->GetComponent<SkeletManager>() : nullptr;
     if (!skelet) return;
-    Mana -= cost;
-    SkeletList.emplace_back(skelet);
+    vitals.Mana -= cost;
+    minions.SkeletList.emplace_back(skelet);
 }
 
 void PlayerManager::SummonGolem() {
     const auto s = GetSpells();
     const float cost = GetSkillCost(Classe, 5, s[4]);
-    if (Mana < cost) return;
-    if (Golem) Golem->Dismiss();
-    Mana -= cost;
+    if (vitals.Mana < cost) return;
+    if (minions.Golem) minions.Golem->Dismiss();
+    vitals.Mana -= cost;
     GameObject* obj = OnBoard("Sprites/Golem", gameObject->Position());
-    Golem = obj ? obj->GetComponent<SkeletManager>() : nullptr;
+    minions.Golem = obj ? obj->GetComponent<SkeletManager>() : nullptr;
 }
 
 void PlayerManager::DeactivateHolySword() {
-    if (AttackType == 4) AttackType = 0;
+    if (modes.AttackType == 4) modes.AttackType = 0;
 }
 
 void PlayerManager::DeactivateHolyArrow() {
-    if (FlecheType == 6) FlecheType = 0;
+    if (modes.FlecheType == 6) modes.FlecheType = 0;
 }
 
 void PlayerManager::DeactivateZeal() {
-    if (AttackType == 1) AttackType = 0;
+    if (modes.AttackType == 1) modes.AttackType = 0;
 }
 
 void PlayerManager::ThrowBall(const char* path, Vec3 aim) {
@@ -224,13 +224,13 @@ void PlayerManager::CastLightning() {
 
 void PlayerManager::CastIceRing(int level) {
     OnBoard("Projectiles/Sprite/IceRing", gameObject->Position());
-    const float q = std::floor(F(Intelligence) * 0.125f);
+    const float q = std::floor(F(stats.Intelligence) * 0.125f);
     if (StageActors* cast = GlobalVars::Actors) {
         const auto enemies = cast->EnemyList;
         for (const auto& r : enemies) {
             EnemyManager* e = r.get();
             if (!e || e->IsDead() || (e->Position() - gameObject->Position()).Length() >= 0.85f) continue;
-            e->Freeze(Random::Range(q + F(level), q + F(level) + 3), Level);
+            e->Freeze(Random::Range(q + F(level), q + F(level) + 3), stats.Level);
         }
     }
     PlaySound(&GameSounds::Fireball);
@@ -239,8 +239,8 @@ void PlayerManager::CastIceRing(int level) {
 void PlayerManager::Cast() {
     if (Magic > 0) return;
     const auto s = GetSpells();
-    const std::string spell = CurrentSpell;
-    CurrentSpell.clear();
+    const std::string spell = modes.CurrentSpell;
+    modes.CurrentSpell.clear();
     if (spell == "ManaBall" || spell == "HolyBall") {
         EnemyManager* target = GetSpellCible();
         const Vec3 aim = target ? target->Position() + target->GetCiblePos() : Vec3{1, 0, 0};
@@ -257,16 +257,16 @@ void PlayerManager::Cast() {
         }
     } else if (spell == "Healing") {
         const float h = F(std::min(5 * s[6] + 20, 100));
-        Life = std::min(Life + MaxLife * h / 100, MaxLife);
+        vitals.Life = std::min(vitals.Life + vitals.MaxLife * h / 100, vitals.MaxLife);
     } else if (spell == "Lightning") {
         CastLightning();
     } else if (spell == "IceRing") {
         CastIceRing(s[5]);
     } else {
-        const char* path = AttackType == 7   ? "Projectiles/Sprite/FireBall"
-                           : AttackType == 6 ? "Projectiles/Sprite/FireWave"
-                           : AttackType == 5 ? "Projectiles/Sprite/IceBall"
-                                             : nullptr;
+        const char* path = modes.AttackType == 7   ? "Projectiles/Sprite/FireBall"
+                           : modes.AttackType == 6 ? "Projectiles/Sprite/FireWave"
+                           : modes.AttackType == 5 ? "Projectiles/Sprite/IceBall"
+                                                   : nullptr;
         if (!path) return;
         auto* target = dynamic_cast<EnemyManager*>(Cible.get());
         if (!target || target->Kind() != SpriteKind::Enemy) {

@@ -65,8 +65,9 @@ bool Touch(const Bounds& a, const Bounds& b) {
 SkeletManager* TouchedMinion(const Bounds& box) {
     PlayerManager* hero = GlobalVars::Sprite;
     if (!hero) return nullptr;
-    if (SkeletManager* g = hero->Golem.get(); g && !g->IsDead() && Touch(g->GetBounds(), box)) return g;
-    for (const auto& s : hero->SkeletList)
+    if (SkeletManager* g = hero->minions.Golem.get(); g && !g->IsDead() && Touch(g->GetBounds(), box))
+        return g;
+    for (const auto& s : hero->minions.SkeletList)
         if (SkeletManager* sk = s.get(); sk && !sk->IsDead() && Touch(sk->GetBounds(), box)) return sk;
     return nullptr;
 }

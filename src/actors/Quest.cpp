@@ -66,7 +66,7 @@ int Quest::EntranceDraw() const {
 
 void Quest::CreateReward() {
     RemoveReward();
-    const int level = (GlobalVars::Sprite ? GlobalVars::Sprite->Level : 1) / 4 + 1;
+    const int level = (GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1) / 4 + 1;
     const QuestChain::Step& step = QuestChain::At(QuestNum);
     Dropped* item = nullptr;
     if (step.reward == QuestChain::Reward::DarkItem) {
@@ -113,7 +113,7 @@ bool Quest::HandOutReward() {
             if (hero) hero->AddMagicPoints(1);
             break;
         case ItemKind::PotionCarac:
-            if (hero) hero->CaracPoints += 5;
+            if (hero) hero->progress.CaracPoints += 5;
             break;
         default: {
             class Inventory* inv = GlobalVars::Inventory;

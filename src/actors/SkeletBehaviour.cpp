@@ -56,12 +56,12 @@ void SkeletManager::LeaveHero() {
     PlayerManager* hero = GlobalVars::Sprite;
     if (!hero) return;
     // A golem dismissed for a new one must not take the new one out of the hero's hands.
-    if (hero->Golem.get() == this) {
+    if (hero->minions.Golem.get() == this) {
         hero->GolemDeath();
         return;
     }
-    for (size_t k = 0; k < hero->SkeletList.size(); ++k)
-        if (hero->SkeletList[k].get() == this) {
+    for (size_t k = 0; k < hero->minions.SkeletList.size(); ++k)
+        if (hero->minions.SkeletList[k].get() == this) {
             hero->SkeletDeath(static_cast<int>(k));
             return;
         }
@@ -201,14 +201,14 @@ void SkeletManager::Strike() {
     std::string kind;
     float fire = 0;
     const auto s = hero ? hero->GetSpells() : std::array<int, 8>{};
-    if (hero && hero->AttackType == 3) {
+    if (hero && hero->modes.AttackType == 3) {
         kind = "Fire";
         fire = static_cast<float>(2 * s[3]);
     }
     const float D = CalculDegats();
     if (target->Touched(D, kind, fire, 0, 0, 0) && hero) {
         float v = static_cast<float>(GlobalVars::Inventory ? GlobalVars::Inventory->GetVolLife() : 0);
-        if (hero->AuraType == 5) v += static_cast<float>(8 + 2 * s[7]);
+        if (hero->modes.AuraType == 5) v += static_cast<float>(8 + 2 * s[7]);
         hero->AddLife(D * v / 100);
     }
     if (target->IsDead()) Cible = nullptr;

@@ -105,8 +105,8 @@ int Cheapest(const Inventory& inv) {
 // The skill (0 to 7) can take a point now, by the rules the skills page shows its buttons by.
 bool Raisable(const PlayerManager& hero, int index) {
     const int tab = index / 2 + 1;
-    return hero.MagicPoints >= 1 && hero.Level >= 4 * tab - 4 &&
-           SkillTree::CanRaise(hero.Classe, index, hero.Level, hero.MagicPoints,
+    return hero.progress.MagicPoints >= 1 && hero.stats.Level >= 4 * tab - 4 &&
+           SkillTree::CanRaise(hero.Classe, index, hero.stats.Level, hero.progress.MagicPoints,
                                hero.GetSpells()[static_cast<size_t>(index)]);
 }
 
@@ -121,13 +121,13 @@ bool FullBag(const Inventory& inv) {
 }
 
 bool HasChore(const PlayerManager& hero, const Inventory& inv) {
-    return hero.CaracPoints > 0 || Upgrade(inv) >= 0 || FullBag(inv) || AnyRaisable(hero);
+    return hero.progress.CaracPoints > 0 || Upgrade(inv) >= 0 || FullBag(inv) || AnyRaisable(hero);
 }
 
 // What the screen shows that a tap can change: when it stays the same decision after decision,
 // the taps do not take.
 long Signature(const PlayerManager& hero, const Inventory& inv) {
-    long s = hero.CaracPoints * 7919L + hero.MagicPoints * 131L + inv.SelectedObj * 17L +
+    long s = hero.progress.CaracPoints * 7919L + hero.progress.MagicPoints * 131L + inv.SelectedObj * 17L +
              (inv.Page == InventoryPage::Skills ? 1 : 0);
     for (int c = 0; c < Inventory::BagSize; ++c)
         if (inv.BagItem(c)) s += (c + 1) * 104729L;
@@ -182,7 +182,7 @@ void InventoryChore(std::vector<Target>& out) {
     auto* page = dynamic_cast<SkillMenu*>(PanelManager::Find(SkillMenu::Role));
     const bool skillsPage = inv.Page == InventoryPage::Skills;
     if (skillsPage && page && page->IsOpen()) {
-        if (giveUp || hero.CaracPoints > 0 || !AnyRaisable(hero)) {
+        if (giveUp || hero.progress.CaracPoints > 0 || !AnyRaisable(hero)) {
             if (page->CloseBtn) Add(out, page->CloseBtn->HitArea(), 1);
             return;
         }
@@ -194,7 +194,7 @@ void InventoryChore(std::vector<Target>& out) {
         return;
     }
     // Attribute points first: while they are left their panel covers the slots.
-    if (hero.CaracPoints > 0) {
+    if (hero.progress.CaracPoints > 0) {
         const std::array<int, 4> weights = AttributeWeights(hero.Classe);
         for (int a = 0; a < 4; ++a)
             for (int w = 0; w < weights[static_cast<size_t>(a)]; ++w)

@@ -66,7 +66,8 @@ bool Sellable() {
 constexpr int kPotionGold = 100;
 
 bool WantsPotions(const PlayerManager& hero) {
-    return (hero.PotionLife < kLifePotions || hero.PotionMana < kManaPotions) && hero.Gold >= kPotionGold;
+    return (hero.purse.PotionLife < kLifePotions || hero.purse.PotionMana < kManaPotions) &&
+           hero.purse.Gold >= kPotionGold;
 }
 
 bool& Done(SpriteKind seller) {
@@ -78,12 +79,12 @@ void BuyPotion(std::vector<Target>& out, Shop& shop, ItemKind kind) {
     for (int j = 0; j < Shop::StockCells && j < static_cast<int>(stock.size()); ++j) {
         const Dropped* item = stock[static_cast<size_t>(j)].get();
         if (!item || item->GetItemKind() != kind) continue;
-        if (GlobalVars::Sprite->Gold < Shop::BuyPrice(*item)) return;
-        const Button* buy = shop.Article ? shop.Article->BuyBtn : nullptr;
-        if (shop.SelectedInStock && shop.SelectedObj == j && shop.Article->Shown() && buy && buy->Visible())
+        if (GlobalVars::Sprite->purse.Gold < Shop::BuyPrice(*item)) return;
+        const Button* buy = shop.Article() ? shop.Article()->BuyBtn : nullptr;
+        if (shop.SelectedInStock && shop.SelectedObj == j && shop.Article()->Shown() && buy && buy->Visible())
             out.push_back({Centre(buy->box.OnScreen()), 600});
         else
-            out.push_back({Centre(shop.StockGrid[static_cast<size_t>(j)]->box.OnScreen()), 610});
+            out.push_back({Centre(shop.StockCell(static_cast<size_t>(j))->box.OnScreen()), 610});
         return;
     }
 }
@@ -126,29 +127,30 @@ void ShopChore(std::vector<Target>& out) {
     PlayerManager& hero = *GlobalVars::Sprite;
     Done(shop->Type) = true;
     visit.walkingTo = SpriteKind::None;
-    const long signature = hero.Gold * 7L + hero.PotionLife * 131L + hero.PotionMana * 1031L +
-                           shop->SelectedObj * 3L + (shop->SelectedInStock ? 1 : 0) +
+    const long signature = hero.purse.Gold * 7L + hero.purse.PotionLife * 131L +
+                           hero.purse.PotionMana * 1031L + shop->SelectedObj * 3L +
+                           (shop->SelectedInStock ? 1 : 0) +
                            static_cast<long>(shop->Package.size()) * 10007L + (Sellable() ? 5 : 0);
     visit.fruitless = signature == visit.signature ? visit.fruitless + 1 : 0;
     visit.signature = signature;
     if (visit.fruitless >= kFruitless) {
-        if (shop->CloseBtn) out.push_back({Centre(shop->CloseBtn->HitArea()), 1});
+        if (shop->CloseBtn()) out.push_back({Centre(shop->CloseBtn()->HitArea()), 1});
         return;
     }
-    if (shop->TutoShop && shop->TutoShop->gameObject->activeSelf) {
-        out.push_back({Centre(shop->TutoShop->Frame()), 2});
+    if (shop->TutoShop() && shop->TutoShop()->gameObject->activeSelf) {
+        out.push_back({Centre(shop->TutoFrame()), 2});
         return;
     }
-    if (Sellable() && shop->SellAllBtn && shop->SellAllBtn->Visible()) {
-        out.push_back({Centre(shop->SellAllBtn->HitArea()), 3});
+    if (Sellable() && shop->SellAllBtn() && shop->SellAllBtn()->Visible()) {
+        out.push_back({Centre(shop->SellAllBtn()->HitArea()), 3});
         return;
     }
     if (shop->Type == SpriteKind::Healer) {
-        if (hero.PotionLife < kLifePotions) BuyPotion(out, *shop, ItemKind::PotionLife);
-        if (out.empty() && hero.PotionMana < kManaPotions) BuyPotion(out, *shop, ItemKind::PotionMana);
+        if (hero.purse.PotionLife < kLifePotions) BuyPotion(out, *shop, ItemKind::PotionLife);
+        if (out.empty() && hero.purse.PotionMana < kManaPotions) BuyPotion(out, *shop, ItemKind::PotionMana);
         if (!out.empty()) return;
     }
-    if (shop->CloseBtn) out.push_back({Centre(shop->CloseBtn->HitArea()), 1});
+    if (shop->CloseBtn()) out.push_back({Centre(shop->CloseBtn()->HitArea()), 1});
 }
 
 }  // namespace Bot

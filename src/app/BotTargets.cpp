@@ -139,14 +139,14 @@ void LifePotion(std::vector<Target>& out) {
     if (!InGame()) return;
     const PlayerManager& hero = *GlobalVars::Sprite;
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionLife() <= 0) return;
-    if (hero.GetLife() < kLowLife * hero.MaxLife) AddButton(out, GlobalVars::GameUI->LifeBtn());
+    if (hero.GetLife() < kLowLife * hero.vitals.MaxLife) AddButton(out, GlobalVars::GameUI->LifeBtn());
 }
 
 void ManaPotion(std::vector<Target>& out) {
     if (!InGame()) return;
     const PlayerManager& hero = *GlobalVars::Sprite;
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionMana() <= 0) return;
-    if (hero.GetMana() < kLowMana * hero.MaxMana) AddButton(out, GlobalVars::GameUI->ManaBtn());
+    if (hero.GetMana() < kLowMana * hero.vitals.MaxMana) AddButton(out, GlobalVars::GameUI->ManaBtn());
 }
 
 // --- The world ---

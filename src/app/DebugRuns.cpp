@@ -24,7 +24,7 @@
 
 namespace {
 void Invulnerable(PlayerManager& hero) {
-    hero.MaxLife = hero.Life = 1e12f;
+    hero.vitals.MaxLife = hero.vitals.Life = 1e12f;
 }
 
 // Walks from stage to stage: a few frames on each built stage, then the hero's own transition.

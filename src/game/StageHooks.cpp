@@ -30,7 +30,7 @@ void StageManager::HeroInit() {
     if (!GlobalVars::Sprite) return;
     GlobalVars::Sprite->Init();
     if (PlayerManager::DebugStartLevel > 1) GlobalVars::Sprite->StartAtLevel(PlayerManager::DebugStartLevel);
-    if (PlayerManager::DebugStartGold >= 0) GlobalVars::Sprite->Gold = PlayerManager::DebugStartGold;
+    if (PlayerManager::DebugStartGold >= 0) GlobalVars::Sprite->purse.Gold = PlayerManager::DebugStartGold;
     std::string why;
     if (!GlobalVars::Sprite->RaiseSkillsTo(PlayerManager::DebugStartSkills, &why))
         Log::Write("--skills: " + why);

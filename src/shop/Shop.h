@@ -50,28 +50,11 @@ public:
     bool SelectedInStock = false;
     // The shop's copy of the hero's bag, cell for cell; empty cells stay empty.
     std::vector<Ref<Dropped>> Package;
-    std::vector<Ref<Dropped>> HealerLst;
-    std::vector<Ref<Dropped>> BlacksmithLst;
 
     // --- Screen ---
     bool TutoOK = false;
     bool VideoReady = false;
     std::unique_ptr<RewardedAd> rewardedAd;
-    Button* CloseBtn = nullptr;
-    Button* SellAllBtn = nullptr;
-    Button* VideoBtn = nullptr;
-    UiImage* Portrait = nullptr;
-    TextBox* ShopLbl = nullptr;
-    TextBox* InventoryLbl = nullptr;
-    TextBox* GoldTxt = nullptr;
-    TextBox* LifeTxt = nullptr;
-    TextBox* ManaTxt = nullptr;
-    Bubble* TutoShop = nullptr;
-    UiImage* Selected = nullptr;
-    ArticleInfo* Article = nullptr;
-    ArticleInfo* EquipInfo = nullptr;
-    std::array<IconCell*, StockCells> StockGrid{};
-    std::array<IconCell*, BagCells> BagGrid{};
 
     Shop();
     ~Shop() override;
@@ -120,11 +103,44 @@ public:
     // The video on screen: the shop's presses go to it.
     bool VideoShowing() const;
 
+    // --- The pieces tests and the bot look at and press (read only) ---
+    const Button* CloseBtn() const { return closeBtn_; }
+    const Button* SellAllBtn() const { return sellAllBtn_; }
+    const Button* VideoBtn() const { return videoBtn_; }
+    const TextBox* GoldTxt() const { return goldTxt_; }
+    const TextBox* LifeTxt() const { return lifeTxt_; }
+    const Bubble* TutoShop() const { return tutoShop_; }
+    // Where the tutorial bubble is drawn (and pressed) this frame.
+    Rect TutoFrame() const;
+    // The selected article's card, and the worn item's beside it.
+    const ArticleInfo* Article() const { return article_; }
+    const ArticleInfo* EquipInfo() const { return equipInfo_; }
+    const IconCell* StockCell(size_t j) const { return stockGrid_[j]; }
+    const IconCell* BagCell(size_t j) const { return bagGrid_[j]; }
+
 protected:
     void OnOpen() override { OnOpenTuto(); }
     void OnClose() override;
 
 private:
+    // The stocks of the two sellers (the one of the current mode is shown).
+    std::vector<Ref<Dropped>> HealerLst;
+    std::vector<Ref<Dropped>> BlacksmithLst;
+    Button* closeBtn_ = nullptr;
+    Button* sellAllBtn_ = nullptr;
+    Button* videoBtn_ = nullptr;
+    UiImage* Portrait = nullptr;
+    TextBox* ShopLbl = nullptr;
+    TextBox* InventoryLbl = nullptr;
+    TextBox* goldTxt_ = nullptr;
+    TextBox* lifeTxt_ = nullptr;
+    TextBox* ManaTxt = nullptr;
+    Bubble* tutoShop_ = nullptr;
+    UiImage* Selected = nullptr;
+    ArticleInfo* article_ = nullptr;
+    ArticleInfo* equipInfo_ = nullptr;
+    std::array<IconCell*, StockCells> stockGrid_{};
+    std::array<IconCell*, BagCells> bagGrid_{};
     Ref<GameObject> holder_;
     AudioSource* coin_ = nullptr;
     void PlayCoin();  // where the stock and the bag's copy hang, away from the world's view

@@ -88,11 +88,11 @@ void Shop::Build() {
     };
     const Vec2 s0 = ShopStockOrigin(), b0 = ShopBagOrigin();
     for (int i = 0; i < StockCells; ++i)
-        StockGrid[static_cast<size_t>(i)] =
+        stockGrid_[static_cast<size_t>(i)] =
             cell("Stock" + std::to_string(i), {s0.x + kPitch * static_cast<float>(i % StockColumns),
                                                s0.y + kPitch * static_cast<float>(i / StockColumns)});
     for (int i = 0; i < BagCells; ++i)
-        BagGrid[static_cast<size_t>(i)] =
+        bagGrid_[static_cast<size_t>(i)] =
             cell("Bag" + std::to_string(i), {b0.x + kPitch * static_cast<float>(i % BagColumns),
                                              b0.y + kPitch * static_cast<float>(i / BagColumns)});
     Selected = Picture(root, "Selected", UiArt::CellHighlight, {0, 0}, {kCell + 12, kCell + 12}, kSelected);
@@ -100,51 +100,51 @@ void Shop::Build() {
 
     // Under the stock: the seller, the purse and the potions, the video.
     Portrait = Picture(root, "Portrait", "Art/Decors/Blacksmith#0", {-400, 230}, {120, 120}, kWidget);
-    GoldTxt = Text(root, "GoldTxt", {-170, 150}, {300, 36}, 28, TextAlign::Left);
+    goldTxt_ = Text(root, "GoldTxt", {-170, 150}, {300, 36}, 28, TextAlign::Left);
     Picture(root, "LifeIcon", HudArt::LifeBtn, {-300, 206}, {52, 52}, kWidget);
-    LifeTxt = Text(root, "LifeTxt", {-230, 206}, {80, 36}, 26, TextAlign::Left);
+    lifeTxt_ = Text(root, "LifeTxt", {-230, 206}, {80, 36}, 26, TextAlign::Left);
     Picture(root, "ManaIcon", HudArt::ManaBtn, {-160, 206}, {52, 52}, kWidget);
     ManaTxt = Text(root, "ManaTxt", {-90, 206}, {80, 36}, 26, TextAlign::Left);
-    VideoBtn = Child(root, "VideoTxt")->AddComponent<Button>();
-    VideoBtn->box = Centred({-110, 278}, {400, 88});
-    VideoBtn->order = kWidget;
-    VideoBtn->labelHeight = 22;
-    VideoBtn->onClick = [this] { WatchVideo(); };
-    Picture(VideoBtn->gameObject, "VideoSign", ShopArt::Video, {-270, 278}, {52, 52}, kWidget + 3);
+    videoBtn_ = Child(root, "VideoTxt")->AddComponent<Button>();
+    videoBtn_->box = Centred({-110, 278}, {400, 88});
+    videoBtn_->order = kWidget;
+    videoBtn_->labelHeight = 22;
+    videoBtn_->onClick = [this] { WatchVideo(); };
+    Picture(videoBtn_->gameObject, "VideoSign", ShopArt::Video, {-270, 278}, {52, 52}, kWidget + 3);
 
-    SellAllBtn = Child(root, "SellAll")->AddComponent<Button>();
+    sellAllBtn_ = Child(root, "SellAll")->AddComponent<Button>();
     // Between the bag's last row (its cells end 256 below the centre) and the rim, 8 pixels off each.
-    SellAllBtn->box = Centred({310, 293}, {160, 58});
-    SellAllBtn->order = kWidget;
-    SellAllBtn->normal = Resources::LoadSprite(ShopArt::SellAll);
-    SellAllBtn->pressed = Resources::LoadSprite(std::string(ShopArt::SellAll) + ShopArt::PressedSuffix);
-    SellAllBtn->onClick = [this] { SellAll(); };
+    sellAllBtn_->box = Centred({310, 293}, {160, 58});
+    sellAllBtn_->order = kWidget;
+    sellAllBtn_->normal = Resources::LoadSprite(ShopArt::SellAll);
+    sellAllBtn_->pressed = Resources::LoadSprite(std::string(ShopArt::SellAll) + ShopArt::PressedSuffix);
+    sellAllBtn_->onClick = [this] { SellAll(); };
 
-    CloseBtn = Child(root, "Close")->AddComponent<Button>();
-    CloseBtn->box = Centred({116, -300}, {64, 64});
-    CloseBtn->order = kWidget;
-    CloseBtn->label = "X";
-    CloseBtn->onClick = [this] { Close(); };
+    closeBtn_ = Child(root, "Close")->AddComponent<Button>();
+    closeBtn_->box = Centred({116, -300}, {64, 64});
+    closeBtn_->order = kWidget;
+    closeBtn_->label = "X";
+    closeBtn_->onClick = [this] { Close(); };
 
     auto info = [&](const char* name, bool buttons) {
         auto* a = Child(root, name)->AddComponent<ArticleInfo>();
         a->Build(kInfo, buttons);
         return a;
     };
-    Article = info("ArticleInfo", true);
-    Article->BuyBtn->onClick = [this] {
+    article_ = info("ArticleInfo", true);
+    article_->BuyBtn->onClick = [this] {
         if (SelectedInStock) Buy(SelectedObj);
     };
-    Article->SellBtn->onClick = [this] {
+    article_->SellBtn->onClick = [this] {
         if (!SelectedInStock) Sell(SelectedObj);
     };
-    Article->Star->onClick = [this] { ToggleFavorite(); };
-    EquipInfo = info("EquipInfo", false);
+    article_->Star->onClick = [this] { ToggleFavorite(); };
+    equipInfo_ = info("EquipInfo", false);
 
-    TutoShop = Child(root, "TutoShop")->AddComponent<Bubble>();
-    TutoShop->order = kTuto;
-    TutoShop->width = 560;
-    TutoShop->at = {0, 0};
+    tutoShop_ = Child(root, "TutoShop")->AddComponent<Bubble>();
+    tutoShop_->order = kTuto;
+    tutoShop_->width = 560;
+    tutoShop_->at = {0, 0};
 
     coin_ = Child(root, "Coin")->AddComponent<AudioSource>();
     coin_->clip = Resources::LoadClip(ShopArt::CoinSound);

@@ -70,27 +70,27 @@ void Shop::PlayCoin() {
 
 void Shop::Update() {
     if (!IsOpen()) return;
-    if (TutoOK && TutoShop->gameObject->activeSelf) TutoShop->gameObject->SetActive(false);
+    if (TutoOK && tutoShop_->gameObject->activeSelf) tutoShop_->gameObject->SetActive(false);
     Refresh();
 }
 
 void Shop::OnScreenResized() {
-    if (Article && Article->Shown()) Article->MoveTo({Article->Area.x, Article->Area.y});
+    if (article_ && article_->Shown()) article_->MoveTo({article_->Area.x, article_->Area.y});
 }
 
 void Shop::Refresh() {
     const PlayerManager* hero = GlobalVars::Sprite;
-    GoldTxt->text = GlobalVars::SetText(232, std::to_string(hero ? hero->Gold : 0));
-    LifeTxt->text = ": " + std::to_string(hero ? hero->PotionLife : 0);
-    ManaTxt->text = ": " + std::to_string(hero ? hero->PotionMana : 0);
-    VideoBtn->interactable = VideoReady;
-    VideoBtn->alpha = VideoReady ? 1.f : 0.35f;
+    goldTxt_->text = GlobalVars::SetText(232, std::to_string(hero ? hero->purse.Gold : 0));
+    lifeTxt_->text = ": " + std::to_string(hero ? hero->purse.PotionLife : 0);
+    ManaTxt->text = ": " + std::to_string(hero ? hero->purse.PotionMana : 0);
+    videoBtn_->interactable = VideoReady;
+    videoBtn_->alpha = VideoReady ? 1.f : 0.35f;
     const auto& stock = Stock();
     for (int i = 0; i < StockCells; ++i)
-        StockGrid[static_cast<size_t>(i)]->SetIcon(
+        stockGrid_[static_cast<size_t>(i)]->SetIcon(
             i < static_cast<int>(stock.size()) ? Icon(stock[static_cast<size_t>(i)]) : nullptr);
     for (int i = 0; i < BagCells; ++i)
-        BagGrid[static_cast<size_t>(i)]->SetIcon(
+        bagGrid_[static_cast<size_t>(i)]->SetIcon(
             i < static_cast<int>(Package.size()) ? Icon(Package[static_cast<size_t>(i)]) : nullptr);
     // The article's button follows the purse at every change: a video's gold, a purchase, a sale. What
     // stops a purchase is said in red: the gold short of the price, or the full belt of that potion.
@@ -98,30 +98,30 @@ void Shop::Refresh() {
     if (SelectedInStock && SelectedObj >= 0 && SelectedObj < static_cast<int>(stock.size()))
         if (const Dropped* article = stock[static_cast<size_t>(SelectedObj)].get()) {
             const bool cannot = CannotTake(*article);
-            const long long gold = hero ? hero->Gold : 0;
-            Article->SetPurse(cannot, gold);
+            const long long gold = hero ? hero->purse.Gold : 0;
+            article_->SetPurse(cannot, gold);
             shortGold = !cannot && gold < BuyPrice(*article);
-            fullLife =
-                hero && article->GetItemKind() == ItemKind::PotionLife && hero->PotionLife >= PotionsCarried;
-            fullMana =
-                hero && article->GetItemKind() == ItemKind::PotionMana && hero->PotionMana >= PotionsCarried;
+            fullLife = hero && article->GetItemKind() == ItemKind::PotionLife &&
+                       hero->purse.PotionLife >= PotionsCarried;
+            fullMana = hero && article->GetItemKind() == ItemKind::PotionMana &&
+                       hero->purse.PotionMana >= PotionsCarried;
         }
     const Color plain = ShopArt::TextColor(), refused{1, 0.35f, 0.3f, 1};
-    GoldTxt->color = shortGold ? refused : plain;
-    LifeTxt->color = fullLife ? refused : plain;
+    goldTxt_->color = shortGold ? refused : plain;
+    lifeTxt_->color = fullLife ? refused : plain;
     ManaTxt->color = fullMana ? refused : plain;
     Portrait->sprite =
         Resources::LoadSprite(Type == SpriteKind::Healer ? "Art/Decors/Healer#0" : "Art/Decors/Blacksmith#0");
-    TutoShop->at = {static_cast<float>(Screen::Width()) / 2 - TutoShop->width / 2, 230};
+    tutoShop_->at = {static_cast<float>(Screen::Width()) / 2 - tutoShop_->width / 2, 230};
 }
 
 void Shop::UpdateTexts() {
     if (!ShopLbl) return;
     ShopLbl->text = GlobalVars::SetText(230);
     InventoryLbl->text = GlobalVars::SetText(231);
-    VideoBtn->label = GlobalVars::SetText(233);
-    TutoShop->title = GlobalVars::SetText(310);
-    TutoShop->body = Trimmed(GlobalVars::SetText(322)) + "\n" + Trimmed(GlobalVars::SetText(323)) + "\n" +
+    videoBtn_->label = GlobalVars::SetText(233);
+    tutoShop_->title = GlobalVars::SetText(310);
+    tutoShop_->body = Trimmed(GlobalVars::SetText(322)) + "\n" + Trimmed(GlobalVars::SetText(323)) + "\n" +
                      Trimmed(GlobalVars::SetText(324));
     for (auto* list : {&Package, &BlacksmithLst, &HealerLst})
         for (auto& d : *list)
@@ -130,25 +130,25 @@ void Shop::UpdateTexts() {
     if (SelectedObj >= 0) {
         const int j = SelectedObj;
         const bool stock = SelectedInStock;
-        const Vec2 at{Article->Area.x - 48, Article->Area.y + 40};
+        const Vec2 at{article_->Area.x - 48, article_->Area.y + 40};
         stock ? SelectStock(j, at) : SelectBag(j, at);
     }
 }
 
 void Shop::OnOpenTuto() {
-    TutoShop->gameObject->SetActive(!TutoOK);
+    tutoShop_->gameObject->SetActive(!TutoOK);
 }
 
 bool Shop::ManageClick(Vec2 p) {
     if (VideoShowing()) return true;  // the clip covers the shop and takes its own presses
-    if (TutoShop->gameObject->activeSelf && TutoShop->Frame().Contains(p)) {
-        TutoShop->gameObject->SetActive(false);
+    if (tutoShop_->gameObject->activeSelf && tutoShop_->Frame().Contains(p)) {
+        tutoShop_->gameObject->SetActive(false);
         TutoOK = true;
         return true;
     }
     if (Panel::ManageClick(p)) return true;  // buy, sell, favourite, sell-all, video, close
     for (int j = 0; j < BagCells && j < static_cast<int>(Package.size()); ++j) {
-        if (!Package[static_cast<size_t>(j)] || !BagGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
+        if (!Package[static_cast<size_t>(j)] || !bagGrid_[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
             continue;
         if (j == SelectedObj && !SelectedInStock)
             Sell(j);  // a second touch on the selected item sells it
@@ -159,7 +159,7 @@ bool Shop::ManageClick(Vec2 p) {
     Unselect();
     const auto& stock = Stock();
     for (int j = 0; j < StockCells && j < static_cast<int>(stock.size()); ++j) {
-        if (!stock[static_cast<size_t>(j)] || !StockGrid[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
+        if (!stock[static_cast<size_t>(j)] || !stockGrid_[static_cast<size_t>(j)]->box.OnScreen().Contains(p))
             continue;
         SelectStock(j, p);  // a touch never buys: only the buy button does
         return true;
@@ -171,9 +171,9 @@ void Shop::SelectBag(int j, Vec2 at) {
     Unselect();
     Dropped* item = Package[static_cast<size_t>(j)].get();
     if (!item) return;
-    Selected->box.offset = BagGrid[static_cast<size_t>(j)]->box.offset;
+    Selected->box.offset = bagGrid_[static_cast<size_t>(j)]->box.offset;
     Selected->gameObject->SetActive(true);
-    Article->SetInfo(*item, at, ArticleInfo::Mode::Sell, BagAccess::Full(), 0);
+    article_->SetInfo(*item, at, ArticleInfo::Mode::Sell, BagAccess::Full(), 0);
     SelectedObj = j;
     SelectedInStock = false;
 }
@@ -183,15 +183,15 @@ void Shop::SelectStock(int j, Vec2 at) {
     Dropped* item = Stock()[static_cast<size_t>(j)].get();
     if (!item) return;
     const PlayerManager* hero = GlobalVars::Sprite;
-    Selected->box.offset = StockGrid[static_cast<size_t>(j)]->box.offset;
+    Selected->box.offset = stockGrid_[static_cast<size_t>(j)]->box.offset;
     Selected->gameObject->SetActive(true);
-    Article->SetInfo(*item, at, ArticleInfo::Mode::Buy, CannotTake(*item), hero ? hero->Gold : 0);
+    article_->SetInfo(*item, at, ArticleInfo::Mode::Buy, CannotTake(*item), hero ? hero->purse.Gold : 0);
     // What the hero wears in that place, on the side away from the article, to compare.
     if (Dropped* worn = BagAccess::Worn(item->GetItemKind())) {
-        EquipInfo->SetInfo(*worn, at, ArticleInfo::Mode::Worn, false, 0);
-        const Rect a = Article->Area;
+        equipInfo_->SetInfo(*worn, at, ArticleInfo::Mode::Worn, false, 0);
+        const Rect a = article_->Area;
         const bool right = a.x + a.width / 2 > static_cast<float>(Screen::Width()) / 2;
-        EquipInfo->MoveTo({right ? a.x - ArticleInfo::Width - 12 : a.x + a.width + 12, a.y});
+        equipInfo_->MoveTo({right ? a.x - ArticleInfo::Width - 12 : a.x + a.width + 12, a.y});
     }
     SelectedObj = j;
     SelectedInStock = true;
@@ -203,5 +203,9 @@ void Shop::ToggleFavorite() {
     if (!item) return;
     item->SetFavorite();
     BagAccess::ToggleFavorite(SelectedObj);
-    Article->SetFavorite(item->Favorite);
+    article_->SetFavorite(item->Favorite);
+}
+
+Rect Shop::TutoFrame() const {
+    return tutoShop_->Frame();
 }

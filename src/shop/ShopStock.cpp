@@ -143,7 +143,7 @@ void Shop::CreateArticles() {
     const PlayerManager* hero = GlobalVars::Sprite;
     ShopStock::Buyer b;
     b.classe = GlobalVars::Classe;
-    b.level = hero ? hero->Level : 1;
+    b.level = hero ? hero->stats.Level : 1;
     b.questsDone = GlobalVars::Quest ? GlobalVars::Quest->QuestNum : 0;
     b.owns = [](ItemKind k, int rare) {
         const Inventory* inv = GlobalVars::Inventory;

@@ -17,7 +17,7 @@
 
 namespace {
 void Earn(PlayerManager& hero, long long amount) {
-    const long long room = static_cast<long long>(INT_MAX) - hero.Gold;
+    const long long room = static_cast<long long>(INT_MAX) - hero.purse.Gold;
     hero.AddGold(static_cast<int>(std::clamp(amount, 0LL, std::max(0LL, room))));
 }
 
@@ -51,9 +51,9 @@ bool Shop::CannotTake(const Dropped& article) {
     if (!hero) return false;
     switch (article.GetItemKind()) {
         case ItemKind::PotionLife:
-            return hero->PotionLife >= PotionsCarried;
+            return hero->purse.PotionLife >= PotionsCarried;
         case ItemKind::PotionMana:
-            return hero->PotionMana >= PotionsCarried;
+            return hero->purse.PotionMana >= PotionsCarried;
         default:
             return false;
     }
@@ -76,13 +76,13 @@ void Shop::Buy(int Num) {
     if (!hero || Num < 0 || Num >= static_cast<int>(stock.size()) || !stock[static_cast<size_t>(Num)]) return;
     Dropped* article = stock[static_cast<size_t>(Num)].get();
     const long long cost = BuyPrice(*article);
-    if (hero->Gold < cost) return;
+    if (hero->purse.Gold < cost) return;
     const int pay = static_cast<int>(cost);
     switch (article->GetItemKind()) {
         case ItemKind::PotionLife:
         case ItemKind::PotionMana: {
             const bool life = article->GetItemKind() == ItemKind::PotionLife;
-            if ((life ? hero->PotionLife : hero->PotionMana) >= PotionsCarried) return;
+            if ((life ? hero->purse.PotionLife : hero->purse.PotionMana) >= PotionsCarried) return;
             hero->RemoveGold(pay);
             life ? hero->AddPotionLife() : hero->AddPotionMana();
             break;
@@ -98,7 +98,7 @@ void Shop::Buy(int Num) {
         case ItemKind::PotionReset: {
             hero->RemoveGold(pay);
             RemoveNow(stock[static_cast<size_t>(Num)]);  // one reset per opening
-            const int spent = std::accumulate(hero->Spells.begin(), hero->Spells.end(), 0);
+            const int spent = std::accumulate(hero->progress.Spells.begin(), hero->progress.Spells.end(), 0);
             hero->ResetSpells();
             hero->AddMagicPoints(spent - 1);
             Unselect();
@@ -149,8 +149,8 @@ void Shop::SellAll() {
 void Shop::Unselect() {
     SelectedObj = -1;
     SelectedInStock = false;
-    if (Article) Article->Hide();
-    if (EquipInfo) EquipInfo->Hide();
+    if (article_) article_->Hide();
+    if (equipInfo_) equipInfo_->Hide();
     if (Selected) Selected->gameObject->SetActive(false);
 }
 

@@ -42,7 +42,7 @@ void GameUI::Update() {
     full_->SetActive(full);
     if (full) ShowTuto(5);
     const PlayerManager& hero = *GlobalVars::Sprite;
-    plus_->SetActive(hero.CaracPoints + hero.MagicPoints > 0);
+    plus_->SetActive(hero.progress.CaracPoints + hero.progress.MagicPoints > 0);
     UpdateEnemyPanel();
     UpdateMiniMap();
     UpdateQuestLine();
@@ -50,18 +50,18 @@ void GameUI::Update() {
 
 void GameUI::UpdateBars() {
     const PlayerManager& hero = *GlobalVars::Sprite;
-    life_->SetValue(hero.Life, hero.MaxLife);
+    life_->SetValue(hero.vitals.Life, hero.vitals.MaxLife);
     // Below a fifth of his life the hero is told to drink.
-    if (hero.MaxLife > 0 && hero.Life * 5 < hero.MaxLife) ShowTuto(6);
-    mana_->SetValue(hero.Mana, hero.MaxMana);
-    experience_->SetValue(static_cast<float>(hero.Experience - hero.StartLevel),
-                          static_cast<float>(hero.NextLevel - hero.StartLevel));
-    lifeValue_->text = Figures::Whole(hero.Life) + " / " + Figures::Whole(hero.MaxLife);
-    lifeTxt_->text = ":" + std::to_string(hero.PotionLife);
-    manaTxt_->text = ":" + std::to_string(hero.PotionMana);
-    lvlTxt_->text = "Level " + std::to_string(hero.Level);
+    if (hero.vitals.MaxLife > 0 && hero.vitals.Life * 5 < hero.vitals.MaxLife) ShowTuto(6);
+    mana_->SetValue(hero.vitals.Mana, hero.vitals.MaxMana);
+    experience_->SetValue(static_cast<float>(hero.progress.Experience - hero.progress.StartLevel),
+                          static_cast<float>(hero.progress.NextLevel - hero.progress.StartLevel));
+    lifeValue_->text = Figures::Whole(hero.vitals.Life) + " / " + Figures::Whole(hero.vitals.MaxLife);
+    lifeTxt_->text = ":" + std::to_string(hero.purse.PotionLife);
+    manaTxt_->text = ":" + std::to_string(hero.purse.PotionMana);
+    lvlTxt_->text = "Level " + std::to_string(hero.stats.Level);
     int minions = 0;
-    for (const auto& s : hero.SkeletList)
+    for (const auto& s : hero.minions.SkeletList)
         if (s) ++minions;
     skeletTxt_->text = minions > 0 ? std::to_string(minions) : std::string();
     minionIcon_->enabled = minions > 0;
@@ -83,7 +83,7 @@ void GameUI::UpdateSkillIcons() {
         if (level == 0)
             c = {1, 1, 1, 0.2f};
         else if ((classe == HeroClass::Warrior && i == 4 && axe) ||
-                 hero.Mana < GetSkillCost(classe, i + 1, level))
+                 hero.vitals.Mana < GetSkillCost(classe, i + 1, level))
             c = {1, 0.5f, 0.5f, 1};
         icon->iconColor = c;
     }
@@ -93,9 +93,9 @@ void GameUI::UpdateAptitudeMenu() {
     Disable(0);
     const PlayerManager* hero = GlobalVars::Sprite;
     if (!hero) return;
-    const int attack = AttackIcon(GlobalVars::Classe, hero->AttackType, hero->FlecheType);
+    const int attack = AttackIcon(GlobalVars::Classe, hero->modes.AttackType, hero->modes.FlecheType);
     if (attack >= 0) Enable(attack, 0);
-    const int aura = AuraIcon(GlobalVars::Classe, hero->AuraType);
+    const int aura = AuraIcon(GlobalVars::Classe, hero->modes.AuraType);
     if (aura >= 0) Enable(aura, 1);
 }
 

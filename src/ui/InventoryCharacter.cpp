@@ -153,31 +153,32 @@ void InventoryMenu::RefreshCharacter() {
     auto attribute = [&](const char* name, int base, int bonus) {
         set(name, std::to_string(base + bonus), bonus >= 1 ? kGreen : kPlain);
     };
-    set("HealthTxt", Rounded(hero->Life) + "/" + Rounded(hero->MaxLife));
-    set("ManaTxt", Rounded(hero->Mana) + "/" + Rounded(hero->MaxMana));
-    set("LevelTxt", GlobalVars::SetText(82, std::to_string(hero->Level)));
-    attribute("StrengthTxt", hero->Strength, inv->GetBonusStr());
-    attribute("DexterityTxt", hero->Dexterity, inv->GetBonusDex());
-    attribute("IntelligenceTxt", hero->Intelligence, inv->GetBonusInt());
-    attribute("VitalityTxt", hero->Vitality, inv->GetBonusVit());
-    set("ExpTxt", std::to_string(hero->Experience) + "/" + std::to_string(hero->NextLevel));
+    set("HealthTxt", Rounded(hero->vitals.Life) + "/" + Rounded(hero->vitals.MaxLife));
+    set("ManaTxt", Rounded(hero->vitals.Mana) + "/" + Rounded(hero->vitals.MaxMana));
+    set("LevelTxt", GlobalVars::SetText(82, std::to_string(hero->stats.Level)));
+    attribute("StrengthTxt", hero->stats.Strength, inv->GetBonusStr());
+    attribute("DexterityTxt", hero->stats.Dexterity, inv->GetBonusDex());
+    attribute("IntelligenceTxt", hero->stats.Intelligence, inv->GetBonusInt());
+    attribute("VitalityTxt", hero->stats.Vitality, inv->GetBonusVit());
+    set("ExpTxt", std::to_string(hero->progress.Experience) + "/" + std::to_string(hero->progress.NextLevel));
     set("DamageTxt", DamageFigure(hero->GetDegatsMin()) + "-" + DamageFigure(hero->GetDegatsMax()),
         inv->GetBonusAtt() > 0 || inv->GetBonusStr() > 0 ? kGreen : kPlain);
     set("DefenseTxt", std::to_string(inv->GetTotalDef()),
         inv->GetBonusDef() > 0 || inv->GetBonusStr() > 0 ? kGreen : kPlain);
-    set("GoldTxt", std::to_string(hero->Gold));
-    const int dodge = std::min(75, inv->GetBonusEsq() + (hero->Dexterity + inv->GetBonusDex()) / 5);
+    set("GoldTxt", std::to_string(hero->purse.Gold));
+    const int dodge = std::min(75, inv->GetBonusEsq() + (hero->stats.Dexterity + inv->GetBonusDex()) / 5);
     set("DodgeTxt", std::to_string(dodge) + "%",
         inv->GetBonusEsq() > 0 || inv->GetBonusDex() > 0 ? kGreen : kPlain);
-    const int c = std::max(1, inv->GetCadence() - inv->GetBonusSpeed() -
-                                  static_cast<int>(std::floor((hero->Dexterity + inv->GetBonusDex()) / 5.0)));
+    const int c =
+        std::max(1, inv->GetCadence() - inv->GetBonusSpeed() -
+                        static_cast<int>(std::floor((hero->stats.Dexterity + inv->GetBonusDex()) / 5.0)));
     std::string speed = c == 1 ? "Max" : std::to_string(26 - c);
     bool speedUp = inv->GetBonusDex() > 0 || inv->GetBonusSpeed() > 0;
     // The Wizard fights with his spells: his figure is the spell speed alone, a plain number (the
     // attack speed beside it behind a backslash read as a fraction).
     if (GlobalVars::Classe == HeroClass::Wizard) {
-        const int s =
-            std::max(1, 15 - static_cast<int>(std::floor((hero->Intelligence + inv->GetBonusInt()) / 5.0)));
+        const int s = std::max(
+            1, 15 - static_cast<int>(std::floor((hero->stats.Intelligence + inv->GetBonusInt()) / 5.0)));
         speed = s == 1 ? "Max" : std::to_string(16 - s);
         speedUp = inv->GetBonusInt() > 0;
     }
@@ -187,9 +188,10 @@ void InventoryMenu::RefreshCharacter() {
     set("PoisonTxt", std::to_string(inv->GetBonusPoison()) + "%");
     set("LightningTxt", std::to_string(inv->GetBonusLightning()) + "%");
     static const int kUp[4] = {61, 62, 63, 64};
-    const int base[4] = {hero->Strength, hero->Dexterity, hero->Intelligence, hero->Vitality};
+    const int base[4] = {hero->stats.Strength, hero->stats.Dexterity, hero->stats.Intelligence,
+                         hero->stats.Vitality};
     for (size_t a = 0; a < 4; ++a)
         if (upTexts_[a]) upTexts_[a]->text = GlobalVars::SetText(kUp[a]) + " : " + std::to_string(base[a]);
-    if (leftPoints_) leftPoints_->text = GlobalVars::SetText(83, std::to_string(hero->CaracPoints));
-    if (levelUp_) levelUp_->SetActive(hero->CaracPoints >= 1);
+    if (leftPoints_) leftPoints_->text = GlobalVars::SetText(83, std::to_string(hero->progress.CaracPoints));
+    if (levelUp_) levelUp_->SetActive(hero->progress.CaracPoints >= 1);
 }

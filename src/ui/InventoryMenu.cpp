@@ -481,7 +481,7 @@ bool InventoryMenu::ManageClick(Vec2 p) {
     }
     if (!skills) {
         // 10. The slots, unless the attribute panel covers them.
-        const bool pointsLeft = GlobalVars::Sprite && GlobalVars::Sprite->CaracPoints > 0;
+        const bool pointsLeft = GlobalVars::Sprite && GlobalVars::Sprite->progress.CaracPoints > 0;
         if (!pointsLeft)
             for (size_t s = 0; s < slots_.size(); ++s)
                 if (SlotArea(static_cast<int>(s)).Contains(p)) return TapSlot(static_cast<int>(s), p);

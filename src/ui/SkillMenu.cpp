@@ -55,8 +55,8 @@ void SkillMenu::setDescCapa(int num) {
     const HeroClass classe = hero ? hero->Classe : GlobalVars::Classe;
     const int index = num - 1;
     const int L = hero ? hero->GetSpells()[static_cast<size_t>(index)] : 0;
-    const int I8 = hero ? hero->Intelligence / 8 : 0;
-    const SkillTree::Slot t = SkillTree::Describe(classe, index, L, I8, hero ? hero->Level : 1);
+    const int I8 = hero ? hero->stats.Intelligence / 8 : 0;
+    const SkillTree::Slot t = SkillTree::Describe(classe, index, L, I8, hero ? hero->stats.Level : 1);
     SkillSlot& s = Slots[static_cast<size_t>((num - 1) % 2)];
     if (!s.Titre) return;
     s.Titre->text = t.title;
@@ -73,8 +73,8 @@ void SkillMenu::setDescCapa(int num) {
 
 void SkillMenu::UpdateButtons() {
     PlayerManager* hero = GlobalVars::Sprite;
-    const int points = hero ? hero->MagicPoints : 0;
-    const int level = hero ? hero->Level : 1;
+    const int points = hero ? hero->progress.MagicPoints : 0;
+    const int level = hero ? hero->stats.Level : 1;
     const bool open = points >= 1 && level >= 4 * SkillTab - 4;
     for (int k = 0; k < 2; ++k) {
         const int index = 2 * SkillTab - 2 + k;
@@ -91,7 +91,7 @@ void SkillMenu::Plus(int slot) {
     PlayerManager* hero = GlobalVars::Sprite;
     if (!hero || slot < 0 || slot > 1) return;
     const int index = 2 * SkillTab - 2 + slot;
-    if (!SkillTree::CanRaise(hero->Classe, index, hero->Level, hero->MagicPoints,
+    if (!SkillTree::CanRaise(hero->Classe, index, hero->stats.Level, hero->progress.MagicPoints,
                              hero->GetSpells()[static_cast<size_t>(index)]))
         return;
     hero->AddSpellPoint(index);

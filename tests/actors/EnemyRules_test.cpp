@@ -10,7 +10,7 @@ TEST(EnemyRules, LevelFollowsTheHeroCappedByTheStage) {
     for (const Case& c : {Case{0, 10, 1}, Case{3, 10, 7}, Case{3, 4, 4}}) {
         ActorWorld w;
         GlobalVars::CurrentStage = c.stage;
-        w.hero->Level = c.hero;
+        w.hero->stats.Level = c.hero;
         EnemyManager* e = w.Enemy("Zombie", {});
         EXPECT_EQ(e->Level, c.level) << c.stage << "/" << c.hero;
         EXPECT_FLOAT_EQ(e->MaxLife, 100.f * static_cast<float>(c.level));
@@ -20,7 +20,7 @@ TEST(EnemyRules, LevelFollowsTheHeroCappedByTheStage) {
 TEST(EnemyRules, LaterCyclesTripleTheEnemies) {
     ActorWorld w;
     GlobalVars::CurrentStage = 20;
-    w.hero->Level = 2;
+    w.hero->stats.Level = 2;
     EnemyManager* e = w.Enemy("Zombie", {});
     EXPECT_FLOAT_EQ(e->MaxLife, 600);
     EXPECT_FLOAT_EQ(e->EnemyStrengh, 18);
@@ -101,7 +101,7 @@ TEST(EnemyRules, BossActsAtEachThresholdInTurn) {
 TEST(EnemyRules, ChampionsAndSpecials) {
     ActorWorld w;
     GlobalVars::CurrentStage = 5;
-    w.hero->Level = 3;
+    w.hero->stats.Level = 3;
     for (int k = 0; k < 30; ++k) {
         EnemyManager* c = w.Enemy("Zombie", {}, true);
         EXPECT_EQ(c->Boss, 1);
@@ -115,7 +115,7 @@ TEST(EnemyRules, ChampionsAndSpecials) {
 TEST(EnemyRules, SavedAndLoadedAsItWas) {
     ActorWorld w;
     GlobalVars::CurrentStage = 6;
-    w.hero->Level = 5;
+    w.hero->stats.Level = 5;
     EnemyManager* a = w.Enemy("Zombie", {1.5f, -0.5f, 0}, true);
     a->SetPath("Enemies/Dungeon/Zombie");
     a->Life = 3;

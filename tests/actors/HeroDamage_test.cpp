@@ -5,16 +5,16 @@
 namespace {
 // A hero who cannot dodge, with plenty of life so every hit shows in full.
 void Prepare(ActorWorld& w, int level) {
-    w.hero->Level = level;
-    w.hero->Dexterity = 0;
-    w.hero->Strength = 0;
-    w.hero->MaxLife = w.hero->Life = 100000;
+    w.hero->stats.Level = level;
+    w.hero->stats.Dexterity = 0;
+    w.hero->stats.Strength = 0;
+    w.hero->vitals.MaxLife = w.hero->vitals.Life = 100000;
 }
 float Taken(ActorWorld& w, float degats, int attackerLevel, const std::string& kind = "") {
     GlobalVars::CurrentStage = attackerLevel;  // no attacker: the stage level counts
-    const float before = w.hero->Life;
+    const float before = w.hero->vitals.Life;
     w.hero->Touched(degats, nullptr, kind);
-    return before - w.hero->Life;
+    return before - w.hero->vitals.Life;
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ TEST(HeroDamage, DefenceReduction) {
     for (const Case& c : cases) {
         ActorWorld w;
         Prepare(w, c.hero);
-        w.hero->Strength = c.strength;
+        w.hero->stats.Strength = c.strength;
         EXPECT_NEAR(Taken(w, 100, c.attacker), 100 * c.expectShare, 1e-3) << c.hero << " vs " << c.attacker;
     }
 }
@@ -41,7 +41,7 @@ TEST(HeroDamage, ResistanceCountsInWholeHundreds) {
     for (auto [resist, share] : {std::pair{0, 1.f}, {50, 1.f}, {99, 1.f}, {100, 0.f}, {150, 0.f}}) {
         ActorWorld w;
         Prepare(w, 1);
-        w.hero->Ice = 1;  // already frozen: no new freeze draw
+        w.hero->afflictions.Ice = 1;  // already frozen: no new freeze draw
         GameObject* o = w.world.Create("Boots", w.inventory->gameObject);
         auto* boots = o->AddComponent<Boots>();
         boots->DefIce = resist;
@@ -53,24 +53,24 @@ TEST(HeroDamage, ResistanceCountsInWholeHundreds) {
 TEST(HeroDamage, ManaShieldPaysAQuarterWhenItCan) {
     ActorWorld w;
     Prepare(w, 1);
-    w.hero->AuraType = 3;
-    w.hero->Mana = 100;
+    w.hero->modes.AuraType = 3;
+    w.hero->vitals.Mana = 100;
     EXPECT_NEAR(Taken(w, 40, 12), 30, 1e-4);
-    EXPECT_NEAR(w.hero->Mana, 90, 1e-4);
-    w.hero->Mana = 9;
+    EXPECT_NEAR(w.hero->vitals.Mana, 90, 1e-4);
+    w.hero->vitals.Mana = 9;
     EXPECT_NEAR(Taken(w, 40, 12), 40, 1e-4);
-    EXPECT_NEAR(w.hero->Mana, 9, 1e-4);
+    EXPECT_NEAR(w.hero->vitals.Mana, 9, 1e-4);
 }
 
 TEST(HeroDamage, DodgeIsCappedAtThreeQuarters) {
     ActorWorld w;
     Prepare(w, 1);
-    w.hero->Dexterity = 400;
+    w.hero->stats.Dexterity = 400;
     int landed = 0;
     const int hits = 4000;
     for (int k = 0; k < hits; ++k) {
         if (Taken(w, 10, 12) > 0) ++landed;
-        w.hero->Effect3 = nullptr;
+        w.hero->effects.Effect3 = nullptr;
     }
     EXPECT_NEAR(static_cast<float>(landed) / hits, 0.25f, 0.03f);
 }
@@ -78,60 +78,60 @@ TEST(HeroDamage, DodgeIsCappedAtThreeQuarters) {
 TEST(HeroDamage, DeathAtZeroLife) {
     ActorWorld w;
     Prepare(w, 1);
-    w.hero->Life = 10;
+    w.hero->vitals.Life = 10;
     Taken(w, 1000, 12);
     EXPECT_TRUE(w.hero->Dead);
-    EXPECT_EQ(w.hero->Life, 0);
+    EXPECT_EQ(w.hero->vitals.Life, 0);
     EXPECT_EQ(GlobalVars::Dead, 1);
     EXPECT_TRUE(w.hero->InPortal);
     // A dead hero takes no more hits.
-    w.hero->Life = 5;
+    w.hero->vitals.Life = 5;
     Taken(w, 1000, 12);
-    EXPECT_EQ(w.hero->Life, 5);
+    EXPECT_EQ(w.hero->vitals.Life, 5);
 }
 
 TEST(HeroDamage, FreezeCountsLevelsAndIceResistance) {
     ActorWorld w;
     Prepare(w, 3);
     w.hero->Freeze(10, 7);
-    EXPECT_EQ(w.hero->Ice, 4 + 24);
-    const float life = w.hero->Life;
+    EXPECT_EQ(w.hero->afflictions.Ice, 4 + 24);
+    const float life = w.hero->vitals.Life;
     w.hero->Freeze(10, 20);  // already frozen: hurt, the count stays
-    EXPECT_EQ(w.hero->Ice, 28);
-    EXPECT_FLOAT_EQ(w.hero->Life, life - 10);
+    EXPECT_EQ(w.hero->afflictions.Ice, 28);
+    EXPECT_FLOAT_EQ(w.hero->vitals.Life, life - 10);
 }
 
 TEST(HeroDamage, Potions) {
     ActorWorld w;
-    w.hero->MaxLife = 300;
-    w.hero->Life = 200;
+    w.hero->vitals.MaxLife = 300;
+    w.hero->vitals.Life = 200;
     w.hero->DrinkLife();
-    EXPECT_FLOAT_EQ(w.hero->Life, 275);
+    EXPECT_FLOAT_EQ(w.hero->vitals.Life, 275);
     w.hero->DrinkLife();
-    EXPECT_FLOAT_EQ(w.hero->Life, 300);  // clamped to the maximum
-    EXPECT_EQ(w.hero->PotionLife, 0);
-    w.hero->PotionMana = 1;
-    w.hero->Mana = w.hero->MaxMana;
+    EXPECT_FLOAT_EQ(w.hero->vitals.Life, 300);  // clamped to the maximum
+    EXPECT_EQ(w.hero->purse.PotionLife, 0);
+    w.hero->purse.PotionMana = 1;
+    w.hero->vitals.Mana = w.hero->vitals.MaxMana;
     w.hero->DrinkMana();  // never drunk at full mana
-    EXPECT_EQ(w.hero->PotionMana, 1);
+    EXPECT_EQ(w.hero->purse.PotionMana, 1);
 }
 
 TEST(HeroDamage, BlowDamageAndLeech) {
     ActorWorld w;
-    w.hero->Strength = 30;
+    w.hero->stats.Strength = 30;
     w.Weapon(ItemKind::Sword, 4, 4);
     EXPECT_FLOAT_EQ(w.hero->CalculDegats(), 4 + 2);
     EXPECT_FLOAT_EQ(w.hero->GetDegatsMin(), 6);
     // Charge (special 7) at skill 1 level 0: +75 % on the physical part.
     EnemyManager* e = w.Enemy("Zombie", {0.2f, 0, 0});
     e->MaxLife = e->Life = 1000;
-    w.hero->Spells = {1, 0, 0, 0, 0, 0, 0, 0};
+    w.hero->progress.Spells = {1, 0, 0, 0, 0, 0, 0, 0};
     w.hero->Strike(7, e);
     EXPECT_FLOAT_EQ(e->Life, 1000 - 6 * 1.75f);
     // Life leech with the leech aura (8 + 2 * s7 percent of the blow).
-    w.hero->AuraType = 5;
-    w.hero->MaxLife = 500;
-    w.hero->Life = 100;
+    w.hero->modes.AuraType = 5;
+    w.hero->vitals.MaxLife = 500;
+    w.hero->vitals.Life = 100;
     w.hero->Strike(0, e);
-    EXPECT_FLOAT_EQ(w.hero->Life, 100 + 6 * 0.08f);
+    EXPECT_FLOAT_EQ(w.hero->vitals.Life, 100 + 6 * 0.08f);
 }

@@ -4,9 +4,9 @@
 
 TEST(Inventory, TotalDefenceCountsStrengthByFives) {
     ActorWorld w;
-    w.hero->Strength = 14;
+    w.hero->stats.Strength = 14;
     EXPECT_EQ(w.inventory->GetTotalDef(), 2);
-    w.hero->Strength = 15;
+    w.hero->stats.Strength = 15;
     EXPECT_EQ(w.inventory->GetTotalDef(), 3);
     auto* armor = w.world.Create("Armor", w.inventory->gameObject)->AddComponent<Armor>();
     armor->Defense = 20;

@@ -17,7 +17,7 @@ TEST(Minions, EveryKindOfBlowTakesItsFullDamageFromSkeletonAndGolem) {
     for (const char* name : {"Skelet", "Golem"})
         for (const char* kind : {"", "Fire", "Ice", "Choc", "Poison"}) {
             ActorWorld w(HeroClass::Necro);
-            w.hero->Spells[0] = w.hero->Spells[4] = 3;
+            w.hero->progress.Spells[0] = w.hero->progress.Spells[4] = 3;
             EnemyManager* attacker = w.Enemy("Zombie", {2, 0, 0});
             attacker->Level = 3;
             SkeletManager* m = Minion(w, name, 300);
@@ -30,7 +30,7 @@ TEST(Minions, EveryKindOfBlowTakesItsFullDamageFromSkeletonAndGolem) {
 
 TEST(Minions, AnEnemyStrikeOnASkeletonTakesItsLifeDownAndALastOneKillsIt) {
     ActorWorld w(HeroClass::Necro);
-    w.hero->Spells[0] = 2;
+    w.hero->progress.Spells[0] = 2;
     SkeletManager* skelet = Minion(w, "Skelet", 25);
     EnemyManager* e = w.Enemy("Zombie", {0.2f, 0, 0});
     e->MagicType.clear();

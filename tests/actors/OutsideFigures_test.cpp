@@ -18,7 +18,7 @@ constexpr int kMin = std::numeric_limits<int>::min();
 TEST(OutsideFigures, AnEnemyLevelFromAFileIsBroughtIntoTheGamesRange) {
     for (int level : {kMax, kMin, 0}) {
         ActorWorld w;
-        w.hero->Level = 20;
+        w.hero->stats.Level = 20;
         EnemyManager* e = w.Enemy("Zombie", {2, 0, 0});
         EnemyDatas d;
         d.Path = "Enemies/Dungeon/Zombie";
@@ -29,31 +29,31 @@ TEST(OutsideFigures, AnEnemyLevelFromAFileIsBroughtIntoTheGamesRange) {
         EXPECT_GE(e->GetLevel(), 1) << level;
         EXPECT_LE(e->GetLevel(), PlayerManager::MaxLevel + 2) << level;
         for (const char* magic : {"Ice", "Poison", ""}) {
-            w.hero->Ice = w.hero->Poison = 0;
+            w.hero->afflictions.Ice = w.hero->afflictions.Poison = 0;
             w.hero->Touched(1, e, magic);
         }
-        e->Freeze(1, w.hero->Level);
+        e->Freeze(1, w.hero->stats.Level);
         e->Dying();
-        EXPECT_GE(w.hero->Experience, 0) << level;
-        EXPECT_GE(w.hero->Poison, 0) << level;
+        EXPECT_GE(w.hero->progress.Experience, 0) << level;
+        EXPECT_GE(w.hero->afflictions.Poison, 0) << level;
     }
 }
 
 TEST(OutsideFigures, GoldAndExperienceStopAtTheIntLimit) {
     ActorWorld w;
-    w.hero->Gold = kMax - 5;
+    w.hero->purse.Gold = kMax - 5;
     w.hero->AddGold(100);
     EXPECT_EQ(w.hero->GetGold(), kMax);
     w.hero->AddGold(100);
     EXPECT_EQ(w.hero->GetGold(), kMax);
 
-    w.hero->Level = PlayerManager::MaxLevel;
-    w.hero->Experience = kMax - 3;
-    w.hero->NextLevel = kMax - 1;
+    w.hero->stats.Level = PlayerManager::MaxLevel;
+    w.hero->progress.Experience = kMax - 3;
+    w.hero->progress.NextLevel = kMax - 1;
     w.hero->AddExp(PlayerManager::MaxLevel + 2, true);  // worth 40: one level up
-    EXPECT_EQ(w.hero->Experience, kMax);
-    EXPECT_EQ(w.hero->NextLevel, kMax);
-    EXPECT_EQ(w.hero->Level, PlayerManager::MaxLevel + 1);
+    EXPECT_EQ(w.hero->progress.Experience, kMax);
+    EXPECT_EQ(w.hero->progress.NextLevel, kMax);
+    EXPECT_EQ(w.hero->stats.Level, PlayerManager::MaxLevel + 1);
     w.hero->AddExp(PlayerManager::MaxLevel + 2, true);
-    EXPECT_EQ(w.hero->Experience, kMax);
+    EXPECT_EQ(w.hero->progress.Experience, kMax);
 }

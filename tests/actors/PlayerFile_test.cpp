@@ -26,22 +26,22 @@ TEST(PlayerFile, SaveThenLoadRestoresTheHero) {
     ActorWorld w;
     GlobalVars::Slot = 1;
     w.hero->StartAtLevel(4);
-    w.hero->Gold = 1234;
-    w.hero->Spells = {2, 1, 0, 3, 0, 0, 0, 1};
-    w.hero->Life = 123.5f;
-    w.hero->FlecheType = 2;
+    w.hero->purse.Gold = 1234;
+    w.hero->progress.Spells = {2, 1, 0, 3, 0, 0, 0, 1};
+    w.hero->vitals.Life = 123.5f;
+    w.hero->modes.FlecheType = 2;
     w.hero->Save();
     ASSERT_TRUE(Files::Exists("1Player.dat"));
 
     ActorWorld fresh;
     GlobalVars::Slot = 1;
     fresh.hero->Load();
-    EXPECT_EQ(fresh.hero->Level, 4);
-    EXPECT_EQ(fresh.hero->Gold, 1234);
-    EXPECT_EQ(fresh.hero->Spells, (std::vector<int>{2, 1, 0, 3, 0, 0, 0, 1}));
-    EXPECT_FLOAT_EQ(fresh.hero->Life, 123.5f);
-    EXPECT_EQ(fresh.hero->FlecheType, 2);
-    EXPECT_EQ(fresh.hero->NextLevel, w.hero->NextLevel);
+    EXPECT_EQ(fresh.hero->stats.Level, 4);
+    EXPECT_EQ(fresh.hero->purse.Gold, 1234);
+    EXPECT_EQ(fresh.hero->progress.Spells, (std::vector<int>{2, 1, 0, 3, 0, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(fresh.hero->vitals.Life, 123.5f);
+    EXPECT_EQ(fresh.hero->modes.FlecheType, 2);
+    EXPECT_EQ(fresh.hero->progress.NextLevel, w.hero->progress.NextLevel);
 }
 
 TEST(PlayerFile, NotANumberLoadsAsFull) {
@@ -53,20 +53,20 @@ TEST(PlayerFile, NotANumberLoadsAsFull) {
     d.Mana = std::nanf("");
     ASSERT_TRUE(Files::WriteAtomic("0Player.dat", d.Write()));
     w.hero->Load();
-    EXPECT_EQ(w.hero->Level, 3);
-    EXPECT_FLOAT_EQ(w.hero->Life, w.hero->MaxLife);
-    EXPECT_FLOAT_EQ(w.hero->Mana, w.hero->MaxMana);
+    EXPECT_EQ(w.hero->stats.Level, 3);
+    EXPECT_FLOAT_EQ(w.hero->vitals.Life, w.hero->vitals.MaxLife);
+    EXPECT_FLOAT_EQ(w.hero->vitals.Mana, w.hero->vitals.MaxMana);
 }
 
 TEST(PlayerFile, MissingFileLeavesTheHeroAndABadOneIsReported) {
     TempDir tmp;
     ActorWorld w;
-    w.hero->Gold = 77;
+    w.hero->purse.Gold = 77;
     w.hero->Load();
-    EXPECT_EQ(w.hero->Gold, 77);
+    EXPECT_EQ(w.hero->purse.Gold, 77);
     ASSERT_TRUE(Files::WriteAtomic("0Player.dat", {1, 2, 3, 4}));
     w.hero->Load();
-    EXPECT_EQ(w.hero->Gold, 77);
+    EXPECT_EQ(w.hero->purse.Gold, 77);
     // Set aside for repair, so the next save finds the name free.
     EXPECT_FALSE(Files::Exists("0Player.dat"));
     EXPECT_EQ(Files::Read("0Player.dat.corrupt"), (Files::Bytes{1, 2, 3, 4}));
@@ -76,7 +76,7 @@ TEST(PlayerFile, MissingFileLeavesTheHeroAndABadOneIsReported) {
 TEST(PlayerFile, NullSkillsLoadAsNoneLearned) {
     TempDir tmp;
     ActorWorld w;
-    w.hero->Spells = {1, 1, 1, 1, 1, 1, 1, 1};
+    w.hero->progress.Spells = {1, 1, 1, 1, 1, 1, 1, 1};
     PlayerDatas d;
     d.Level = 5;
     d.Gold = 300;
@@ -84,9 +84,9 @@ TEST(PlayerFile, NullSkillsLoadAsNoneLearned) {
     d.Spells.reset();
     ASSERT_TRUE(Files::WriteAtomic("0Player.dat", d.Write()));
     w.hero->Load();
-    EXPECT_EQ(w.hero->Gold, 300);
-    EXPECT_EQ(w.hero->Level, 5);
-    EXPECT_EQ(w.hero->Spells, std::vector<int>(8, 0));
+    EXPECT_EQ(w.hero->purse.Gold, 300);
+    EXPECT_EQ(w.hero->stats.Level, 5);
+    EXPECT_EQ(w.hero->progress.Spells, std::vector<int>(8, 0));
     EXPECT_TRUE(Files::Exists("0Player.dat"));
 }
 
@@ -104,11 +104,11 @@ TEST(PlayerFile, FiguresOutOfAnyPlayedRangeAreBroughtIntoRange) {
     d.PotionLife = 4;
     ASSERT_TRUE(Files::WriteAtomic("0Player.dat", d.Write()));
     w.hero->Load();
-    EXPECT_EQ(w.hero->Level, 1);
-    EXPECT_EQ(w.hero->Vitality, 1000000);
-    EXPECT_EQ(w.hero->Intelligence, 1000000);
-    EXPECT_EQ(w.hero->Gold, 0);
-    EXPECT_EQ(w.hero->PotionLife, 4);  // in range: as stored
+    EXPECT_EQ(w.hero->stats.Level, 1);
+    EXPECT_EQ(w.hero->stats.Vitality, 1000000);
+    EXPECT_EQ(w.hero->stats.Intelligence, 1000000);
+    EXPECT_EQ(w.hero->purse.Gold, 0);
+    EXPECT_EQ(w.hero->purse.PotionLife, 4);  // in range: as stored
     w.hero->Update();
-    EXPECT_FLOAT_EQ(w.hero->MaxLife, 1000000.f * 10 + 200);
+    EXPECT_FLOAT_EQ(w.hero->vitals.MaxLife, 1000000.f * 10 + 200);
 }

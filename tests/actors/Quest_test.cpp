@@ -108,16 +108,16 @@ TEST(Quest, RewardsAreAPointOfMagicFivePointsOrTheDarkItem) {
     {
         QuestWorld w;
         w.Finished(1);
-        const int before = w.hero->MagicPoints;
+        const int before = w.hero->progress.MagicPoints;
         EXPECT_TRUE(w.quest->HandOutReward());
-        EXPECT_EQ(w.hero->MagicPoints, before + 1);
+        EXPECT_EQ(w.hero->progress.MagicPoints, before + 1);
     }
     {
         QuestWorld w;
         w.Finished(3);
-        const int before = w.hero->CaracPoints;
+        const int before = w.hero->progress.CaracPoints;
         EXPECT_TRUE(w.quest->HandOutReward());
-        EXPECT_EQ(w.hero->CaracPoints, before + 5) << "an attribute potion is worth five points";
+        EXPECT_EQ(w.hero->progress.CaracPoints, before + 5) << "an attribute potion is worth five points";
         EXPECT_EQ(w.quest->QuestNum, 4);
         EXPECT_EQ(w.quest->QuestState, 0) << "quest 4 offered at once: stage 20 is past its threshold";
     }

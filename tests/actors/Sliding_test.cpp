@@ -64,7 +64,7 @@ TEST(Sliding, HeroStopsWhenTheDestinationIsAWall) {
     for (int k = 0; k < 200; ++k) w.hero->Move();
     EXPECT_EQ(w.hero->Destination, Vec3{});
     EXPECT_EQ(StageGrid::HeroCell(s.stage->boardHolder->Position()).i, 6);
-    EXPECT_EQ(w.hero->Acceleration, 0);
+    EXPECT_EQ(w.hero->GetAcceleration(), 0);
 }
 
 TEST(Sliding, HeroReachesFullSpeedAfterTenFrames) {

@@ -84,11 +84,11 @@ TEST(Bot, SpendsItsPointsWearsTheBetterItemAndEmptiesAFullBag) {
     g.ClearEnemies();
     Inventory& inv = *GlobalVars::Inventory;
     PlayerManager& hero = *GlobalVars::Sprite;
-    ASSERT_GT(hero.CaracPoints, 0);
-    ASSERT_GT(hero.MagicPoints, 0);
-    const int strength = hero.Strength, dexterity = hero.Dexterity, intelligence = hero.Intelligence,
-              vitality = hero.Vitality;
-    const int points = hero.CaracPoints;
+    ASSERT_GT(hero.progress.CaracPoints, 0);
+    ASSERT_GT(hero.progress.MagicPoints, 0);
+    const int strength = hero.stats.Strength, dexterity = hero.stats.Dexterity,
+              intelligence = hero.stats.Intelligence, vitality = hero.stats.Vitality;
+    const int points = hero.progress.CaracPoints;
     // A bow worth more than the one worn, the rest of the bag filled with swords an archer cannot wear.
     Loot::Drop bow{ItemKind::Bow};
     bow.rare = 2;
@@ -112,17 +112,19 @@ TEST(Bot, SpendsItsPointsWearsTheBetterItemAndEmptiesAFullBag) {
     }
     ASSERT_TRUE(opened) << bot.Summary();
     EXPECT_FALSE(inv.IsOpen()) << bot.Summary();
-    EXPECT_EQ(hero.CaracPoints, 0);
+    EXPECT_EQ(hero.progress.CaracPoints, 0);
     // An archer's points go to strength and dexterity above all, none to intelligence.
-    EXPECT_EQ(hero.Intelligence, intelligence);
-    EXPECT_GT(hero.Strength, strength);
-    EXPECT_GT(hero.Dexterity, dexterity);
-    EXPECT_EQ(hero.Strength - strength + hero.Dexterity - dexterity + hero.Vitality - vitality, points)
+    EXPECT_EQ(hero.stats.Intelligence, intelligence);
+    EXPECT_GT(hero.stats.Strength, strength);
+    EXPECT_GT(hero.stats.Dexterity, dexterity);
+    EXPECT_EQ(
+        hero.stats.Strength - strength + hero.stats.Dexterity - dexterity + hero.stats.Vitality - vitality,
+        points)
         << "every point spent once";
     for (int k = 0; k < SkillTree::Skills; ++k)
-        EXPECT_FALSE(SkillTree::CanRaise(hero.Classe, k, hero.Level, hero.MagicPoints,
+        EXPECT_FALSE(SkillTree::CanRaise(hero.Classe, k, hero.stats.Level, hero.progress.MagicPoints,
                                          hero.GetSpells()[static_cast<size_t>(k)]) &&
-                     hero.Level >= 4 * (k / 2))
+                     hero.stats.Level >= 4 * (k / 2))
             << "skill " << k << " could still take a point";
     EXPECT_EQ(inv.GetRight()->GetPrice(), betterPrice);
     EXPECT_FALSE(inv.IsFull());
@@ -132,9 +134,9 @@ TEST(Bot, SellsWhatItCarriesAndBuysPotionsInACamp) {
     GameRun g("Warrior", 0, 3, 8);
     PlayerManager& hero = *GlobalVars::Sprite;
     Inventory& inv = *GlobalVars::Inventory;
-    hero.Gold = 5000;
-    hero.PotionLife = 0;
-    hero.PotionMana = 1;
+    hero.purse.Gold = 5000;
+    hero.purse.PotionLife = 0;
+    hero.purse.PotionMana = 1;
     for (int k = 0; k < 3; ++k) {
         Dropped* bow = Loot::Make(Loot::Drop{ItemKind::Bow}, {});  // no warrior's weapon
         inv.Add(*bow);
@@ -143,19 +145,19 @@ TEST(Bot, SellsWhatItCarriesAndBuysPotionsInACamp) {
     inv.SetFavorite(1);
     Bot::Runner bot(*g.Platform(), {});
     bool shopped = false;
-    for (int i = 0; i < 4000 && !(shopped && !GlobalVars::Shop->IsOpen() && hero.PotionLife > 0); ++i) {
+    for (int i = 0; i < 4000 && !(shopped && !GlobalVars::Shop->IsOpen() && hero.purse.PotionLife > 0); ++i) {
         g.Frames(1);
         bot.AfterFrame();
         shopped = shopped || GlobalVars::Shop->IsOpen();
     }
     ASSERT_TRUE(shopped) << bot.Summary();
     EXPECT_FALSE(GlobalVars::Shop->IsOpen());
-    EXPECT_EQ(hero.PotionLife, 8) << bot.Summary();
-    EXPECT_EQ(hero.PotionMana, 4);
+    EXPECT_EQ(hero.purse.PotionLife, 8) << bot.Summary();
+    EXPECT_EQ(hero.purse.PotionMana, 4);
     int left = 0;
     for (const auto& d : inv.Package) left += d != nullptr;
     EXPECT_EQ(left, 1) << "the favourite is kept, the rest sold";
-    EXPECT_GT(hero.Gold, 0);
+    EXPECT_GT(hero.purse.Gold, 0);
 }
 
 TEST(Bot, GivesUpABossItCannotHurtAndLoadsItsGameAgainBeforeHim) {

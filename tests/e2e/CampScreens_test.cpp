@@ -59,7 +59,7 @@ TEST(CampScreens, TheDescriptionAndTheWornItemStayOnScreenSideBySideAtEveryWidth
         GameRun g("Warrior", 0, 9, 3, width);
         g.ClearEnemies();
         Shop& shop = OpenShop(g, SpriteKind::Blacksmith);
-        for (Button* b : {shop.CloseBtn, shop.SellAllBtn, shop.VideoBtn})
+        for (const Button* b : {shop.CloseBtn(), shop.SellAllBtn(), shop.VideoBtn()})
             EXPECT_TRUE(Inside(b->box.OnScreen())) << width;
         // The hero's sword is always on offer to a warrior who has none; he wears his first sword.
         for (int column : {0, 6}) {
@@ -69,12 +69,12 @@ TEST(CampScreens, TheDescriptionAndTheWornItemStayOnScreenSideBySideAtEveryWidth
             std::swap(shop.Stock()[static_cast<size_t>(j)], shop.Stock()[static_cast<size_t>(column)]);
             j = column;
             g.Frames(1);
-            Tap(g, Centre(shop.StockGrid[static_cast<size_t>(j)]->box.OnScreen()));
-            ASSERT_TRUE(shop.Article->Shown());
-            ASSERT_TRUE(shop.EquipInfo->Shown()) << "the worn sword beside the article";
-            EXPECT_TRUE(Inside(shop.Article->Area)) << width << " column " << column;
-            EXPECT_TRUE(Inside(shop.EquipInfo->Area)) << width << " column " << column;
-            EXPECT_FALSE(Overlap(shop.Article->Area, shop.EquipInfo->Area)) << width << " column " << column;
+            Tap(g, Centre(shop.StockCell(static_cast<size_t>(j))->box.OnScreen()));
+            ASSERT_TRUE(shop.Article()->Shown());
+            ASSERT_TRUE(shop.EquipInfo()->Shown()) << "the worn sword beside the article";
+            EXPECT_TRUE(Inside(shop.Article()->Area)) << width << " column " << column;
+            EXPECT_TRUE(Inside(shop.EquipInfo()->Area)) << width << " column " << column;
+            EXPECT_FALSE(Overlap(shop.Article()->Area, shop.EquipInfo()->Area)) << width << " column " << column;
             Shot(g, "compare-" + std::to_string(width) + "-" + std::to_string(column) + ".png");
         }
     }
@@ -87,31 +87,31 @@ TEST(CampScreens, Screenshots) {
         {
             GameRun g("Wizard", 0, 14, 3, width);
             g.ClearEnemies();
-            g.Hero().Gold = 4000;
+            g.Hero().purse.Gold = 4000;
             Shop& shop = OpenShop(g, SpriteKind::Healer);
             shop.TutoOK = false;
-            shop.TutoShop->gameObject->SetActive(true);
+            shop.TutoShop()->gameObject->SetActive(true);
             g.Frames(2);
             Shot(g, "healer-tuto-" + w + ".png");
-            shop.TutoShop->gameObject->SetActive(false);
+            shop.TutoShop()->gameObject->SetActive(false);
             shop.TutoOK = true;
             Tap(g,
                 Centre(
-                    shop.StockGrid[static_cast<size_t>(Entry(shop, ItemKind::PotionMagic))]->box.OnScreen()));
+                    shop.StockCell(static_cast<size_t>(Entry(shop, ItemKind::PotionMagic)))->box.OnScreen()));
             Shot(g, "healer-" + w + ".png");
             // The video: loaded, then a second into its clip.
             for (int k = 0; k < 80 && !shop.VideoReady; ++k) g.Frames(1);
             g.Frames(2);
-            Tap(g, Centre(shop.VideoBtn->box.OnScreen()));
+            Tap(g, Centre(shop.VideoBtn()->box.OnScreen()));
             g.Frames(40);
             Shot(g, "video-" + w + ".png");
         }
         {
             GameRun g("Warrior", 0, 9, 3, width);
             g.ClearEnemies();
-            g.Hero().Gold = 2500;
+            g.Hero().purse.Gold = 2500;
             Shop& shop = OpenShop(g, SpriteKind::Blacksmith);
-            Tap(g, Centre(shop.StockGrid[2]->box.OnScreen()));
+            Tap(g, Centre(shop.StockCell(2)->box.OnScreen()));
             Shot(g, "blacksmith-" + w + ".png");
         }
         for (const char* lang : {"fr", "en", "ru"}) {

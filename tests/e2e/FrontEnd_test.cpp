@@ -57,9 +57,9 @@ TEST_F(FrontEnd, NewGameThroughTheScreensPauseSaveAndQuitThenLoadGame) {
     };
     auto keep = [] {
         const PlayerManager& h = *GlobalVars::Sprite;
-        return Kept{h.Level,
-                    h.Gold,
-                    h.Strength,
+        return Kept{h.stats.Level,
+                    h.purse.Gold,
+                    h.stats.Strength,
                     GlobalVars::CurrentStage,
                     GlobalVars::Inventory->GetRight() ? GlobalVars::Inventory->GetRight()->GetTitre() : "",
                     GlobalVars::Killed,
@@ -74,9 +74,9 @@ TEST_F(FrontEnd, NewGameThroughTheScreensPauseSaveAndQuitThenLoadGame) {
         EXPECT_TRUE(GlobalVars::Load);
         EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
         EXPECT_EQ(GlobalVars::CurrentStage, kept.stage);
-        EXPECT_EQ(h.Level, kept.level);
-        EXPECT_EQ(h.Gold, kept.gold);
-        EXPECT_EQ(h.Strength, kept.strength);
+        EXPECT_EQ(h.stats.Level, kept.level);
+        EXPECT_EQ(h.purse.Gold, kept.gold);
+        EXPECT_EQ(h.stats.Strength, kept.strength);
         ASSERT_NE(GlobalVars::Inventory->GetRight(), nullptr);
         EXPECT_EQ(GlobalVars::Inventory->GetRight()->GetTitre(), kept.weapon);
         EXPECT_EQ(GlobalVars::Killed, kept.killed);

@@ -20,7 +20,7 @@ TEST(HeroControl, TapOnOpenGroundWalksThere) {
     EXPECT_EQ(g.HeroCell(), target);
     EXPECT_NE(g.Stage().boardHolder->Position(), board);
     EXPECT_EQ(g.Hero().Destination, Vec3{});
-    EXPECT_TRUE(g.Hero().Played.rfind("Stop", 0) == 0) << g.Hero().Played;
+    EXPECT_TRUE(g.Hero().GetPlayed().rfind("Stop", 0) == 0) << g.Hero().GetPlayed();
 }
 
 TEST(HeroControl, AQuickClickBetweenTwoFramesWalksThere) {
@@ -57,7 +57,7 @@ TEST(HeroControl, TapOnAWallCellLeavesHimStanding) {
     EXPECT_EQ(g.Stage().boardHolder->Position(), board);
     EXPECT_EQ(g.Hero().Destination, Vec3{});
     EXPECT_TRUE(g.Walkable(g.HeroCell().i, g.HeroCell().j));
-    EXPECT_TRUE(g.Hero().Played.rfind("Stop", 0) == 0) << g.Hero().Played;
+    EXPECT_TRUE(g.Hero().GetPlayed().rfind("Stop", 0) == 0) << g.Hero().GetPlayed();
 }
 
 TEST(HeroControl, WarriorWalksToATappedEnemyAndKillsIt) {
@@ -77,7 +77,7 @@ TEST(HeroControl, WarriorWalksToATappedEnemyAndKillsIt) {
     EXPECT_NE(g.Stage().boardHolder->Position(), board);  // he walked to it
     EXPECT_LT((enemy->Position()).Length(), 0.6f);
     EXPECT_EQ(GlobalVars::Killed, killed + 1);
-    EXPECT_GT(g.Hero().Experience, 0);
+    EXPECT_GT(g.Hero().progress.Experience, 0);
     EXPECT_FALSE(g.Hero().Dead);
 }
 
@@ -105,9 +105,9 @@ TEST(HeroControl, EnemiesLeftAloneFindAndHurtTheHero) {
     Ref<EnemyManager> e = g.LoneEnemyAt(2);
     ASSERT_TRUE(e);
     e->DistDetect = 3;
-    const float life = g.Hero().Life;
+    const float life = g.Hero().vitals.Life;
     g.Frames(300);
-    EXPECT_LT(g.Hero().Life, life);
+    EXPECT_LT(g.Hero().vitals.Life, life);
     // He fights back on his own once hit.
     EXPECT_TRUE(!e || e->IsDead() || g.Hero().Cible.get() == e.get());
 }
@@ -137,7 +137,7 @@ TEST(HeroControl, DeadHeroIsBackOnTheEntryAndTheDeadStayDead) {
     g.Frames(2);
     EXPECT_FALSE(g.Hero().Dead);
     EXPECT_EQ(g.HeroCell(), (StageGrid::Cell{static_cast<int>(start.x), static_cast<int>(start.y)}));
-    EXPECT_FLOAT_EQ(g.Hero().Life, g.Hero().MaxLife);
+    EXPECT_FLOAT_EQ(g.Hero().vitals.Life, g.Hero().vitals.MaxLife);
     ASSERT_TRUE(ref);
     EXPECT_TRUE(ref->IsDead());
     EXPECT_GE(g.LivingEnemies(), living);

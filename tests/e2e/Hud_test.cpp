@@ -48,10 +48,11 @@ TEST(Hud, TheLifeBarShrinksWhenTheHeroIsHit) {
     const float full = Hud().Life()->FillArea().width;
     EXPECT_FLOAT_EQ(Hud().Life()->Ratio(), 1.f);
     // A blow can be dodged: strike until one lands.
-    for (int k = 0; k < 20 && g.Hero().Life == g.Hero().MaxLife; ++k) g.Hero().Touched(60, nullptr, "");
-    ASSERT_LT(g.Hero().Life, g.Hero().MaxLife);
+    for (int k = 0; k < 20 && g.Hero().vitals.Life == g.Hero().vitals.MaxLife; ++k)
+        g.Hero().Touched(60, nullptr, "");
+    ASSERT_LT(g.Hero().vitals.Life, g.Hero().vitals.MaxLife);
     g.Frames(1);
-    EXPECT_FLOAT_EQ(Hud().Life()->Ratio(), g.Hero().Life / g.Hero().MaxLife);
+    EXPECT_FLOAT_EQ(Hud().Life()->Ratio(), g.Hero().vitals.Life / g.Hero().vitals.MaxLife);
     EXPECT_LT(Hud().Life()->FillArea().width, full);
 }
 
@@ -60,8 +61,9 @@ TEST(Hud, TheLifeFiguresHoldAnyLife) {
     GameRun g("Warrior", 1);
     g.ClearEnemies();
     g.Frames(1);
-    EXPECT_EQ(Hud().LifeFigures(), Figures::Whole(g.Hero().Life) + " / " + Figures::Whole(g.Hero().MaxLife));
-    g.Hero().MaxLife = g.Hero().Life = 1e12f;
+    EXPECT_EQ(Hud().LifeFigures(),
+              Figures::Whole(g.Hero().vitals.Life) + " / " + Figures::Whole(g.Hero().vitals.MaxLife));
+    g.Hero().vitals.MaxLife = g.Hero().vitals.Life = 1e12f;
     g.Frames(1);
     EXPECT_EQ(Hud().LifeFigures(), "999999M / 999999M");
 }
@@ -87,17 +89,17 @@ TEST(Hud, ASkillIsRedExactlyWhenItsCastWouldBeRefused) {
         GameRun g(c.classe, 1);
         g.ClearEnemies();
         PlayerManager& h = g.Hero();
-        h.Spells = {1, 1, 0, 0, 0, 0, 0, 0};
-        h.Spells[static_cast<size_t>(c.skill)] = 1;
-        h.MaxMana = 100;
-        h.Mana = c.mana;
+        h.progress.Spells = {1, 1, 0, 0, 0, 0, 0, 0};
+        h.progress.Spells[static_cast<size_t>(c.skill)] = 1;
+        h.vitals.MaxMana = 100;
+        h.vitals.Mana = c.mana;
         g.Frames(1);
         const Color tint = Hud().Capacity(static_cast<size_t>(c.skill))->iconColor;
         EXPECT_EQ(tint.g < 1, c.red) << c.classe << " skill " << c.skill << " at mana " << c.mana;
         if (*c.spell) {
-            h.Mana = c.mana;
+            h.vitals.Mana = c.mana;
             h.Activate(c.skill);
-            EXPECT_EQ(h.CurrentSpell == c.spell, !c.red) << c.classe << " at mana " << c.mana;
+            EXPECT_EQ(h.modes.CurrentSpell == c.spell, !c.red) << c.classe << " at mana " << c.mana;
         }
     }
 }
@@ -111,7 +113,7 @@ TEST(Hud, ThePotionBubbleShowsBelowAFifthOfLifeAndNotAtIt) {
         GameRun g("Warrior", 1);
         g.ClearEnemies();
         g.Frames(1);
-        g.Hero().Life = g.Hero().MaxLife * c.fraction;
+        g.Hero().vitals.Life = g.Hero().vitals.MaxLife * c.fraction;
         g.Frames(3);
         EXPECT_EQ(Hud().TutoShown(6), c.shown) << c.fraction;
     }
@@ -121,17 +123,17 @@ TEST(Hud, TheLifePotionButtonDrinksAndDismissesThePotionBubble) {
     GameRun g("Warrior", 1);
     g.ClearEnemies();
     g.Frames(1);
-    g.Hero().Life = g.Hero().MaxLife * 0.1f;
+    g.Hero().vitals.Life = g.Hero().vitals.MaxLife * 0.1f;
     g.Frames(2);
     ASSERT_TRUE(Hud().TutoShown(6));
     // The bubble stays while the hero does nothing about it.
     g.Frames(20);
     ASSERT_TRUE(Hud().TutoShown(6));
-    const int potions = g.Hero().PotionLife;
-    const float life = g.Hero().Life;
+    const int potions = g.Hero().purse.PotionLife;
+    const float life = g.Hero().vitals.Life;
     Press(g, Hud().LifeBtn());
-    EXPECT_EQ(g.Hero().PotionLife, potions - 1);
-    EXPECT_GT(g.Hero().Life, life);
+    EXPECT_EQ(g.Hero().purse.PotionLife, potions - 1);
+    EXPECT_GT(g.Hero().vitals.Life, life);
     EXPECT_FALSE(Hud().TutoShown(6));
     EXPECT_TRUE(Hud().TutoState()[6]);
     EXPECT_EQ(Hud().LifeTxt()->text, ":" + std::to_string(potions - 1));
@@ -141,11 +143,11 @@ TEST(Hud, TheManaPotionButtonDrinks) {
     GameRun g("Wizard", 1);
     g.ClearEnemies();
     g.Frames(1);
-    g.Hero().Mana = 1;
-    const int potions = g.Hero().PotionMana;
+    g.Hero().vitals.Mana = 1;
+    const int potions = g.Hero().purse.PotionMana;
     Press(g, Hud().ManaBtn());
-    EXPECT_EQ(g.Hero().PotionMana, potions - 1);
-    EXPECT_GT(g.Hero().Mana, 1.f);
+    EXPECT_EQ(g.Hero().purse.PotionMana, potions - 1);
+    EXPECT_GT(g.Hero().vitals.Mana, 1.f);
     // The hero stays where he stood: the press was the HUD's.
     EXPECT_EQ(g.Hero().Destination.Length(), 0.f);
 }

@@ -112,15 +112,15 @@ TEST(InventoryScreen, ChestLootIsPickedUpEquippedAndSaved) {
     int slotIndex = 0;
     while (kEquipSlots[static_cast<size_t>(slotIndex)] != *slot) ++slotIndex;
     // Two attribute points to spend first: their panel covers the slots until they are spent.
-    g.Hero().CaracPoints = 2;
-    const int strength = g.Hero().Strength;
+    g.Hero().progress.CaracPoints = 2;
+    const int strength = g.Hero().stats.Strength;
     g.Frames(1);
     Tap(g, Centre(menu.PlusArea(0)));
-    EXPECT_EQ(g.Hero().Strength, strength + 1);
+    EXPECT_EQ(g.Hero().stats.Strength, strength + 1);
     EXPECT_EQ(menu.Figure("StrengthTxt"),
               std::to_string(strength + 1 + GlobalVars::Inventory->GetBonusStr()));
     Tap(g, Centre(menu.PlusArea(0)));
-    EXPECT_EQ(g.Hero().CaracPoints, 0);
+    EXPECT_EQ(g.Hero().progress.CaracPoints, 0);
     const std::string defenceBefore = menu.Figure("DefenseTxt");
     const std::string damageBefore = menu.Figure("DamageTxt");
     Tap(g, Centre(menu.CellArea(0)));

@@ -42,12 +42,12 @@ TEST(Minions, FollowToTheNextStageFightLeechDieAndComeBack) {
     EnemyManager* e = r.EnemyAt({0.6f, 0.1f, 0});
     ASSERT_TRUE(e);
     h.Activate(7);
-    ASSERT_EQ(h.AuraType, 5);
-    h.Life = h.MaxLife / 2;
-    const float life = h.Life, enemyLife = e->Life;
-    EXPECT_TRUE(r.RunUntil([&] { return e->Life < enemyLife && h.Life > life; }, 300));
+    ASSERT_EQ(h.modes.AuraType, 5);
+    h.vitals.Life = h.vitals.MaxLife / 2;
+    const float life = h.vitals.Life, enemyLife = e->Life;
+    EXPECT_TRUE(r.RunUntil([&] { return e->Life < enemyLife && h.vitals.Life > life; }, 300));
     // At most the leech of the blows dealt: 8 + 2 × s7 percent of them.
-    EXPECT_LE(h.Life - life, (enemyLife - e->Life) * (8 + 2 * h.GetSpells()[7]) / 100 + 0.01f);
+    EXPECT_LE(h.vitals.Life - life, (enemyLife - e->Life) * (8 + 2 * h.GetSpells()[7]) / 100 + 0.01f);
     for (SkeletManager* m : kept) EXPECT_EQ(m->Cible.get(), e);
 
     // A deadly enemy kills them; their corpses fade and leave the hero's lists.
@@ -58,7 +58,7 @@ TEST(Minions, FollowToTheNextStageFightLeechDieAndComeBack) {
     std::erase_if(r.Cast().EnemyList, [](const Ref<EnemyManager>& x) { return !x; });
 
     // Summoned again.
-    h.Mana = h.MaxMana;
+    h.vitals.Mana = h.vitals.MaxMana;
     h.Activate(0);
     h.Activate(4);
     r.Frames(2);
@@ -68,7 +68,7 @@ TEST(Minions, FollowToTheNextStageFightLeechDieAndComeBack) {
 TEST(Minions, ASkeletonHasItsSkillsLifeAndHitsInItsRange) {
     SkillRun r("Necro", 12);
     PlayerManager& h = r.Hero();
-    h.Spells[0] = 3;
+    h.progress.Spells[0] = 3;
     r.ClearEnemies();
     h.Activate(0);
     r.Frames(2);

@@ -23,14 +23,14 @@ TEST(PickUp, GoldOnStageSevenIsWorthSeventyOneToSeventyNine) {
     ASSERT_TRUE(g.FindOpenCell(1, c));
     const Vec3 at = g.CellWorld(c.i, c.j);
     Ref<Dropped> gold = Drop(g, "Gold", at);
-    const int before = g.Hero().Gold;
+    const int before = g.Hero().purse.Gold;
     g.TapWorld(at);
     g.Frames(60);
     EXPECT_FALSE(gold);
     EXPECT_TRUE(g.Cast().DroppedList.empty());
-    EXPECT_GE(g.Hero().Gold - before, 71);
-    EXPECT_LE(g.Hero().Gold - before, 79);
-    EXPECT_EQ(GlobalVars::TotalGold, g.Hero().Gold);
+    EXPECT_GE(g.Hero().purse.Gold - before, 71);
+    EXPECT_LE(g.Hero().purse.Gold - before, 79);
+    EXPECT_EQ(GlobalVars::TotalGold, g.Hero().purse.Gold);
 }
 
 TEST(PickUp, AFifteenthLifePotionIsTakenButNotKept) {
@@ -39,11 +39,11 @@ TEST(PickUp, AFifteenthLifePotionIsTakenButNotKept) {
     StageGrid::Cell c;
     ASSERT_TRUE(g.FindOpenCell(1, c));
     const Vec3 at = g.CellWorld(c.i, c.j);
-    g.Hero().PotionLife = 15;
+    g.Hero().purse.PotionLife = 15;
     Ref<Dropped> potion = Drop(g, "PotionLife", at);
     EXPECT_EQ(g.Cast().GetCible(at), potion.get());
     g.TapWorld(at);
     g.Frames(60);
     EXPECT_FALSE(potion);
-    EXPECT_EQ(g.Hero().PotionLife, 15);
+    EXPECT_EQ(g.Hero().purse.PotionLife, 15);
 }

@@ -96,12 +96,12 @@ TEST(Projectiles, EnemyArrowFromBeyondReachDoesNoHarmButIsSpent) {
     ASSERT_NE(shooter, nullptr);
     shooter->DistDetect = 0;
     shooter->DistAttack = 0.5f;
-    const float life = g.Hero().Life;
+    const float life = g.Hero().vitals.Life;
     GameObject* o = Resources::Instantiate("Projectiles/Enemies/Arrow", nullptr, {0.6f, 0.2f, 0});
     o->SetParent(g.Stage().boardHolder, true);
     Ref<Arrow> arrow = o->GetComponent<Arrow>();
     arrow->InitEnemy({0, 0.2f, 0}, shooter);
     g.Frames(30);
     EXPECT_FALSE(arrow);
-    EXPECT_FLOAT_EQ(g.Hero().Life, life);
+    EXPECT_FLOAT_EQ(g.Hero().vitals.Life, life);
 }

@@ -53,12 +53,12 @@ TEST_P(SaveFailure, KeepsThePreviousSaveTellsThePlayerAndRecovers) {
     GameRun g("Warrior", 1);
     const fs::path dir = g.Platform().DataDir();
     g.Frames(5);
-    g.Hero().Gold = 100;
+    g.Hero().purse.Gold = 100;
     g.Director().Save();
     const auto before = Snapshot(dir);
     ASSERT_EQ(SavedGold(), 100);
 
-    g.Hero().Gold = 250;
+    g.Hero().purse.Gold = 250;
     c.fail();
     g.Director().Save();
     FilesTesting::FailWrites(0);

@@ -181,25 +181,25 @@ void FillInventory(GameRun& g) {
 
 void SetHero(PlayerManager& h) {
     h.Dead = true;  // a dead hero also keeps the loaded game still for the frame before the new save
-    h.Life = 123.5f;
-    h.Mana = 45.25f;
-    h.AuraType = 2;
-    h.AttackType = 3;
-    h.FlecheType = 4;
-    h.Level = 9;
-    h.Strength = 31;
-    h.Intelligence = 32;
-    h.Dexterity = 33;
-    h.Vitality = 34;
-    h.Experience = 4321;
-    h.NextLevel = 5678;
-    h.StartLevel = 3;
-    h.CaracPoints = 5;
-    h.MagicPoints = 6;
-    h.PotionMana = 7;
-    h.PotionLife = 8;
-    h.Gold = 9876;
-    h.Spells = {1, 2, 3, 4, 5, 6, 7, 8};
+    h.vitals.Life = 123.5f;
+    h.vitals.Mana = 45.25f;
+    h.modes.AuraType = 2;
+    h.modes.AttackType = 3;
+    h.modes.FlecheType = 4;
+    h.stats.Level = 9;
+    h.stats.Strength = 31;
+    h.stats.Intelligence = 32;
+    h.stats.Dexterity = 33;
+    h.stats.Vitality = 34;
+    h.progress.Experience = 4321;
+    h.progress.NextLevel = 5678;
+    h.progress.StartLevel = 3;
+    h.progress.CaracPoints = 5;
+    h.progress.MagicPoints = 6;
+    h.purse.PotionMana = 7;
+    h.purse.PotionLife = 8;
+    h.purse.Gold = 9876;
+    h.progress.Spells = {1, 2, 3, 4, 5, 6, 7, 8};
 }
 
 // Every stored field of an enemy away from what a new one has, then a death.
@@ -289,10 +289,10 @@ TEST_F(SaveRoundTrip, PlayerFile) {
     const auto hero = Decode<PlayerDatas>(first.player);
     EXPECT_EQ(DefaultMembers(hero), Names{});
     const PlayerManager& h = g.Hero();
-    EXPECT_EQ(h.Strength, 31);
-    EXPECT_EQ(h.Experience, 4321);
-    EXPECT_EQ(h.Gold, 9876);
-    EXPECT_EQ(h.Spells, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(h.stats.Strength, 31);
+    EXPECT_EQ(h.progress.Experience, 4321);
+    EXPECT_EQ(h.purse.Gold, 9876);
+    EXPECT_EQ(h.progress.Spells, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(second.player == first.player)
         << testing::PrintToString(DifferentMembers(Decode<PlayerDatas>(second.player), hero));
 }

@@ -135,7 +135,7 @@ TEST(SaveSets, AFolderInPlaceOfOneFileReplacesNoneOfTheSave) {
     GameRun g("Warrior", 1);
     const fs::path dir = g.Platform().DataDir();
     g.Frames(5);
-    g.Hero().Gold = 100;
+    g.Hero().purse.Gold = 100;
     g.Director().Save();
     fs::remove(dir / "0Player.dat");
     fs::create_directory(dir / "0Player.dat");
@@ -143,7 +143,7 @@ TEST(SaveSets, AFolderInPlaceOfOneFileReplacesNoneOfTheSave) {
     const auto before = SaveFiles(dir);
     const std::string storeBefore = Text(dir / "settings.json");
 
-    g.Hero().Gold = 250;
+    g.Hero().purse.Gold = 250;
     GlobalVars::Killed = 42;
     g.Director().Save();
     EXPECT_EQ(SaveFiles(dir), before);

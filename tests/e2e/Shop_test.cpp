@@ -37,10 +37,10 @@ bool Visit(GameRun& g, Ref<GameObject>& seller) {
     if (!TheShop().IsOpen()) return false;
     // The one-time bubble over the screen goes at the first touch on it, for good.
     if (!TheShop().TutoOK) {
-        EXPECT_TRUE(TheShop().TutoShop->gameObject->activeSelf);
-        Tap(g, Centre(TheShop().TutoShop->Frame()));
+        EXPECT_TRUE(TheShop().TutoShop()->gameObject->activeSelf);
+        Tap(g, Centre(TheShop().TutoFrame()));
         EXPECT_TRUE(TheShop().TutoOK);
-        EXPECT_FALSE(TheShop().TutoShop->gameObject->activeSelf);
+        EXPECT_FALSE(TheShop().TutoShop()->gameObject->activeSelf);
     }
     return true;
 }
@@ -59,9 +59,9 @@ int FirstArticle() {
     return -1;
 }
 void BuyEntry(GameRun& g, int j) {
-    Tap(g, Centre(TheShop().StockGrid[static_cast<size_t>(j)]->box.OnScreen()));
-    ASSERT_TRUE(TheShop().Article->Shown());
-    Tap(g, Centre(TheShop().Article->BuyBtn->box.OnScreen()));
+    Tap(g, Centre(TheShop().StockCell(static_cast<size_t>(j))->box.OnScreen()));
+    ASSERT_TRUE(TheShop().Article()->Shown());
+    Tap(g, Centre(TheShop().Article()->BuyBtn->box.OnScreen()));
 }
 int BagCellOf(const Dropped* item) {
     auto& p = TheShop().Package;
@@ -73,7 +73,7 @@ int BagCellOf(const Dropped* item) {
 
 TEST(ShopE2E, BlacksmithBuySellBackAndSellAllKeepsTheFavourite) {
     GameRun g("Warrior", 0, 12, 21);
-    g.Hero().Gold = 100000;
+    g.Hero().purse.Gold = 100000;
     ASSERT_TRUE(Visit(g, g.Stage().Blacksmith));
     EXPECT_EQ(TheShop().Type, SpriteKind::Blacksmith);
     const auto& stock = TheShop().Stock();
@@ -90,18 +90,18 @@ TEST(ShopE2E, BlacksmithBuySellBackAndSellAllKeepsTheFavourite) {
     ASSERT_GE(j, 0);
     Dropped* article = stock[static_cast<size_t>(j)].get();
     const ItemKind kind = article->GetItemKind();
-    const int price = article->Price, before = InBag(kind), gold = g.Hero().Gold;
+    const int price = article->Price, before = InBag(kind), gold = g.Hero().purse.Gold;
     BuyEntry(g, j);
-    EXPECT_EQ(g.Hero().Gold, gold - 10 * price);
+    EXPECT_EQ(g.Hero().purse.Gold, gold - 10 * price);
     EXPECT_EQ(InBag(kind), before + 1);
     EXPECT_FALSE(TheShop().Stock()[static_cast<size_t>(j)]) << "the article left the stock";
 
     // Sold back: a touch selects it, a second one sells it for its price.
     const int cell = BagCellOf(article);
     ASSERT_GE(cell, 0);
-    Tap(g, Centre(TheShop().BagGrid[static_cast<size_t>(cell)]->box.OnScreen()));
-    Tap(g, Centre(TheShop().BagGrid[static_cast<size_t>(cell)]->box.OnScreen()));
-    EXPECT_EQ(g.Hero().Gold, gold - 10 * price + price);
+    Tap(g, Centre(TheShop().BagCell(static_cast<size_t>(cell))->box.OnScreen()));
+    Tap(g, Centre(TheShop().BagCell(static_cast<size_t>(cell))->box.OnScreen()));
+    EXPECT_EQ(g.Hero().purse.Gold, gold - 10 * price + price);
     EXPECT_EQ(InBag(kind), before);
 
     // Two more bought; one marked favourite; sell-all keeps it and sells the rest.
@@ -111,23 +111,23 @@ TEST(ShopE2E, BlacksmithBuySellBackAndSellAllKeepsTheFavourite) {
     for (size_t k = 0; k < TheShop().Package.size(); ++k)
         if (TheShop().Package[k]) keep = static_cast<int>(k);
     ASSERT_GE(keep, 0);
-    Tap(g, Centre(TheShop().BagGrid[static_cast<size_t>(keep)]->box.OnScreen()));
-    Tap(g, Centre(TheShop().Article->Star->box.OnScreen()));
+    Tap(g, Centre(TheShop().BagCell(static_cast<size_t>(keep))->box.OnScreen()));
+    Tap(g, Centre(TheShop().Article()->Star->box.OnScreen()));
     EXPECT_TRUE(GlobalVars::Inventory->Package[static_cast<size_t>(keep)]->Favorite);
-    Tap(g, Centre(TheShop().SellAllBtn->box.OnScreen()));
+    Tap(g, Centre(TheShop().SellAllBtn()->box.OnScreen()));
     int left = 0;
     for (const auto& d : GlobalVars::Inventory->Package) left += d ? 1 : 0;
     EXPECT_EQ(left, 1);
     EXPECT_TRUE(GlobalVars::Inventory->Package[static_cast<size_t>(keep)]);
 
-    Tap(g, Centre(TheShop().CloseBtn->box.OnScreen()));
+    Tap(g, Centre(TheShop().CloseBtn()->box.OnScreen()));
     EXPECT_FALSE(TheShop().IsOpen());
     EXPECT_TRUE(TheShop().Stock().empty()) << "the stock goes with the closing";
 }
 
 TEST(ShopE2E, HealerSellsPotionsAndPoints) {
     GameRun g("Archer", 0, 5, 8);
-    g.Hero().Gold = 12000;
+    g.Hero().purse.Gold = 12000;
     ASSERT_TRUE(Visit(g, g.Stage().Healer));
     EXPECT_EQ(TheShop().Type, SpriteKind::Healer);
     auto find = [&](ItemKind k) {
@@ -139,18 +139,18 @@ TEST(ShopE2E, HealerSellsPotionsAndPoints) {
     const int life = find(ItemKind::PotionLife), magic = find(ItemKind::PotionMagic);
     ASSERT_GE(life, 0);
     ASSERT_GE(magic, 0);
-    const int potions = g.Hero().PotionLife, points = g.Hero().MagicPoints;
+    const int potions = g.Hero().purse.PotionLife, points = g.Hero().progress.MagicPoints;
     BuyEntry(g, life);
-    EXPECT_EQ(g.Hero().PotionLife, potions + 1);
-    EXPECT_EQ(g.Hero().Gold, 12000 - 20);
+    EXPECT_EQ(g.Hero().purse.PotionLife, potions + 1);
+    EXPECT_EQ(g.Hero().purse.Gold, 12000 - 20);
     EXPECT_TRUE(TheShop().Stock()[static_cast<size_t>(life)]) << "potions stay in the stock";
     BuyEntry(g, magic);
-    EXPECT_EQ(g.Hero().MagicPoints, points + 1);
-    EXPECT_EQ(g.Hero().Gold, 12000 - 20 - 10000);
+    EXPECT_EQ(g.Hero().progress.MagicPoints, points + 1);
+    EXPECT_EQ(g.Hero().purse.Gold, 12000 - 20 - 10000);
     // Too poor now for a second magic potion: the sign instead of the button, and no sale.
-    Tap(g, Centre(TheShop().StockGrid[static_cast<size_t>(magic)]->box.OnScreen()));
-    EXPECT_FALSE(TheShop().Article->BuyBtn->gameObject->activeSelf);
-    EXPECT_TRUE(TheShop().Article->Expensive->gameObject->activeSelf);
+    Tap(g, Centre(TheShop().StockCell(static_cast<size_t>(magic))->box.OnScreen()));
+    EXPECT_FALSE(TheShop().Article()->BuyBtn->gameObject->activeSelf);
+    EXPECT_TRUE(TheShop().Article()->Expensive->gameObject->activeSelf);
 }
 
 // The open article's button follows the purse without being selected again: a purchase that leaves
@@ -158,7 +158,7 @@ TEST(ShopE2E, HealerSellsPotionsAndPoints) {
 // shows neither.
 TEST(ShopE2E, TheOpenArticlesButtonFollowsTheGoldAtEveryChange) {
     GameRun g("Archer", 0, 5, 8);
-    g.Hero().Gold = 15000;
+    g.Hero().purse.Gold = 15000;
     ASSERT_TRUE(Visit(g, g.Stage().Healer));
     const auto& stock = TheShop().Stock();
     int magic = -1, life = -1;
@@ -168,83 +168,83 @@ TEST(ShopE2E, TheOpenArticlesButtonFollowsTheGoldAtEveryChange) {
     }
     ASSERT_GE(magic, 0);
     ASSERT_GE(life, 0);
-    ArticleInfo& a = *TheShop().Article;
+    const ArticleInfo& a = *TheShop().Article();
     BuyEntry(g, magic);  // 10,000 of 15,000: the potion stays selected
-    ASSERT_EQ(g.Hero().Gold, 5000);
+    ASSERT_EQ(g.Hero().purse.Gold, 5000);
     ASSERT_TRUE(a.Shown());
     EXPECT_FALSE(a.BuyBtn->gameObject->activeSelf);
     EXPECT_TRUE(a.Expensive->gameObject->activeSelf);
     // Why, in red: the gold.
     const Color plain = ShopArt::TextColor();
-    EXPECT_NE(TheShop().GoldTxt->color, plain);
-    EXPECT_EQ(TheShop().LifeTxt->color, plain);
+    EXPECT_NE(TheShop().GoldTxt()->color, plain);
+    EXPECT_EQ(TheShop().LifeTxt()->color, plain);
 
     for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
     ASSERT_TRUE(TheShop().VideoReady);
     TheShop().HandleUserEarnedReward();
     g.Frames(1);
-    ASSERT_EQ(g.Hero().Gold, 5000 + Shop::VideoGold);
+    ASSERT_EQ(g.Hero().purse.Gold, 5000 + Shop::VideoGold);
     ASSERT_TRUE(a.Shown());
     EXPECT_TRUE(a.BuyBtn->gameObject->activeSelf);
     EXPECT_FALSE(a.Expensive->gameObject->activeSelf);
 
-    g.Hero().PotionLife = 15;
-    Tap(g, Centre(TheShop().StockGrid[static_cast<size_t>(life)]->box.OnScreen()));
+    g.Hero().purse.PotionLife = 15;
+    Tap(g, Centre(TheShop().StockCell(static_cast<size_t>(life))->box.OnScreen()));
     ASSERT_TRUE(a.Shown());
     EXPECT_FALSE(a.BuyBtn->gameObject->activeSelf) << "a full belt takes no potion";
     EXPECT_FALSE(a.Expensive->gameObject->activeSelf) << "the gold is not what stops it";
-    EXPECT_NE(TheShop().LifeTxt->color, plain) << "the life potions' count says why";
-    EXPECT_EQ(TheShop().GoldTxt->color, plain);
-    g.Hero().PotionLife = 14;
+    EXPECT_NE(TheShop().LifeTxt()->color, plain) << "the life potions' count says why";
+    EXPECT_EQ(TheShop().GoldTxt()->color, plain);
+    g.Hero().purse.PotionLife = 14;
     g.Frames(1);
     EXPECT_TRUE(a.BuyBtn->gameObject->activeSelf);
-    EXPECT_EQ(TheShop().LifeTxt->color, plain);
+    EXPECT_EQ(TheShop().LifeTxt()->color, plain);
 }
 
 TEST(ShopE2E, TheVideoPaysOncePerCompletedViewAndNothingWhenItFailsOrIsClosedEarly) {
     GameRun g("Necro", 0, 3, 4);
-    g.Hero().Gold = 0;
+    g.Hero().purse.Gold = 0;
     ASSERT_TRUE(Visit(g, g.Stage().Blacksmith));
     EXPECT_EQ(TheShop().rewardedAd->LastRequest().Extra("npa"), "1") << "no consent: no personalised ads";
     for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
     ASSERT_TRUE(TheShop().VideoReady);
     auto watch = [&] {
         g.Frames(2);  // the button lights up on the shop's next frame
-        ASSERT_TRUE(TheShop().VideoBtn->interactable);
-        Tap(g, Centre(TheShop().VideoBtn->box.OnScreen()));
+        ASSERT_TRUE(TheShop().VideoBtn()->interactable);
+        Tap(g, Centre(TheShop().VideoBtn()->box.OnScreen()));
         EXPECT_TRUE(TheShop().VideoShowing());
         g.Frames(Ads::LocalClipFrames + 5);
     };
     watch();
-    EXPECT_EQ(g.Hero().Gold, Shop::VideoGold);
+    EXPECT_EQ(g.Hero().purse.Gold, Shop::VideoGold);
     EXPECT_FALSE(TheShop().VideoShowing());
     // A new video is asked for after each showing; the next full view pays again, once.
     for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
     ASSERT_TRUE(TheShop().VideoReady);
     watch();
-    EXPECT_EQ(g.Hero().Gold, 2 * Shop::VideoGold);
+    EXPECT_EQ(g.Hero().purse.Gold, 2 * Shop::VideoGold);
     TheShop().HandleUserEarnedReward();
-    EXPECT_EQ(g.Hero().Gold, 2 * Shop::VideoGold) << "a late reward callback pays nothing";
+    EXPECT_EQ(g.Hero().purse.Gold, 2 * Shop::VideoGold) << "a late reward callback pays nothing";
 
     // Closed with its button before the end: nothing.
     for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
     g.Frames(2);
-    Tap(g, Centre(TheShop().VideoBtn->box.OnScreen()));
+    Tap(g, Centre(TheShop().VideoBtn()->box.OnScreen()));
     ASSERT_TRUE(TheShop().VideoShowing());
     g.Frames(20);
     g.TapScreen({static_cast<float>(Screen::Width()) - 70, 70});
     g.Frames(3);
     EXPECT_FALSE(TheShop().VideoShowing());
     g.Frames(Ads::LocalClipFrames);
-    EXPECT_EQ(g.Hero().Gold, 2 * Shop::VideoGold);
+    EXPECT_EQ(g.Hero().purse.Gold, 2 * Shop::VideoGold);
 
     // Closed early by the backend's setting: nothing.
     Settings::SetInt(Ads::LocalCloseAtKey, 60);
     for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
     g.Frames(2);
-    Tap(g, Centre(TheShop().VideoBtn->box.OnScreen()));
+    Tap(g, Centre(TheShop().VideoBtn()->box.OnScreen()));
     g.Frames(Ads::LocalClipFrames + 5);
-    EXPECT_EQ(g.Hero().Gold, 2 * Shop::VideoGold);
+    EXPECT_EQ(g.Hero().purse.Gold, 2 * Shop::VideoGold);
     Settings::DeleteKey(Ads::LocalCloseAtKey);
 
     // No video to load: the button stays greyed and pays nothing.
@@ -253,9 +253,9 @@ TEST(ShopE2E, TheVideoPaysOncePerCompletedViewAndNothingWhenItFailsOrIsClosedEar
     TheShop().CreateAndLoadRewardedAd();
     g.Frames(100);
     EXPECT_FALSE(TheShop().VideoReady);
-    EXPECT_FALSE(TheShop().VideoBtn->interactable);
-    Tap(g, Centre(TheShop().VideoBtn->box.OnScreen()));
+    EXPECT_FALSE(TheShop().VideoBtn()->interactable);
+    Tap(g, Centre(TheShop().VideoBtn()->box.OnScreen()));
     g.Frames(Ads::LocalClipFrames + 5);
-    EXPECT_EQ(g.Hero().Gold, 2 * Shop::VideoGold);
+    EXPECT_EQ(g.Hero().purse.Gold, 2 * Shop::VideoGold);
     Settings::DeleteKey(Ads::LocalFailKey);
 }

@@ -44,7 +44,7 @@ public:
             for (int k = 0; k < 2; ++k) {
                 const size_t index = static_cast<size_t>(2 * tab - 2 + k);
                 Button* plus = page->Slots[static_cast<size_t>(k)].PlusBtn;
-                while (Hero().Spells[index] < levels[index] && plus->Visible()) Tap(plus);
+                while (Hero().progress.Spells[index] < levels[index] && plus->Visible()) Tap(plus);
             }
         }
         page->Close();

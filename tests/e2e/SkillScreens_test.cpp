@@ -46,7 +46,7 @@ TEST(SkillScreens, EachClassWithItsAuraAndASpellInFlight) {
     for (const Case& c : cases) {
         SkillRun r(c.classe, 12);
         PlayerManager& h = r.Hero();
-        h.Spells = {1, 1, 1, 1, 1, 1, 1, 1};
+        h.progress.Spells = {1, 1, 1, 1, 1, 1, 1, 1};
         EnemyManager* e = r.EnemyAt(r.OpenPoint(1.3f));
         ASSERT_TRUE(e) << c.classe;
         if (std::string(c.classe) == "Necro") {
@@ -56,7 +56,7 @@ TEST(SkillScreens, EachClassWithItsAuraAndASpellInFlight) {
         r.Frames(12);
         const auto before = Pixels(r);
         h.Activate(c.aura);
-        ASSERT_TRUE(h.Aura) << c.classe;
+        ASSERT_TRUE(h.effects.Aura) << c.classe;
         h.Activate(c.spell);
         if (c.needsTarget) h.Cible = e;
         // Until something flies, and a little way.
@@ -71,8 +71,8 @@ TEST(SkillScreens, EachClassWithItsAuraAndASpellInFlight) {
 
 TEST(SkillScreens, TheSkillsPageOnEveryTabInThreeLanguages) {
     SkillRun r("Necro", 12);
-    r.Hero().Spells = {2, 1, 5, 1, 1, 0, 0, 0};
-    r.Hero().MagicPoints = 3;
+    r.Hero().progress.Spells = {2, 1, 5, 1, 1, 0, 0, 0};
+    r.Hero().progress.MagicPoints = 3;
     r.page->Open();
     r.Frames(1);
     std::vector<Color> last;
@@ -94,7 +94,7 @@ TEST(SkillScreens, TheSkillsPageOnEveryTabInThreeLanguages) {
 // tab's skills faint, neither after a language change nor after the page is opened again.
 TEST(SkillScreens, TheFirstTabIsBrightAfterALockedTab) {
     SkillRun r("Warrior", 1);
-    r.Hero().Spells = {1, 1, 0, 0, 0, 0, 0, 0};
+    r.Hero().progress.Spells = {1, 1, 0, 0, 0, 0, 0, 0};
     r.page->Open();
     r.Frames(1);
     auto bright = [&] {

@@ -15,20 +15,20 @@ const std::vector<int> kLevels{2, 1, 2, 1, 1, 1, 2, 2};
 
 void Raised(SkillRun& r) {
     r.RaiseOnPage(kLevels);
-    ASSERT_EQ(r.Hero().Spells, kLevels);
-    EXPECT_EQ(r.Hero().MagicPoints, 0);
+    ASSERT_EQ(r.Hero().progress.Spells, kLevels);
+    EXPECT_EQ(r.Hero().progress.MagicPoints, 0);
 }
 
 // The hero attacks `e` from here (or walks to it) until its life drops; returns the mana the
 // attack cost (the largest drop of one frame: the mana comes back a little every frame).
 float AttackUntilHit(SkillRun& r, EnemyManager* e) {
     const float life = e->Life;
-    float mana = r.Hero().Mana, cost = 0;
+    float mana = r.Hero().vitals.Mana, cost = 0;
     r.Hero().Cible = e;
     EXPECT_TRUE(r.RunUntil(
         [&] {
-            cost = std::max(cost, mana - r.Hero().Mana);
-            mana = r.Hero().Mana;
+            cost = std::max(cost, mana - r.Hero().vitals.Mana);
+            mana = r.Hero().vitals.Mana;
             return e->Life < life;
         },
         200));
@@ -46,29 +46,30 @@ float Blow(SkillRun& r, EnemyManager* e, int special = 0) {
 // Toggling a skill on shows its aura; toggling again removes it.
 void AuraToggles(SkillRun& r, int skill, int aura, const char* effect) {
     r.Hero().Activate(skill);
-    EXPECT_EQ(r.Hero().AuraType, aura);
-    ASSERT_TRUE(r.Hero().Aura);
-    EXPECT_EQ(r.Hero().Aura->name, effect);
+    EXPECT_EQ(r.Hero().modes.AuraType, aura);
+    ASSERT_TRUE(r.Hero().effects.Aura);
+    EXPECT_EQ(r.Hero().effects.Aura->name, effect);
 }
 
 void ExpectLeech(SkillRun& r, EnemyManager* e, bool life, int s) {
     PlayerManager& h = r.Hero();
-    h.Life = h.MaxLife / 2;
-    h.Mana = h.MaxMana / 2;
-    const float before = life ? h.Life : h.Mana;
+    h.vitals.Life = h.vitals.MaxLife / 2;
+    h.vitals.Mana = h.vitals.MaxMana / 2;
+    const float before = life ? h.vitals.Life : h.vitals.Mana;
     const float D = Blow(r, e);
     ASSERT_GT(D, 0);
-    EXPECT_NEAR((life ? h.Life : h.Mana) - before, D * static_cast<float>(8 + 2 * s) / 100, 0.01f);
+    EXPECT_NEAR((life ? h.vitals.Life : h.vitals.Mana) - before, D * static_cast<float>(8 + 2 * s) / 100,
+                0.01f);
 }
 
 void ExpectShield(SkillRun& r, int s6) {
     PlayerManager& h = r.Hero();
-    h.Dexterity = 0;  // no dodge
-    h.Life = h.MaxLife;
-    const float life = h.Life, mana = h.Mana;
+    h.stats.Dexterity = 0;  // no dodge
+    h.vitals.Life = h.vitals.MaxLife;
+    const float life = h.vitals.Life, mana = h.vitals.Mana;
     h.Touched(100, nullptr, "");
     const float share = std::min(1.f, 0.05f * static_cast<float>(s6) + 0.25f);
-    const float paid = mana - h.Mana, taken = life - h.Life;
+    const float paid = mana - h.vitals.Mana, taken = life - h.vitals.Life;
     ASSERT_GT(taken, 0);
     EXPECT_NEAR(paid / (paid + taken), share, 0.001f);
 }
@@ -90,15 +91,15 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
 
     // 0: fire blows, paid at each blow.
     h.Activate(0);
-    EXPECT_EQ(h.AttackType, 3);
+    EXPECT_EQ(h.modes.AttackType, 3);
     EXPECT_NEAR(AttackUntilHit(r, e), std::max(5 - 0.2f * s[0], 1.f), 0.05f);
     EXPECT_TRUE(SkillRun::HasEffect(e, "Explosion"));
     h.Activate(0);
-    EXPECT_EQ(h.AttackType, 0);
+    EXPECT_EQ(h.modes.AttackType, 0);
 
     // 1: charge from two cells: the hit is a "Choc" and costs 9.
     h.Activate(1);
-    EXPECT_EQ(h.AttackType, 2);
+    EXPECT_EQ(h.modes.AttackType, 2);
     e->gameObject->SetPosition(r.OpenPoint(1.3f));
     r.Frames(12);
     EXPECT_NEAR(AttackUntilHit(r, e), 9, 0.1f);
@@ -108,15 +109,15 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
     // 2: the mana ball, armed with its blue circle, flies to the enemy by itself.
     e->gameObject->SetPosition(r.OpenPoint(1.3f));
     r.Frames(12);
-    float mana = h.Mana, life = e->Life;
+    float mana = h.vitals.Mana, life = e->Life;
     h.Activate(2);
-    EXPECT_NEAR(mana - h.Mana, std::max(6 - 0.5f * s[2], 3.f), 0.01f);
-    EXPECT_EQ(h.CurrentSpell, "ManaBall");
-    ASSERT_TRUE(h.Effect1);
-    EXPECT_EQ(h.Effect1->name, "BlueMagic-Bottom");
+    EXPECT_NEAR(mana - h.vitals.Mana, std::max(6 - 0.5f * s[2], 3.f), 0.01f);
+    EXPECT_EQ(h.modes.CurrentSpell, "ManaBall");
+    ASSERT_TRUE(h.effects.Effect1);
+    EXPECT_EQ(h.effects.Effect1->name, "BlueMagic-Bottom");
     EXPECT_TRUE(r.RunUntil([&] { return r.CountOnBoard<MagicBall>() > 0; }, 60));
     EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 120));
-    EXPECT_EQ(h.CurrentSpell, "");
+    EXPECT_EQ(h.modes.CurrentSpell, "");
 
     // 3: the damage aura: blows deal 5 × s3 + 20 % more.
     e->gameObject->SetPosition({0.3f, 0.05f, 0});
@@ -125,16 +126,16 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
 
     // 4: zeal: min(s4 + 1, 5) fast blows for 4 mana.
     h.Activate(4);
-    EXPECT_EQ(h.AttackType, 1);
-    mana = h.Mana;
+    EXPECT_EQ(h.modes.AttackType, 1);
+    mana = h.vitals.Mana;
     h.Cible = e;
-    EXPECT_TRUE(r.RunUntil([&] { return h.Fast > 0; }, 60));
-    EXPECT_EQ(h.Fast, std::min(s[4] + 1, 5));
-    EXPECT_NEAR(mana - h.Mana, 4, 0.1f);
-    r.RunUntil([&] { return h.Fast == 0; }, 200);
+    EXPECT_TRUE(r.RunUntil([&] { return h.GetFast() > 0; }, 60));
+    EXPECT_EQ(h.GetFast(), std::min(s[4] + 1, 5));
+    EXPECT_NEAR(mana - h.vitals.Mana, 4, 0.1f);
+    r.RunUntil([&] { return h.GetFast() == 0; }, 200);
     h.Cible = nullptr;
     h.Activate(4);
-    EXPECT_EQ(h.AttackType, 0);
+    EXPECT_EQ(h.modes.AttackType, 0);
 
     // 5: the jump lands where the hero stands and strikes what is nearer than 0.7, not what is
     // farther.
@@ -142,12 +143,12 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
     ASSERT_TRUE(far);
     r.Frames(12);
     const Vec3 board = r.Stage().boardHolder->Position();
-    mana = h.Mana, life = e->Life;
+    mana = h.vitals.Mana, life = e->Life;
     const float farLife = far->Life;
     h.Activate(5);
-    EXPECT_NEAR(mana - h.Mana, 12, 0.01f);
-    ASSERT_TRUE(h.Effect1);
-    EXPECT_EQ(h.Effect1->name, "Earth");
+    EXPECT_NEAR(mana - h.vitals.Mana, 12, 0.01f);
+    ASSERT_TRUE(h.effects.Effect1);
+    EXPECT_EQ(h.effects.Effect1->name, "Earth");
     EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 60));
     EXPECT_FLOAT_EQ(far->Life, farLife);
     EXPECT_FLOAT_EQ(r.Stage().boardHolder->Position().x, board.x);
@@ -162,8 +163,8 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
     AuraToggles(r, 7, 5, "RedBubbles");
     ExpectLeech(r, e, true, s[7]);
     h.Activate(7);
-    EXPECT_EQ(h.AuraType, 0);
-    EXPECT_FALSE(h.Aura);
+    EXPECT_EQ(h.modes.AuraType, 0);
+    EXPECT_FALSE(h.effects.Aura);
 }
 
 TEST(Skills, WizardBallsAuraWaveLightningIceRingHealingAndManaLeech) {
@@ -185,13 +186,13 @@ TEST(Skills, WizardBallsAuraWaveLightningIceRingHealingAndManaLeech) {
                           {3, 6, 6.f * s[3] + 24, "Explosion"}};
     for (const Ball& b : balls) {
         h.Activate(b.skill);
-        EXPECT_EQ(h.AttackType, b.mode);
+        EXPECT_EQ(h.modes.AttackType, b.mode);
         e->Ice = 0;
         EXPECT_NEAR(AttackUntilHit(r, e), b.cost, 0.1f) << b.skill;
         // An ice ball may freeze instead of showing its hit.
         EXPECT_TRUE(SkillRun::HasEffect(e, b.hit) || (b.mode == 5 && e->Ice > 0)) << b.skill;
         h.Activate(b.skill);
-        EXPECT_EQ(h.AttackType, 0);
+        EXPECT_EQ(h.modes.AttackType, 0);
         r.Frames(20);
     }
 
@@ -212,12 +213,12 @@ TEST(Skills, WizardBallsAuraWaveLightningIceRingHealingAndManaLeech) {
     // 4: lightning: armed once whatever the second press, eight bolts, the enemy beside him hit.
     e->gameObject->SetPosition({0.3f, 0.05f, 0});
     r.Frames(20);
-    float mana = h.Mana, life = e->Life;
+    float mana = h.vitals.Mana, life = e->Life;
     h.Activate(4);
     h.Activate(4);
-    EXPECT_NEAR(mana - h.Mana, 6.f * s[4] + 24, 0.01f);
-    ASSERT_TRUE(h.Effect1);
-    EXPECT_EQ(h.Effect1->name, "Lightning-Top");
+    EXPECT_NEAR(mana - h.vitals.Mana, 6.f * s[4] + 24, 0.01f);
+    ASSERT_TRUE(h.effects.Effect1);
+    EXPECT_EQ(h.effects.Effect1->name, "Lightning-Top");
     EXPECT_TRUE(r.RunUntil([&] { return r.CountOnBoard<Lightning>() == 8; }, 60));
     EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 60));
     r.Frames(40);
@@ -227,23 +228,23 @@ TEST(Skills, WizardBallsAuraWaveLightningIceRingHealingAndManaLeech) {
     ASSERT_TRUE(far);
     r.Frames(12);
     e->Ice = far->Ice = 0;
-    mana = h.Mana;
+    mana = h.vitals.Mana;
     h.Activate(5);
-    EXPECT_NEAR(mana - h.Mana, std::max(6 - 0.5f * s[5], 3.f), 0.01f);
+    EXPECT_NEAR(mana - h.vitals.Mana, std::max(6 - 0.5f * s[5], 3.f), 0.01f);
     EXPECT_TRUE(r.RunUntil([&] { return e->Ice > 0; }, 60));
     EXPECT_EQ(far->Ice, 0);
 
     // 6: healing gives back min(5 × s6 + 20, 100) % of the maximum; the Healing glow shows.
     r.Frames(30);
-    h.Life = h.MaxLife * 0.3f;
-    mana = h.Mana;
-    const float before = h.Life;
+    h.vitals.Life = h.vitals.MaxLife * 0.3f;
+    mana = h.vitals.Mana;
+    const float before = h.vitals.Life;
     h.Activate(6);
-    EXPECT_NEAR(mana - h.Mana, std::max(24.f - s[6], 12.f), 0.01f);
-    ASSERT_TRUE(h.Effect1);
-    EXPECT_EQ(h.Effect1->name, "Healing");
-    EXPECT_TRUE(r.RunUntil([&] { return h.Life > before; }, 60));
-    EXPECT_NEAR(h.Life - before, h.MaxLife * std::min(5.f * s[6] + 20, 100.f) / 100, 0.5f);
+    EXPECT_NEAR(mana - h.vitals.Mana, std::max(24.f - s[6], 12.f), 0.01f);
+    ASSERT_TRUE(h.effects.Effect1);
+    EXPECT_EQ(h.effects.Effect1->name, "Healing");
+    EXPECT_TRUE(r.RunUntil([&] { return h.vitals.Life > before; }, 60));
+    EXPECT_NEAR(h.vitals.Life - before, h.vitals.MaxLife * std::min(5.f * s[6] + 20, 100.f) / 100, 0.5f);
 
     // 7: mana leech (its figure follows skill 6 whatever the class).
     AuraToggles(r, 7, 2, "BlueCircle");
@@ -271,27 +272,27 @@ TEST(Skills, ArcherArrowKindsAndAuras) {
                           {4, 5, s[4] + 12.f, 24}};
     for (const Kind& k : kinds) {
         h.Activate(k.skill);
-        EXPECT_EQ(h.FlecheType, k.fleche);
-        const float mana = h.Mana;
+        EXPECT_EQ(h.modes.FlecheType, k.fleche);
+        const float mana = h.vitals.Mana;
         h.Cible = e;
         int most = 0;
         EXPECT_TRUE(r.RunUntil(
             [&] {
                 most = std::max(most, r.CountOnBoard<Arrow>());
-                return h.Mana < mana - 0.5f;
+                return h.vitals.Mana < mana - 0.5f;
             },
             120))
             << k.skill;
         r.Frames(1);
         most = std::max(most, r.CountOnBoard<Arrow>());
         h.Cible = nullptr;
-        EXPECT_NEAR(mana - h.Mana, k.cost, 0.25f) << k.skill;
+        EXPECT_NEAR(mana - h.vitals.Mana, k.cost, 0.25f) << k.skill;
         EXPECT_EQ(most, k.arrows) << k.skill;
         if (k.fleche == 4) {
             EXPECT_EQ(r.CountOnBoard<Arrow>([](Arrow* a) { return a->Special == 4; }), 1);
         }
         h.Activate(k.skill);
-        EXPECT_EQ(h.FlecheType, 0);
+        EXPECT_EQ(h.modes.FlecheType, 0);
         r.Frames(60);
     }
     // Fire arrows burn.
@@ -318,18 +319,18 @@ TEST(Skills, NecromancerSummonsIceAndAuras) {
 
     // 0 with skill 2 at 2: three skeletons, a fourth costs nothing and comes not.
     for (int n = 1; n <= 4; ++n) {
-        const float mana = h.Mana;
+        const float mana = h.vitals.Mana;
         h.Activate(0);
         r.Frames(1);
         EXPECT_EQ(static_cast<int>(h.GetSkeletList().size()), std::min(n, s[2] + 1));
-        EXPECT_NEAR(mana - h.Mana, n <= s[2] + 1 ? 6.f * s[0] + 24 : 0.f, 0.1f) << n;
+        EXPECT_NEAR(mana - h.vitals.Mana, n <= s[2] + 1 ? 6.f * s[0] + 24 : 0.f, 0.1f) << n;
     }
     // Their life follows the skill: EnemyLife × s0.
     EXPECT_FLOAT_EQ(h.GetSkeletList()[0]->MaxLife, 100.f * s[0]);
     // 2 does nothing by itself.
-    const float mana = h.Mana;
+    const float mana = h.vitals.Mana;
     h.Activate(2);
-    EXPECT_FLOAT_EQ(h.Mana, mana);
+    EXPECT_FLOAT_EQ(h.vitals.Mana, mana);
 
     // 4: a second golem dismisses the first.
     h.Activate(4);
@@ -348,7 +349,7 @@ TEST(Skills, NecromancerSummonsIceAndAuras) {
 
     // 3: the minions strike with fire.
     h.Activate(3);
-    EXPECT_EQ(h.AttackType, 3);
+    EXPECT_EQ(h.modes.AttackType, 3);
     e->gameObject->SetPosition({0.8f, 0.1f, 0});
     const float life = e->Life;
     EXPECT_TRUE(r.RunUntil([&] { return e->Life < life && SkillRun::HasEffect(e, "Explosion"); }, 300));
@@ -356,15 +357,15 @@ TEST(Skills, NecromancerSummonsIceAndAuras) {
 
     // 1: ice balls.
     h.Activate(1);
-    EXPECT_EQ(h.AttackType, 5);
+    EXPECT_EQ(h.modes.AttackType, 5);
     h.Activate(1);
 
     // 5: the ice ring, with its frost on the hero while armed.
     e->gameObject->SetPosition({0.3f, 0.05f, 0});
     e->Ice = 0;
-    const float before = h.Mana;
+    const float before = h.vitals.Mana;
     h.Activate(5);
-    EXPECT_NEAR(before - h.Mana, std::max(6 - 0.5f * s[5], 3.f), 0.01f);
+    EXPECT_NEAR(before - h.vitals.Mana, std::max(6 - 0.5f * s[5], 3.f), 0.01f);
     EXPECT_TRUE(r.RunUntil([&] { return e->Ice > 0; }, 60));
 
     AuraToggles(r, 6, 3, "Shield");
@@ -377,30 +378,30 @@ TEST(Skills, NothingHappensForASkillNotLearnedAndAnAxeRefusesZeal) {
     PlayerManager& h = r.Hero();
     // Skill 1 (charge) is not learned: nothing.
     h.Activate(1);
-    EXPECT_EQ(h.AttackType, 0);
-    h.Spells[4] = 1;
+    EXPECT_EQ(h.modes.AttackType, 0);
+    h.progress.Spells[4] = 1;
     h.Activate(4);
-    EXPECT_EQ(h.AttackType, 1);
+    EXPECT_EQ(h.modes.AttackType, 1);
     // Equipping an axe switches zeal off, and it cannot be switched on again.
     GlobalVars::Inventory->GetRight()->SetItemKind(ItemKind::Axe);
     h.EquipmentChanged();
-    EXPECT_EQ(h.AttackType, 0);
+    EXPECT_EQ(h.modes.AttackType, 0);
     h.Activate(4);
-    EXPECT_EQ(h.AttackType, 0);
+    EXPECT_EQ(h.modes.AttackType, 0);
 }
 
 TEST(Skills, ArmingHealingOverLightningCostsBothAndCastsHealing) {
     SkillRun r("Wizard", 12);
     r.ClearEnemies();
     PlayerManager& h = r.Hero();
-    h.Spells[4] = h.Spells[6] = 1;
-    h.Life = h.MaxLife / 2;
-    const float mana = h.Mana, life = h.Life;
+    h.progress.Spells[4] = h.progress.Spells[6] = 1;
+    h.vitals.Life = h.vitals.MaxLife / 2;
+    const float mana = h.vitals.Mana, life = h.vitals.Life;
     h.Activate(4);
     h.Activate(6);
-    EXPECT_NEAR(mana - h.Mana, 6.f + 24 + 23, 0.01f);
-    EXPECT_EQ(h.CurrentSpell, "Healing");
-    EXPECT_TRUE(r.RunUntil([&] { return h.Life > life; }, 60));
+    EXPECT_NEAR(mana - h.vitals.Mana, 6.f + 24 + 23, 0.01f);
+    EXPECT_EQ(h.modes.CurrentSpell, "Healing");
+    EXPECT_TRUE(r.RunUntil([&] { return h.vitals.Life > life; }, 60));
     EXPECT_EQ(r.CountOnBoard<Lightning>(), 0);
 }
 
@@ -408,7 +409,7 @@ TEST(Skills, AManaBallWithNoEnemyFliesAlongX) {
     SkillRun r("Warrior", 12);
     r.ClearEnemies();
     PlayerManager& h = r.Hero();
-    h.Spells[2] = 1;
+    h.progress.Spells[2] = 1;
     h.Activate(2);
     MagicBall* ball = nullptr;
     ASSERT_TRUE(r.RunUntil(

@@ -165,7 +165,7 @@ TEST_P(TextFits, EveryGameScreen) {
         g.Frames(10);
         ASSERT_TRUE(shop.IsOpen()) << at;
         for (auto& f : Faults("shop " + at)) faults.push_back(f);
-        const Rect cell = shop.StockGrid[0]->box.OnScreen();
+        const Rect cell = shop.StockCell(0)->box.OnScreen();
         g.TapScreen({cell.x + cell.width / 2, cell.y + cell.height / 2});
         g.Frames(11);
         g.TapScreen({cell.x + cell.width / 2, cell.y + cell.height / 2});  // past the one-time bubble

@@ -140,13 +140,13 @@ TEST(TouchPlay, AFingerOpensTheInventoryAndTheBackKeyClosesItThenPauses) {
 // A purchase in the camp by finger, SDL's mouse copy of every touch alongside: each tap acts once.
 TEST(TouchPlay, AFingerBuysInTheShopOncePerTapThoughSdlCopiesTheTouchAsAMouse) {
     GameRun g("Warrior", 0, 12, 21);
-    g.Hero().Gold = 100000;
+    g.Hero().purse.Gold = 100000;
     FingerTapWorld(g, g.Stage().Blacksmith->Position());
     for (int k = 0; k < 120 && !TheShop().IsOpen(); ++k) g.Frames(1);
     g.Frames(10);
     ASSERT_TRUE(TheShop().IsOpen());
     if (!TheShop().TutoOK) {
-        FingerTapWithMouseCopy(g, Centre(TheShop().TutoShop->Frame()));
+        FingerTapWithMouseCopy(g, Centre(TheShop().TutoFrame()));
         g.Frames(10);
         ASSERT_TRUE(TheShop().TutoOK);
     }
@@ -157,13 +157,13 @@ TEST(TouchPlay, AFingerBuysInTheShopOncePerTapThoughSdlCopiesTheTouchAsAMouse) {
             j = static_cast<int>(k);
     ASSERT_GE(j, 0);
     const ItemKind kind = stock[static_cast<size_t>(j)]->GetItemKind();
-    const int price = stock[static_cast<size_t>(j)]->Price, before = InBag(kind), gold = g.Hero().Gold;
-    FingerTapWithMouseCopy(g, Centre(TheShop().StockGrid[static_cast<size_t>(j)]->box.OnScreen()));
+    const int price = stock[static_cast<size_t>(j)]->Price, before = InBag(kind), gold = g.Hero().purse.Gold;
+    FingerTapWithMouseCopy(g, Centre(TheShop().StockCell(static_cast<size_t>(j))->box.OnScreen()));
     g.Frames(10);
-    ASSERT_TRUE(TheShop().Article->Shown());
-    FingerTapWithMouseCopy(g, Centre(TheShop().Article->BuyBtn->box.OnScreen()));
+    ASSERT_TRUE(TheShop().Article()->Shown());
+    FingerTapWithMouseCopy(g, Centre(TheShop().Article()->BuyBtn->box.OnScreen()));
     g.Frames(10);
-    EXPECT_EQ(g.Hero().Gold, gold - 10 * price);
+    EXPECT_EQ(g.Hero().purse.Gold, gold - 10 * price);
     EXPECT_EQ(InBag(kind), before + 1);
 }
 

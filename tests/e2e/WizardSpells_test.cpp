@@ -11,7 +11,7 @@
 TEST(WizardSpells, LightningBoltsLeaveEvery45DegreesHitWithLightningAndEnd) {
     SkillRun r("Wizard", 12);
     PlayerManager& h = r.Hero();
-    h.Spells[4] = 5;
+    h.progress.Spells[4] = 5;
     EnemyManager* e = r.EnemyAt({0.45f, 0.f, 0});
     ASSERT_TRUE(e);
     const float life = e->Life;
@@ -35,7 +35,7 @@ TEST(WizardSpells, LightningBoltsLeaveEvery45DegreesHitWithLightningAndEnd) {
     // Lightning damage, with the level-5 bonus (6 × 5 − 24 = 6 %).
     EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 30));
     EXPECT_NE(e->Lightning, 0);
-    const float q = std::floor(static_cast<float>(h.Intelligence) * 0.125f);
+    const float q = std::floor(static_cast<float>(h.stats.Intelligence) * 0.125f);
     EXPECT_NEAR(life - e->Life, h.CalculDegats() * 1.06f + q, 0.01f);
     // No bolt outlives 99 frames (walls may stop them sooner).
     r.Frames(100);
@@ -45,7 +45,7 @@ TEST(WizardSpells, LightningBoltsLeaveEvery45DegreesHitWithLightningAndEnd) {
 TEST(WizardSpells, TheIceRingFreezesWithinReachAndIsNoProjectile) {
     SkillRun r("Wizard", 12);
     PlayerManager& h = r.Hero();
-    h.Spells[5] = 2;
+    h.progress.Spells[5] = 2;
     EnemyManager* near = r.EnemyAt({0.5f, 0.3f, 0});  // 0.58 from the hero
     ASSERT_TRUE(near);
     EnemyManager* far = r.AnotherEnemy(r.OpenPoint(1.3f));
@@ -56,7 +56,7 @@ TEST(WizardSpells, TheIceRingFreezesWithinReachAndIsNoProjectile) {
     ASSERT_TRUE(r.RunUntil([&] { return near->Ice > 0; }, 60));
     EXPECT_EQ(far->Ice, 0);
     // The ring's damage is a uniform draw in [q + s5, q + s5 + 3].
-    const float q = std::floor(static_cast<float>(h.Intelligence) * 0.125f);
+    const float q = std::floor(static_cast<float>(h.stats.Intelligence) * 0.125f);
     EXPECT_GE(life - near->Life, q + 2 - 0.01f);
     EXPECT_LE(life - near->Life, q + 5 + 0.01f);
     // The frost on the board is an effect: nothing of it flies.
