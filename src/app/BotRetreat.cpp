@@ -103,9 +103,10 @@ bool Retreating() {
 void Retreat(std::vector<Target>& out) {
     Follow();
     const bool inGame = Scenes::ActiveName() == "Game" && GlobalVars::Board &&
-                        GlobalVars::Board->boardHolder && GlobalVars::Sprite && GlobalVars::GameUI &&
-                        GlobalVars::PauseMenu;
-    if (!inGame) return;
+                        GlobalVars::Board->boardHolder && GlobalVars::Sprite;
+    const GameUI* hud = Hud();
+    PauseMenu* found = PauseScreen();
+    if (!inGame || !hud || !found) return;
     if (!fight.retreating) {
         if (!GiveUp()) return;
         fight.retreating = true;
@@ -114,12 +115,12 @@ void Retreat(std::vector<Target>& out) {
             "main menu\n",
             GlobalVars::CurrentStage, fight.fought, 100.f * fight.lowest);
     }
-    PauseMenu& pause = *GlobalVars::PauseMenu;
+    PauseMenu& pause = *found;
     if (pause.IsOpen()) {
         if (!pause.Leaving()) AddButton(out, pause.MainMenuBtn, 1);
         return;
     }
-    if (!PanelManager::TopFullScreen()) AddButton(out, GlobalVars::GameUI->PauseBtn(), 2);
+    if (!PanelManager::TopFullScreen()) AddButton(out, hud->PauseBtn(), 2);
 }
 
 void ContinueGame(std::vector<Target>& out) {

@@ -64,7 +64,7 @@ void Follow() {
 
 bool InGame() {
     return Scenes::ActiveName() == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder &&
-           GlobalVars::Sprite && GlobalVars::Inventory && GlobalVars::GameUI;
+           GlobalVars::Sprite && GlobalVars::Inventory && Hud();
 }
 
 InventoryMenu* Screen() {
@@ -159,11 +159,12 @@ void OpenInventory(std::vector<Target>& out) {
     Follow();
     if (!InGame() || GlobalVars::IsPaused() || Time::FrameCount() < watch.restUntil) return;
     const PlayerManager& hero = *GlobalVars::Sprite;
-    const GameUI& hud = *GlobalVars::GameUI;
-    if (hero.IsDead() || PanelManager::TopFullScreen() || hud.NextLevelOpen() || hud.ChooseLevelOpen())
+    const GameUI* hud = Hud();
+    if (!hud || hero.IsDead() || PanelManager::TopFullScreen() || hud->NextLevelOpen() ||
+        hud->ChooseLevelOpen())
         return;
     if (!HasChore(hero, *GlobalVars::Inventory)) return;
-    AddButton(out, hud.InventoryBtn());
+    AddButton(out, hud->InventoryBtn());
     if (!out.empty()) watch.fruitless = 0;
 }
 
@@ -232,9 +233,10 @@ void SkillIcons(std::vector<Target>& out) {
     const PlayerManager& hero = *GlobalVars::Sprite;
     if (hero.IsDead() || !hero.GetCible() || PanelManager::TopFullScreen()) return;
     const auto spells = hero.GetSpells();
-    const GameUI& hud = *GlobalVars::GameUI;
+    const GameUI* hud = Hud();
+    if (!hud) return;
     for (int k = 0; k < GameUI::kSkills; ++k)
-        if (const IconCell* icon = hud.Capacity(static_cast<size_t>(k));
+        if (const IconCell* icon = hud->Capacity(static_cast<size_t>(k));
             icon && icon->Visible() && spells[static_cast<size_t>(k)] > 0)
             Add(out, icon->Area(), 500 + static_cast<uintptr_t>(k));
     if (!out.empty()) watch.lastSkill = Time::FrameCount();

@@ -52,7 +52,7 @@ void Follow() {
 
 bool InCamp() {
     return Scenes::ActiveName() == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder &&
-           GlobalVars::Sprite && GlobalVars::Inventory && GlobalVars::Shop && GlobalVars::GameUI &&
+           GlobalVars::Sprite && GlobalVars::Inventory && ShopScreen() && Hud() &&
            StageKind::IsCampType(GlobalVars::Board->Type);
 }
 
@@ -95,8 +95,8 @@ void VisitShop(std::vector<Target>& out) {
     Follow();
     if (!InCamp() || GlobalVars::IsPaused() || PanelManager::TopFullScreen()) return;
     const PlayerManager& hero = *GlobalVars::Sprite;
-    const GameUI& hud = *GlobalVars::GameUI;
-    if (hero.IsDead() || hud.NextLevelOpen() || hud.ChooseLevelOpen()) return;
+    const GameUI* hud = Hud();
+    if (!hud || hero.IsDead() || hud->NextLevelOpen() || hud->ChooseLevelOpen()) return;
     const int now = Time::FrameCount();
     if (visit.walkingTo != SpriteKind::None && now - visit.since > kWalkFrames) {
         Done(visit.walkingTo) = true;
@@ -122,8 +122,8 @@ void VisitShop(std::vector<Target>& out) {
 
 void ShopChore(std::vector<Target>& out) {
     Follow();
-    Shop* shop = GlobalVars::Shop;
-    if (!InCamp() || !shop->IsOpen() || shop->VideoShowing()) return;
+    Shop* shop = ShopScreen();
+    if (!InCamp() || !shop || !shop->IsOpen() || shop->VideoShowing()) return;
     PlayerManager& hero = *GlobalVars::Sprite;
     Done(shop->Type) = true;
     visit.walkingTo = SpriteKind::None;

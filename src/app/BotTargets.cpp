@@ -17,6 +17,7 @@
 #include "platform/Scenes.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
+#include "shop/Shop.h"
 #include "ui/Button.h"
 #include "ui/DestinationPanel.h"
 #include "ui/EndMenu.h"
@@ -45,7 +46,7 @@ constexpr float kEdge = 24;
 
 bool InGame() {
     return Scenes::ActiveName() == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder &&
-           GlobalVars::Sprite && GlobalVars::Actors && GlobalVars::GameUI;
+           GlobalVars::Sprite && GlobalVars::Actors && Hud();
 }
 
 // On the screen and not under a piece of the HUD that would take the tap for itself.
@@ -53,8 +54,9 @@ bool Free(Vec2 s) {
     if (s.x < kEdge || s.y < kEdge || s.x > static_cast<float>(Screen::Width()) - kEdge ||
         s.y > static_cast<float>(Screen::Height()) - kEdge)
         return false;
-    const GameUI& hud = *GlobalVars::GameUI;
-    for (const Rect& r : {hud.GetBtnBounds(), hud.GetAptBounds(), hud.PauseBtn()->HitArea()})
+    const GameUI* hud = Hud();
+    if (!hud) return false;
+    for (const Rect& r : {hud->GetBtnBounds(), hud->GetAptBounds(), hud->PauseBtn()->HitArea()})
         if (r.Contains(s)) return false;
     return true;
 }
@@ -106,9 +108,9 @@ void EndSceneContinue(std::vector<Target>& out) {
 }
 
 void PauseResume(std::vector<Target>& out) {
-    if (InGame() && GlobalVars::PauseMenu && GlobalVars::PauseMenu->IsOpen() &&
-        !GlobalVars::PauseMenu->Leaving() && !Retreating())
-        AddButton(out, GlobalVars::PauseMenu->ResumeBtn);
+    const PauseMenu* pause = PauseScreen();
+    if (InGame() && pause && pause->IsOpen() && !pause->Leaving() && !Retreating())
+        AddButton(out, pause->ResumeBtn);
 }
 
 // The soldier's screen, opened by walking into him: an offered quest is declined (the bot keeps off
@@ -123,14 +125,15 @@ void QuestScreen(std::vector<Target>& out) {
 }
 
 void NextStageYes(std::vector<Target>& out) {
-    if (InGame() && GlobalVars::GameUI->NextLevelOpen())
-        AddButton(out, GlobalVars::GameUI->NextStage().YesBtn());
+    const GameUI* hud = Hud();
+    if (InGame() && hud && hud->NextLevelOpen()) AddButton(out, hud->NextStage().YesBtn());
 }
 
 // The red portal's question: on to the highest stage reached when offered, else close it.
 void Destination(std::vector<Target>& out) {
-    if (!InGame() || !GlobalVars::GameUI->ChooseLevelOpen()) return;
-    const GameUI& hud = *GlobalVars::GameUI;
+    const GameUI* found = Hud();
+    if (!InGame() || !found || !found->ChooseLevelOpen()) return;
+    const GameUI& hud = *found;
     AddButton(out, hud.DestinationChoice().ChoiceBtn(Destinations::Current));
     if (out.empty()) AddButton(out, hud.DestinationChoice().CloseBtn());
 }
@@ -139,14 +142,16 @@ void LifePotion(std::vector<Target>& out) {
     if (!InGame()) return;
     const PlayerManager& hero = *GlobalVars::Sprite;
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionLife() <= 0) return;
-    if (hero.GetLife() < kLowLife * hero.vitals.MaxLife) AddButton(out, GlobalVars::GameUI->LifeBtn());
+    if (const GameUI* hud = Hud(); hud && hero.GetLife() < kLowLife * hero.vitals.MaxLife)
+        AddButton(out, hud->LifeBtn());
 }
 
 void ManaPotion(std::vector<Target>& out) {
     if (!InGame()) return;
     const PlayerManager& hero = *GlobalVars::Sprite;
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionMana() <= 0) return;
-    if (hero.GetMana() < kLowMana * hero.vitals.MaxMana) AddButton(out, GlobalVars::GameUI->ManaBtn());
+    if (const GameUI* hud = Hud(); hud && hero.GetMana() < kLowMana * hero.vitals.MaxMana)
+        AddButton(out, hud->ManaBtn());
 }
 
 // --- The world ---
@@ -332,6 +337,18 @@ std::string DescribeWay() {
 
 std::span<const Kind> Kinds() {
     return kKinds;
+}
+
+const GameUI* Hud() {
+    return PanelManager::FindAs<GameUI>(PanelRole::Hud);
+}
+
+PauseMenu* PauseScreen() {
+    return PanelManager::FindAs<PauseMenu>(PanelRole::Pause);
+}
+
+Shop* ShopScreen() {
+    return PanelManager::FindAs<Shop>(PanelRole::Shop);
 }
 
 }  // namespace Bot

@@ -11,6 +11,9 @@
 #include "world/StageGrid.h"
 
 class Button;
+class GameUI;
+class PauseMenu;
+class Shop;
 class Sprite;
 
 namespace Bot {
@@ -44,6 +47,11 @@ Vec2 Centre(Rect r);
 void AddButton(std::vector<Target>& out, const Button* b, uintptr_t id = 0);
 // Where the middle of a board cell is in the world.
 Vec3 CellWorld(StageGrid::Cell c);
+
+// The scene's screens, from the panel frame's registry (none outside the game scene).
+const GameUI* Hud();
+PauseMenu* PauseScreen();
+Shop* ShopScreen();
 
 // Where the hero stands and how the way to the exit looks, for the report of a hang.
 std::string DescribeWay();

@@ -47,10 +47,7 @@ void GlobalVars::ClearSceneReferences() {
     Actors = nullptr;
     Sounds = nullptr;
     Inventory = nullptr;
-    Shop = nullptr;
     Quest = nullptr;
-    PauseMenu = nullptr;
-    GameUI = nullptr;
 }
 
 void GlobalVars::ResetSlotCounters() {

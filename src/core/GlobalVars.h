@@ -16,10 +16,7 @@ class Board;
 class StageActors;
 struct GameSounds;
 class Inventory;
-class Shop;
 class Quest;
-class PauseMenu;
-class GameUI;
 
 class GlobalVars {
 public:
@@ -41,10 +38,7 @@ public:
     static inline StageActors* Actors = nullptr;
     static inline GameSounds* Sounds = nullptr;
     static inline class Inventory* Inventory = nullptr;
-    static inline class Shop* Shop = nullptr;
     static inline class Quest* Quest = nullptr;
-    static inline class PauseMenu* PauseMenu = nullptr;
-    static inline class GameUI* GameUI = nullptr;
 
     // 10 while a full-screen panel is open, 1 to 9 for the frames after it closed, 0 while the game runs.
     static inline int Pause = 0;

@@ -17,6 +17,7 @@
 #include "shop/Shop.h"
 #include "ui/Fading.h"
 #include "ui/GameUI.h"
+#include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "ui/SceneFade.h"
 #include "world/QuestDatas.h"
@@ -77,23 +78,36 @@ void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
     for (size_t i = 0; i < state.size(); ++i) state[i] = i < tutos.size() && tutos[i];
 }
 
+GameUI* StageManager::Hud() {
+    return PanelManager::FindAs<GameUI>(PanelRole::Hud);
+}
+
+PauseMenu* StageManager::PauseScreen() {
+    return PanelManager::FindAs<PauseMenu>(PanelRole::Pause);
+}
+
+Shop* StageManager::ShopScreen() {
+    return PanelManager::FindAs<Shop>(PanelRole::Shop);
+}
+
 std::vector<bool> StageManager::GuiTutos() const {
-    if (!GlobalVars::GameUI) return {};
-    return GlobalVars::GameUI->TutoState();
+    const GameUI* hud = Hud();
+    return hud ? hud->TutoState() : std::vector<bool>{};
 }
 
 void StageManager::SetGuiTutos(const std::vector<bool>& tutos) {
-    if (GlobalVars::GameUI) GlobalVars::GameUI->SetTutoState(tutos);
+    if (GameUI* hud = Hud()) hud->SetTutoState(tutos);
 }
 
 bool StageManager::ShopTutoDone() const {
     // Dismissed once is dismissed for good: by the shop's bubble or by the stage file read.
-    return TutoShopDone || (GlobalVars::Shop && GlobalVars::Shop->TutoOK);
+    const Shop* shop = ShopScreen();
+    return TutoShopDone || (shop && shop->TutoOK);
 }
 
 void StageManager::SetShopTutoDone(bool done) {
     TutoShopDone = done;
-    if (GlobalVars::Shop) GlobalVars::Shop->TutoOK = done;
+    if (Shop* shop = ShopScreen()) shop->TutoOK = done;
 }
 
 void StageManager::QuestInit() {
@@ -141,12 +155,14 @@ Vec2 StageManager::QuestPosition() const {
 }
 
 bool StageManager::PauseMenuOpen() const {
-    return GlobalVars::PauseMenu && GlobalVars::PauseMenu->IsOpen();
+    const PauseMenu* pause = PauseScreen();
+    return pause && pause->IsOpen();
 }
 
 void StageManager::OpenPauseMenu() {
     // After the quit button the game has saved and is ending: nothing more to show.
-    if (GlobalVars::PauseMenu && !GlobalVars::PauseMenu->Quitting()) GlobalVars::PauseMenu->Open();
+    PauseMenu* pause = PauseScreen();
+    if (pause && !pause->Quitting()) pause->Open();
 }
 
 float StageManager::BeginFadeOut() {

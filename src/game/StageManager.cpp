@@ -18,6 +18,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "world/Depth.h"
 #include "world/StageKind.h"
@@ -135,8 +136,9 @@ void StageManager::OnApplicationQuit() {
     // played since the last save would be lost, so save now. The pause screen is opened first, so a
     // quit that the system does not carry out comes back to the game paused.
     // The pause screen's Quit saved just before it asked the app to end.
-    if (GlobalVars::PauseMenu && GlobalVars::PauseMenu->Quitting()) return;
-    if (GlobalVars::PauseMenu && !PauseMenuOpen()) OpenPauseMenu();
+    const PauseMenu* pause = PauseScreen();
+    if (pause && pause->Quitting()) return;
+    if (pause && !PauseMenuOpen()) OpenPauseMenu();
     Save();
 }
 
@@ -144,6 +146,6 @@ void StageManager::OnApplicationPause(bool paused) {
     if (!paused) return;
     // A phone may freeze or kill the app at any moment once it is in the background: what was played
     // since the last save would be lost, so save now, whatever screen is up, and come back paused.
-    if (GlobalVars::PauseMenu && !PauseMenuOpen()) OpenPauseMenu();
+    if (PauseScreen() && !PauseMenuOpen()) OpenPauseMenu();
     Save();
 }

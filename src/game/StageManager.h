@@ -27,6 +27,9 @@
 #include "world/StageDirector.h"
 
 class GameObject;
+class GameUI;
+class PauseMenu;
+class Shop;
 struct StageDatas;
 
 class StageManager : public Behaviour, public StageDirector {
@@ -143,5 +146,10 @@ private:
     Vec2 QuestPosition() const;
     bool PauseMenuOpen() const;
     void OpenPauseMenu();
+    // The scene's screens the director works with, from the panel frame's registry (none in a scene
+    // without them).
+    static GameUI* Hud();
+    static PauseMenu* PauseScreen();
+    static Shop* ShopScreen();
     void BeginFade(int direction);
 };

@@ -80,6 +80,6 @@ void StageManager::TownAction(SpriteKind actor) {
         if (Panel* screen = PanelManager::Find(PanelRole::Quest)) screen->Open();
         return;
     }
-    if (GlobalVars::Shop && (actor == SpriteKind::Blacksmith || actor == SpriteKind::Healer))
-        GlobalVars::Shop->Open(actor);
+    Shop* shop = ShopScreen();
+    if (shop && (actor == SpriteKind::Blacksmith || actor == SpriteKind::Healer)) shop->Open(actor);
 }

@@ -45,7 +45,6 @@ Shop::~Shop() = default;
 
 void Shop::Awake() {
     Panel::Awake();
-    GlobalVars::Shop = this;
     // The stock and the bag's copy are items with pictures of their own: far from the camera.
     GameObject* h = World::Current().Create("ShopItems");
     h->localPosition = {1000, 1000, 0};
@@ -57,7 +56,6 @@ void Shop::Awake() {
 }
 
 void Shop::OnDestroy() {
-    if (GlobalVars::Shop == this) GlobalVars::Shop = nullptr;
     rewardedAd.reset();
     retired_.reset();
     if (GameObject* h = holder_.get()) World::Current().DestroyImmediate(h);
@@ -122,7 +120,7 @@ void Shop::UpdateTexts() {
     videoBtn_->label = GlobalVars::SetText(233);
     tutoShop_->title = GlobalVars::SetText(310);
     tutoShop_->body = Trimmed(GlobalVars::SetText(322)) + "\n" + Trimmed(GlobalVars::SetText(323)) + "\n" +
-                     Trimmed(GlobalVars::SetText(324));
+                      Trimmed(GlobalVars::SetText(324));
     for (auto* list : {&Package, &BlacksmithLst, &HealerLst})
         for (auto& d : *list)
             if (d) d->UpdateTexts();

@@ -18,6 +18,7 @@
 #include "ui/IconCell.h"
 #include "ui/MiniMapView.h"
 #include "ui/NextStagePanel.h"
+#include "ui/PanelManager.h"
 #include "ui/TextBox.h"
 #include "ui/UiArt.h"
 #include "ui/UiImage.h"
@@ -45,7 +46,6 @@ GameUI::GameUI() {
 
 void GameUI::Awake() {
     Panel::Awake();
-    GlobalVars::GameUI = this;
     Build();
     InstallHooks();
     Layout();
@@ -54,8 +54,8 @@ void GameUI::Awake() {
 
 void GameUI::OnDestroy() {
     Panel::OnDestroy();
-    if (GlobalVars::GameUI != this) return;
-    GlobalVars::GameUI = nullptr;
+    // A HUD still registered is a newer scene's, whose hooks stay.
+    if (PanelManager::Find(PanelRole::Hud)) return;
     HudLink::Uninstall();
 }
 

@@ -19,8 +19,7 @@
 #include "platform/Component.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
-
-class Panel;
+#include "ui/Panel.h"
 
 class PanelManager : public Behaviour {
 public:
@@ -38,6 +37,12 @@ public:
     // Live panels, highest priority first (registration order among equals).
     static std::vector<Panel*> Panels();
     static Panel* Find(std::string_view role);
+    // The registered panel of a role as the screen it is (the HUD, the pause screen, the shop), or
+    // none: how the director, the bot and the tests reach a scene's screens.
+    template <class T>
+    static T* FindAs(std::string_view role) {
+        return dynamic_cast<T*>(Find(role));
+    }
     // The open full-screen panel of highest priority, or none.
     static Panel* TopFullScreen();
     // Every registered panel writes its texts again (after GlobalVars::Language changed).

@@ -27,7 +27,6 @@ PauseMenu::PauseMenu() {
 
 void PauseMenu::Awake() {
     Panel::Awake();
-    GlobalVars::PauseMenu = this;
     Build();
     // The language chosen here last time, even when the game started without the title screen.
     // Screens that were set up before this one are written again in it.
@@ -39,7 +38,6 @@ void PauseMenu::Awake() {
 }
 
 void PauseMenu::OnDestroy() {
-    if (GlobalVars::PauseMenu == this) GlobalVars::PauseMenu = nullptr;
     Panel::OnDestroy();
 }
 

@@ -27,10 +27,7 @@ TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     GlobalVars::Actors = Fake<StageActors>();
     GlobalVars::Sounds = Fake<GameSounds>();
     GlobalVars::Inventory = Fake<Inventory>();
-    GlobalVars::Shop = Fake<Shop>();
     GlobalVars::Quest = Fake<Quest>();
-    GlobalVars::PauseMenu = Fake<PauseMenu>();
-    GlobalVars::GameUI = Fake<GameUI>();
     GlobalVars::Pause = 7;
     GlobalVars::CurrentStage = 12;
     GlobalVars::MaxStage = 13;
@@ -64,10 +61,7 @@ TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     EXPECT_EQ(GlobalVars::Actors, nullptr);
     EXPECT_EQ(GlobalVars::Sounds, nullptr);
     EXPECT_EQ(GlobalVars::Inventory, nullptr);
-    EXPECT_EQ(GlobalVars::Shop, nullptr);
     EXPECT_EQ(GlobalVars::Quest, nullptr);
-    EXPECT_EQ(GlobalVars::PauseMenu, nullptr);
-    EXPECT_EQ(GlobalVars::GameUI, nullptr);
     EXPECT_EQ(GlobalVars::Pause, 0);
     EXPECT_EQ(GlobalVars::CurrentStage, 0);
     EXPECT_EQ(GlobalVars::MaxStage, 0);

@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "shop/Shop.h"
 #include "ui/GameUI.h"
+#include "ui/PanelManager.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ bool Play(GameRun& g, Bot::Runner& bot, int frames) {
 TEST(Bot, AnswersTheNextStageQuestionWithYes) {
     GameRun g("Warrior", 2);
     Bot::Runner bot(*g.Platform(), {});
-    GlobalVars::GameUI->NextLvlPannel();
+    PanelManager::FindAs<GameUI>(PanelRole::Hud)->NextLvlPannel();
     GlobalVars::Pause = GlobalVars::PanelOpen;
     Play(g, bot, 60);
-    EXPECT_FALSE(GlobalVars::GameUI->NextLevelOpen());
+    EXPECT_FALSE(PanelManager::FindAs<GameUI>(PanelRole::Hud)->NextLevelOpen());
     EXPECT_EQ(GlobalVars::CurrentStage, 3);
     EXPECT_NE(bot.Summary().find("next-stage-yes=1"), std::string::npos) << bot.Summary();
 }
@@ -145,13 +146,15 @@ TEST(Bot, SellsWhatItCarriesAndBuysPotionsInACamp) {
     inv.SetFavorite(1);
     Bot::Runner bot(*g.Platform(), {});
     bool shopped = false;
-    for (int i = 0; i < 4000 && !(shopped && !GlobalVars::Shop->IsOpen() && hero.purse.PotionLife > 0); ++i) {
+    for (int i = 0; i < 4000 && !(shopped && !PanelManager::FindAs<Shop>(PanelRole::Shop)->IsOpen() &&
+                                  hero.purse.PotionLife > 0);
+         ++i) {
         g.Frames(1);
         bot.AfterFrame();
-        shopped = shopped || GlobalVars::Shop->IsOpen();
+        shopped = shopped || PanelManager::FindAs<Shop>(PanelRole::Shop)->IsOpen();
     }
     ASSERT_TRUE(shopped) << bot.Summary();
-    EXPECT_FALSE(GlobalVars::Shop->IsOpen());
+    EXPECT_FALSE(PanelManager::FindAs<Shop>(PanelRole::Shop)->IsOpen());
     EXPECT_EQ(hero.purse.PotionLife, 8) << bot.Summary();
     EXPECT_EQ(hero.purse.PotionMana, 4);
     int left = 0;

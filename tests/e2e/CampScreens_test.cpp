@@ -36,7 +36,7 @@ void Tap(GameRun& g, Vec2 p) {
     g.Frames(11);
 }
 Shop& OpenShop(GameRun& g, SpriteKind seller) {
-    Shop& shop = *GlobalVars::Shop;
+    Shop& shop = *PanelManager::FindAs<Shop>(PanelRole::Shop);
     shop.TutoOK = true;
     shop.Open(seller);
     g.Frames(3);
@@ -74,7 +74,8 @@ TEST(CampScreens, TheDescriptionAndTheWornItemStayOnScreenSideBySideAtEveryWidth
             ASSERT_TRUE(shop.EquipInfo()->Shown()) << "the worn sword beside the article";
             EXPECT_TRUE(Inside(shop.Article()->Area)) << width << " column " << column;
             EXPECT_TRUE(Inside(shop.EquipInfo()->Area)) << width << " column " << column;
-            EXPECT_FALSE(Overlap(shop.Article()->Area, shop.EquipInfo()->Area)) << width << " column " << column;
+            EXPECT_FALSE(Overlap(shop.Article()->Area, shop.EquipInfo()->Area))
+                << width << " column " << column;
             Shot(g, "compare-" + std::to_string(width) + "-" + std::to_string(column) + ".png");
         }
     }

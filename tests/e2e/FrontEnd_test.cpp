@@ -16,6 +16,8 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "ui/IconCell.h"
+#include "ui/PanelManager.h"
+#include "ui/PauseMenu.h"
 #include "ui/TextBox.h"
 #include "world/Board.h"
 #include "world/StageGrid.h"
@@ -120,7 +122,7 @@ TEST_F(FrontEnd, NewGameThroughTheScreensPauseSaveAndQuitThenLoadGame) {
 
         // The pause screen's way back to the title saves first.
         run.Key("Escape");
-        ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+        ASSERT_NE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause), nullptr);
         ASSERT_TRUE(run.Tap("PauseMenu/MainMenuBtn"));
         ASSERT_TRUE(run.WaitScene("Main"));
         ASSERT_TRUE(Exists("0Player.dat") && Exists("0_Stage_0.dat") && Exists("Stats.dat"));

@@ -8,6 +8,7 @@
 #include "ui/Button.h"
 #include "ui/GameUI.h"
 #include "ui/NextStagePanel.h"
+#include "ui/PanelManager.h"
 
 TEST(HeroControl, TapOnOpenGroundWalksThere) {
     GameRun g("Warrior", 1);
@@ -205,8 +206,8 @@ TEST(HeroControl, SteppingOnTheExitAndAnsweringYesLeadsToTheNextStage) {
     g.Frames(1);
     EXPECT_TRUE(g.Hero().InPortal);
     // The HUD asks first; "Yes" goes on.
-    ASSERT_TRUE(GlobalVars::GameUI->NextLevelOpen());
-    const Rect yes = GlobalVars::GameUI->NextStage().YesBtn()->Area();
+    ASSERT_TRUE(PanelManager::FindAs<GameUI>(PanelRole::Hud)->NextLevelOpen());
+    const Rect yes = PanelManager::FindAs<GameUI>(PanelRole::Hud)->NextStage().YesBtn()->Area();
     g.TapScreen({yes.x + yes.width / 2, yes.y + yes.height / 2});
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 2);

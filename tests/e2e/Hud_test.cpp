@@ -24,7 +24,7 @@
 
 namespace {
 GameUI& Hud() {
-    return *GlobalVars::GameUI;
+    return *PanelManager::FindAs<GameUI>(PanelRole::Hud);
 }
 
 Vec2 Centre(const Button* b) {
@@ -255,12 +255,12 @@ TEST(Hud, TheEnemyPanelShowsTheHerosTargetAndItsLife) {
 TEST(Hud, ThePauseButtonOpensThePauseScreenAndItsResumeGivesTheGameBack) {
     GameRun g("Warrior", 1);
     g.Frames(1);
-    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+    ASSERT_NE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause), nullptr);
     Press(g, Hud().PauseBtn());
-    EXPECT_TRUE(GlobalVars::PauseMenu->IsOpen());
+    EXPECT_TRUE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->IsOpen());
     EXPECT_EQ(GlobalVars::Pause, GlobalVars::PanelOpen);
-    Press(g, GlobalVars::PauseMenu->ResumeBtn);
-    EXPECT_FALSE(GlobalVars::PauseMenu->IsOpen());
+    Press(g, PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->ResumeBtn);
+    EXPECT_FALSE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->IsOpen());
     g.Frames(10);
     EXPECT_EQ(GlobalVars::Pause, 0);
 }

@@ -15,6 +15,7 @@
 #include "platform/Audio.h"
 #include "support/ReadAll.h"
 #include "support/TestPlatform.h"
+#include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 
 namespace fs = std::filesystem;
@@ -34,9 +35,9 @@ bool Saved(const fs::path& dir) {
 // The saves a run made, from its log.
 // The game scene without its pause screen, which would otherwise stop the game on it rather than save.
 void RemovePauseScreen() {
-    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
-    World::Current().DestroyImmediate(GlobalVars::PauseMenu->gameObject);
-    ASSERT_EQ(GlobalVars::PauseMenu, nullptr);
+    ASSERT_NE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause), nullptr);
+    World::Current().DestroyImmediate(PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->gameObject);
+    ASSERT_EQ(PanelManager::FindAs<PauseMenu>(PanelRole::Pause), nullptr);
 }
 int SavesLogged(const fs::path& dir) {
     std::ifstream f(dir / "debug.log");

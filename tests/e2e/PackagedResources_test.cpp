@@ -23,6 +23,7 @@
 #include "platform/Resources.h"
 #include "shop/Shop.h"
 #include "support/ReadAll.h"
+#include "ui/PanelManager.h"
 #include "world/Board.h"
 
 namespace fs = std::filesystem;
@@ -167,9 +168,9 @@ std::string PlayToTheShop(const fs::path& dir) {
             return {};
         }
         run.TapAt(Camera::Main().WorldToScreen(smith->Position()));
-        for (int k = 0; k < 300 && !GlobalVars::Shop->IsOpen(); ++k) run.Frames(1);
-        EXPECT_TRUE(GlobalVars::Shop->IsOpen());
-        EXPECT_FALSE(GlobalVars::Shop->Stock().empty());
+        for (int k = 0; k < 300 && !PanelManager::FindAs<Shop>(PanelRole::Shop)->IsOpen(); ++k) run.Frames(1);
+        EXPECT_TRUE(PanelManager::FindAs<Shop>(PanelRole::Shop)->IsOpen());
+        EXPECT_FALSE(PanelManager::FindAs<Shop>(PanelRole::Shop)->Stock().empty());
     }
     std::ifstream log(dir / "debug.log");
     std::istringstream lines(ReadAll(log));

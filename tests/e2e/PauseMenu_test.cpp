@@ -16,6 +16,7 @@
 #include "platform/Settings.h"
 #include "ui/Button.h"
 #include "ui/FakePanel.h"
+#include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "ui/TextBox.h"
 #include "ui/Toggle.h"
@@ -36,7 +37,7 @@ bool Saved(const fs::path& dir) {
 }
 
 PauseMenu& Pause() {
-    return *GlobalVars::PauseMenu;
+    return *PanelManager::FindAs<PauseMenu>(PanelRole::Pause);
 }
 
 // A key on the next frame, then the frames of the input lock that follows it.
@@ -66,7 +67,7 @@ void OpenByEscape(GameRun& g) {
 TEST(PauseMenu, EscapeOpensItAndASecondEscapeSavesAndGoesBackToTheTitle) {
     GameRun g("Warrior", 1);
     const fs::path dir = g.Platform().DataDir();
-    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+    ASSERT_NE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause), nullptr);
     EXPECT_FALSE(Pause().IsOpen());
     RemoveSaves(dir);
     OpenByEscape(g);
@@ -81,7 +82,7 @@ TEST(PauseMenu, EscapeOpensItAndASecondEscapeSavesAndGoesBackToTheTitle) {
     g.Frames(20);
     EXPECT_TRUE(Saved(dir));
     EXPECT_EQ(Scenes::ActiveName(), "Main");
-    EXPECT_EQ(GlobalVars::PauseMenu, nullptr);
+    EXPECT_EQ(PanelManager::FindAs<PauseMenu>(PanelRole::Pause), nullptr);
     EXPECT_EQ(GlobalVars::Pause, 0);
 }
 

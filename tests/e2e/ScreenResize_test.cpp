@@ -45,7 +45,7 @@ TEST(ScreenResize, TheStageGoesOnAndTheHudAndTheInventoryFitEachNewWidth) {
         EXPECT_EQ(GlobalVars::CurrentStage, stage);
         EXPECT_EQ(g.HeroCell(), hero);
         EXPECT_EQ(g.LivingEnemies(), enemies);
-        const GameUI& hud = *GlobalVars::GameUI;
+        const GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
         for (const Button* b : {hud.TownBtn(), hud.PauseBtn(), hud.LifeBtn(), hud.ManaBtn(),
                                 hud.InventoryBtn(), hud.SkillsBtn()})
             EXPECT_TRUE(Inside(b->Area(), static_cast<float>(w), 720))

@@ -16,12 +16,13 @@
 #include "ui/Bubble.h"
 #include "ui/Button.h"
 #include "ui/IconCell.h"
+#include "ui/PanelManager.h"
 #include "ui/TextBox.h"
 #include "ui/UiImage.h"
 
 namespace {
 Shop& TheShop() {
-    return *GlobalVars::Shop;
+    return *PanelManager::FindAs<Shop>(PanelRole::Shop);
 }
 Vec2 Centre(const Rect& r) {
     return {r.x + r.width / 2, r.y + r.height / 2};

@@ -25,7 +25,7 @@
 
 namespace {
 GameUI& Hud() {
-    return *GlobalVars::GameUI;
+    return *PanelManager::FindAs<GameUI>(PanelRole::Hud);
 }
 
 void Press(GameRun& g, const Button* b) {
@@ -187,7 +187,7 @@ TEST(StageEndPanels, WhileAQuestionAsksTheHudBehindItIsDeafAndEscapeStays) {
         g.Frames(1);
         EXPECT_FALSE((Hud().*c.isOpen)()) << c.name;
         EXPECT_EQ(GlobalVars::Pause, 0) << c.name;
-        EXPECT_FALSE(GlobalVars::PauseMenu->IsOpen()) << c.name;
+        EXPECT_FALSE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->IsOpen()) << c.name;
         g.Frames(40);
         EXPECT_EQ(GlobalVars::CurrentStage, 25) << c.name;
     }

@@ -160,7 +160,7 @@ TEST_P(TextFits, EveryGameScreen) {
         g.Frames(12);
         // The blacksmith's shop with its first article shown beside what the hero wears.
         g.TapWorld(g.Stage().Blacksmith->Position());
-        Shop& shop = *GlobalVars::Shop;
+        Shop& shop = *PanelManager::FindAs<Shop>(PanelRole::Shop);
         for (int k = 0; k < 120 && !shop.IsOpen(); ++k) g.Frames(1);
         g.Frames(10);
         ASSERT_TRUE(shop.IsOpen()) << at;

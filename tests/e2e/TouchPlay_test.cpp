@@ -52,7 +52,7 @@ void FingerTapWorld(GameRun& g, Vec3 world) {
     FingerTap(g, Camera::Main().WorldToScreen(world));
 }
 Shop& TheShop() {
-    return *GlobalVars::Shop;
+    return *PanelManager::FindAs<Shop>(PanelRole::Shop);
 }
 int InBag(ItemKind kind) {
     int n = 0;
@@ -125,16 +125,16 @@ TEST(TouchPlay, AFingerOpensTheInventoryAndTheBackKeyClosesItThenPauses) {
     g.Frames(10);
     Panel* inventory = PanelManager::Find(PanelRole::Inventory);
     ASSERT_NE(inventory, nullptr);
-    ASSERT_NE(GlobalVars::GameUI, nullptr);
-    FingerTap(g, Centre(GlobalVars::GameUI->InventoryBtn()->Area()));
+    ASSERT_NE(PanelManager::FindAs<GameUI>(PanelRole::Hud), nullptr);
+    FingerTap(g, Centre(PanelManager::FindAs<GameUI>(PanelRole::Hud)->InventoryBtn()->Area()));
     g.Frames(10);
     EXPECT_TRUE(inventory->IsOpen());
-    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
+    ASSERT_NE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause), nullptr);
     BackKey(g);
     EXPECT_FALSE(inventory->IsOpen());
-    EXPECT_FALSE(GlobalVars::PauseMenu->IsOpen());
+    EXPECT_FALSE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->IsOpen());
     BackKey(g);
-    EXPECT_TRUE(GlobalVars::PauseMenu->IsOpen());
+    EXPECT_TRUE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->IsOpen());
 }
 
 // A purchase in the camp by finger, SDL's mouse copy of every touch alongside: each tap acts once.

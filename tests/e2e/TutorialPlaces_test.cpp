@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "ui/Bubble.h"
 #include "ui/GameUI.h"
+#include "ui/PanelManager.h"
 #include "world/Board.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(TutorialPlaces, TheMoveBubbleCoversNoneOfTheCampsPeople) {
     for (int width : {960, 1280, 1560}) {
         GameRun g("Warrior", 0, 1, 1, width);
         g.Frames(2);
-        GameUI& hud = *GlobalVars::GameUI;
+        GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
         ASSERT_TRUE(hud.TutoShown(0)) << width;
         const Rect bubble = hud.TutorialFrame(0);
         for (const GameObject* who :
@@ -41,7 +42,7 @@ TEST(TutorialPlaces, ClosingTheBagBeforeAnyKillBringsNoExperienceBubble) {
     GameRun g("Archer", 1);
     g.ClearEnemies();
     g.Frames(1);
-    GameUI& hud = *GlobalVars::GameUI;
+    GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
     ASSERT_EQ(GlobalVars::Killed, 0);
     Inventory& inv = *GlobalVars::Inventory;
     inv.OpenInventory();

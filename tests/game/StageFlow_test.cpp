@@ -19,6 +19,7 @@
 #include "platform/World.h"
 #include "support/ReadAll.h"
 #include "support/TestPlatform.h"
+#include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
 #include "world/StageDatas.h"
 #include "world/StageGrid.h"
@@ -246,8 +247,8 @@ TEST_F(StageFlow, QuittingWithoutAPauseScreenSaves) {
     StageManager& s = StartGame(p);
     s.StartStage(3);
     // The game scene has one; without it the quit cannot stop on it and saves at once.
-    ASSERT_NE(GlobalVars::PauseMenu, nullptr);
-    World::Current().DestroyImmediate(GlobalVars::PauseMenu->gameObject);
+    ASSERT_NE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause), nullptr);
+    World::Current().DestroyImmediate(PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->gameObject);
     ASSERT_FALSE(Files::Exists("0_Stage_3.dat"));
     s.OnApplicationQuit();
     EXPECT_TRUE(Files::Exists("0_Stage_3.dat"));
