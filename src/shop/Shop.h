@@ -86,6 +86,8 @@ public:
     std::vector<Widget*> Focusables() const override;
     // Buy (or Sell) once an entry is chosen.
     Widget* FocusPrompt() const override;
+    // The first press takes the one-time bubble away, as a touch on it does.
+    bool PressFocused() override;
 
     // --- Stock (ShopStock.cpp) ---
     // The stock of the current mode for the hero's class and level and the quests completed.

@@ -180,6 +180,15 @@ std::vector<Widget*> Shop::Focusables() const {
     return out;
 }
 
+bool Shop::PressFocused() {
+    if (TutoShop->gameObject->activeSelf) {
+        TutoShop->gameObject->SetActive(false);
+        TutoOK = true;
+        return true;
+    }
+    return Panel::PressFocused();
+}
+
 Widget* Shop::FocusPrompt() const {
     if (!Article || !Article->Shown()) return nullptr;
     for (Button* b : {Article->BuyBtn, Article->SellBtn})
