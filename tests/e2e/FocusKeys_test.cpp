@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -190,4 +191,47 @@ TEST(FocusKeys, ThePauseScreenSavesAndQuits) {
     Press(g, "Enter");
     EXPECT_TRUE(App::QuitRequested());
     for (const char* f : saves) EXPECT_TRUE(fs::exists(dir / f)) << f;
+}
+
+// The ring on the game's screens at 4:3, 16:9 and 20:9 (STONECRAWL_SHOTS: the folder to write to).
+TEST(FocusKeys, Screenshots) {
+    const char* dir = std::getenv("STONECRAWL_SHOTS");
+    if (!dir) GTEST_SKIP() << "set STONECRAWL_SHOTS to a folder to write them";
+    auto shot = [&](GameRun& g, const std::string& name) {
+        g.Frames(2);
+        g.Platform()->SaveScreenshot(std::string(dir) + "/focus-" + name + ".png");
+    };
+    for (int width : {960, 1280, 1560}) {
+        const std::string w = std::to_string(width);
+        {
+            GameRun g("Warrior", 0, 9, 3, width);
+            g.ClearEnemies();
+            g.Hero().Gold = 2500;
+            Shop& shop = *GlobalVars::Shop;
+            shop.TutoOK = true;
+            shop.Open(SpriteKind::Blacksmith);
+            g.Frames(3);
+            Press(g, "Right");
+            Press(g, "Right");
+            Press(g, "Enter");
+            shot(g, "shop-" + w);
+            shop.Close();
+            PanelManager::Find(PanelRole::Quest)->Open();
+            Press(g, "Down");
+            shot(g, "quest-" + w);
+        }
+        {
+            GameRun g("Archer", 18, 6, 3, width);
+            g.ClearEnemies();
+            GlobalVars::Pause = 10;
+            GlobalVars::GameUI->NextLvlPannel();
+            Press(g, "Right");
+            shot(g, "nextstage-" + w);
+            Press(g, "Escape");
+            Press(g, "C");
+            Press(g, "Down");
+            Press(g, "Down");
+            shot(g, "skills-" + w);
+        }
+    }
 }

@@ -14,6 +14,7 @@
 #include "ui/FocusMove.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
+#include "ui/UiImage.h"
 
 namespace {
 Rect At(float cx, float cy, float w = 100, float h = 50) {
@@ -156,12 +157,25 @@ TEST_F(Focus, TheFocusFollowsWhenItsWidgetGoesAway) {
     EXPECT_EQ(screen->Focused(), middle);
 }
 
-TEST_F(Focus, ThePointerHidesTheRing) {
+TEST_F(Focus, TheRingIsDrawnRoundTheFocusUntilThePointerIsPressed) {
     screen->Open();
+    UiImage* ring = world.Find("InputManager/FocusRing")->GetComponent<UiImage>();
+    ASSERT_NE(ring, nullptr);
+    router->LateUpdate();
+    EXPECT_FALSE(ring->enabled);  // nobody has used the keys yet
     Key(Key::Down);
     ASSERT_TRUE(router->FocusShown());
+    router->LateUpdate();
+    EXPECT_TRUE(ring->enabled);
+    const Rect r = middle->Area(), o = ring->rect;
+    EXPECT_FLOAT_EQ(o.x, r.x - PanelManager::RingMargin);
+    EXPECT_FLOAT_EQ(o.y, r.y - PanelManager::RingMargin);
+    EXPECT_FLOAT_EQ(o.width, r.width + 2 * PanelManager::RingMargin);
+    EXPECT_GT(ring->sortingOrder, middle->order + 2) << "over the button's picture, label and icon";
     router->Route(true, {5, 5}, {});
     EXPECT_FALSE(router->FocusShown());
+    router->LateUpdate();
+    EXPECT_FALSE(ring->enabled);
     // And the next push shows it again where it was, without moving.
     Key(Key::Down);
     EXPECT_TRUE(router->FocusShown());
