@@ -21,6 +21,7 @@
 #include "ui/InventoryMenu.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
+#include "ui/SkillMenu.h"
 #include "ui/Widget.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +147,22 @@ TEST(FocusKeys, AnItemOfTheBagIsWornWithTwoPresses) {
     EXPECT_EQ(GlobalVars::Inventory->Right.get(), axe);
     Press(g, "Escape");
     EXPECT_FALSE(menu->IsOpen());
+}
+
+TEST(FocusKeys, TheSkillsPageHasTheFocusOverItsScreenAndSpendsAPoint) {
+    GameRun g("Wizard", 2, 5, 3);
+    g.ClearEnemies();
+    ASSERT_GT(g.Hero().GetMagicPoints(), 0);
+    const int before = g.Hero().GetSpells()[0];
+    Press(g, "C");
+    Panel* page = PanelManager::FocusPanel();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role, SkillMenu::Role);
+    // The first skill's "+".
+    Press(g, "Enter");
+    EXPECT_EQ(g.Hero().GetSpells()[0], before + 1);
+    Press(g, "Escape");
+    EXPECT_FALSE(PanelManager::Find(PanelRole::Inventory)->IsOpen());
 }
 
 TEST(FocusKeys, TheStageEndPanelsAnswerTheKeys) {
