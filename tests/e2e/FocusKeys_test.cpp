@@ -43,17 +43,26 @@ void Press(GameRun& g, const char* key) {
 }
 }  // namespace
 
-TEST(FocusKeys, ANewGameFromTheTitleIntoTheCampByKeysAlone) {
+TEST(FocusKeys, ANewGameFromTheTitleThroughTheSlotsIntoTheCampByKeysAlone) {
     const fs::path dir = fs::temp_directory_path() / ("stonecrawl-focus-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     App::SetSystemLanguageForTests("en");
+    // A game in slot 0, so that New Game goes by the slot screen.
+    const std::string save =
+        std::string(STONECRAWL_BIN_DIR) +
+        "/stonecrawl --headless --new-game --class Necro --slot 0 --save-on-exit --frames 3 "
+        "--seed 4 --no-audio --data-dir " +
+        dir.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(save.c_str()), 0) << save;
     {
         FrontEndRun run(dir);
         ASSERT_EQ(run.Scene(), "Main");
         EXPECT_EQ(FocusName(), "NewGameBtn");
-        // Down shows the ring, the next passes over Load Game (nothing saved) to Achievements.
+        // Down shows the ring, the next two go by Load Game to Achievements.
         run.Key("Down");
+        run.Key("Down");
+        EXPECT_EQ(FocusName(), "LoadGameBtn");
         run.Key("Down");
         EXPECT_EQ(FocusName(), "AchievementsBtn");
         run.Key("Enter");
@@ -63,7 +72,11 @@ TEST(FocusKeys, ANewGameFromTheTitleIntoTheCampByKeysAlone) {
         ASSERT_TRUE(run.WaitScene("Main"));
         EXPECT_EQ(FocusName(), "NewGameBtn");
         run.Key("Enter");
-        ASSERT_TRUE(run.WaitScene("Perso"));  // slot 0 is free: no slot screen
+        ASSERT_TRUE(run.WaitScene("LoadSlot"));
+        EXPECT_EQ(FocusName(), "SlotBkg");
+        EXPECT_EQ(FocusWidget()->gameObject->Parent()->name, "Slot0");
+        run.Key("Enter");
+        ASSERT_TRUE(run.WaitScene("Perso"));
         EXPECT_EQ(FocusName(), "ArcherBtn");  // the first of the four
         run.Key("Right");
         run.Key("Right");
@@ -87,6 +100,7 @@ TEST(FocusKeys, ANewGameFromTheTitleIntoTheCampByKeysAlone) {
         ASSERT_TRUE(run.WaitScene("Game"));
         run.Frames(5);
         ASSERT_NE(GlobalVars::Sprite, nullptr);
+        EXPECT_EQ(GlobalVars::Slot, 0);
         EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
         EXPECT_EQ(GlobalVars::CurrentStage, 0);
         // In play nothing has the focus: the arrows are not the HUD's.
