@@ -147,10 +147,6 @@ Widget* Panel::Focused() {
     return f;
 }
 
-void Panel::Focus(Widget* w) {
-    focus_ = w;
-}
-
 bool Panel::MoveFocus(FocusDir dir) {
     Widget* from = Focused();
     if (!from) return false;

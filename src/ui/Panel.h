@@ -101,7 +101,6 @@ public:
     virtual Panel* FocusHolder() { return this; }
     // The widget in focus now, settled against the current list (none when the list is empty).
     Widget* Focused();
-    void Focus(Widget* w);
     // Moves the focus one step; true when it moved.
     bool MoveFocus(FocusDir dir);
     // Presses the widget in focus as a tap on its middle would; true when the tap was used.

@@ -141,10 +141,7 @@ bool PanelManager::Route(bool pointerHeld, Vec2 pointer, const std::vector<::Key
     std::vector<::Key> all = keys;
     if (!pads.empty() && FocusPanel())
         for (PadButton b : pads)
-            if (const ::Key k = ScreenKey(b); k != ::Key::None) {
-                all.push_back(k);
-                focusShown_ = true;
-            }
+            if (const ::Key k = ScreenKey(b); k != ::Key::None) all.push_back(k);
     for (::Key k : all)
         if (HandleKey(k)) return true;
     return false;

@@ -118,6 +118,10 @@ TEST_F(Focus, ArrowsAndThePadMoveTheFocusOverWhatCanBePressed) {
     EXPECT_EQ(screen->Focused(), middle);
     EXPECT_TRUE(Key(Key::Up));
     EXPECT_EQ(screen->Focused(), top);
+    // The pad's first push after the pointer shows the ring too, without moving.
+    router->Route(true, {5, 5}, {});
+    EXPECT_TRUE(Pad(PadButton::DpadDown));
+    EXPECT_EQ(screen->Focused(), top);
     EXPECT_TRUE(Pad(PadButton::DpadDown));
     EXPECT_EQ(screen->Focused(), middle);
     EXPECT_TRUE(Pad(PadButton::StickRight));
