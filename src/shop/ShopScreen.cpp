@@ -50,6 +50,7 @@ void Shop::Awake() {
     h->localPosition = {1000, 1000, 0};
     holder_ = h;
     Build();
+    mainWidget = stockGrid_.front();
     Unselect();
     UpdateTexts();
     CreateAndLoadRewardedAd();
@@ -163,6 +164,34 @@ bool Shop::ManageClick(Vec2 p) {
         return true;
     }
     return false;
+}
+
+std::vector<Widget*> Shop::Focusables() const {
+    std::vector<Widget*> out;
+    if (VideoShowing()) return out;
+    const auto& stock = Type == SpriteKind::Healer ? HealerLst : BlacksmithLst;
+    for (size_t j = 0; j < stockGrid_.size() && j < stock.size(); ++j)
+        if (stock[j] && stockGrid_[j]->Visible()) out.push_back(stockGrid_[j]);
+    for (size_t j = 0; j < bagGrid_.size() && j < Package.size(); ++j)
+        if (Package[j] && bagGrid_[j]->Visible()) out.push_back(bagGrid_[j]);
+    for (Widget* b : Panel::Focusables()) out.push_back(b);
+    return out;
+}
+
+bool Shop::PressFocused() {
+    if (tutoShop_->gameObject->activeSelf) {
+        tutoShop_->gameObject->SetActive(false);
+        TutoOK = true;
+        return true;
+    }
+    return Panel::PressFocused();
+}
+
+Widget* Shop::FocusPrompt() const {
+    if (!article_ || !article_->Shown()) return nullptr;
+    for (Button* b : {article_->BuyBtn, article_->SellBtn})
+        if (b && b->Visible() && b->interactable) return b;
+    return nullptr;
 }
 
 void Shop::SelectBag(int j, Vec2 at) {

@@ -49,6 +49,7 @@ void DestinationPanel::Awake() {
     close_ = IconButton(root, "CloseBtn", HudArt::CloseBtn);
     close_->order = 8;
     close_->onClick = [this] { Stay(); };
+    mainWidget = choices_[Destinations::Current];
     UpdateTexts();
 }
 
@@ -72,6 +73,14 @@ bool DestinationPanel::ManageClick(Vec2 p) {
     for (size_t k = 1; k < choices_.size(); ++k)
         if (choices_[k]->Hit(p) && !Offered(ChoiceAt(k))) return false;
     return StageDialog::ManageClick(p);
+}
+
+std::vector<Widget*> DestinationPanel::Focusables() const {
+    std::vector<Widget*> out;
+    for (size_t k = 0; k < choices_.size(); ++k)
+        if (choices_[k]->Visible() && Offered(ChoiceAt(k))) out.push_back(choices_[k]);
+    if (close_->Visible()) out.push_back(close_);
+    return out;
 }
 
 void DestinationPanel::Choose(Destinations::Choice c) {

@@ -2,6 +2,7 @@
 // The destination panel of a camp's red portal: back to the dungeon's highest stage, or one of the
 // four camps, faded while not offered (such a press goes through to nothing); the close button stays.
 #include <array>
+#include <vector>
 
 #include "ui/Destinations.h"
 #include "ui/StageDialog.h"
@@ -20,6 +21,8 @@ public:
     void Update() override;
     void UpdateTexts() override;
     bool ManageClick(Vec2 screenPoint) override;
+    // The camps on offer and the close button; the focus starts on the way back to the dungeon.
+    std::vector<Widget*> Focusables() const override;
     // Centred on a screen `width` pixels wide.
     void Layout(float width);
     // The camps' looks for the slot's highest stage and the current one.

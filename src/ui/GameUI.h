@@ -92,6 +92,8 @@ public:
     bool ManageClick(Vec2 screenPoint) override;
     bool ManageKey(Key key) override;
     void UpdateTexts() override;
+    // In play the HUD takes no focus (the pad walks the hero).
+    std::vector<Widget*> Focusables() const override;
 
     // Screen rectangles around the button block and the skills and status blocks.
     Rect GetBtnBounds() const;

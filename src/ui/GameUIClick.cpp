@@ -113,6 +113,11 @@ bool GameUI::ManageClick(Vec2 p) {
     return GetBtnBounds().Contains(p);
 }
 
+std::vector<Widget*> GameUI::Focusables() const {
+    // In play the pad walks the hero; the stage-end panels above the HUD take the focus themselves.
+    return {};
+}
+
 bool GameUI::ManageKey(Key key) {
     const int k = static_cast<int>(key) - static_cast<int>(Key::Num1);
     if (k < 0 || k >= kSkills) return false;

@@ -28,6 +28,7 @@ void NextStagePanel::Awake() {
     no_ = SlabButton(root, "NoBtn", 8);
     yes_->onClick = [this] { Yes(); };
     no_->onClick = [this] { Stay(); };
+    mainWidget = yes_;
     UpdateTexts();
 }
 

@@ -28,6 +28,7 @@ PauseMenu::PauseMenu() {
 void PauseMenu::Awake() {
     Panel::Awake();
     Build();
+    mainWidget = ResumeBtn;
     // The language chosen here last time, even when the game started without the title screen.
     // Screens that were set up before this one are written again in it.
     const std::string stored = Settings::GetString(SaveKeys::Language);
