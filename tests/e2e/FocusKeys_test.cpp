@@ -16,6 +16,7 @@
 #include "shop/ArticleInfo.h"
 #include "shop/Shop.h"
 #include "ui/Button.h"
+#include "ui/DestinationPanel.h"
 #include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/InventoryMenu.h"
@@ -197,11 +198,20 @@ TEST(FocusKeys, TheStageEndPanelsAnswerTheKeys) {
     Press(g, "Enter");
     g.Frames(40);
     EXPECT_EQ(GlobalVars::CurrentStage, 19);
-    // The destinations: Escape closes them as their cross does, and does not open the pause screen.
+    // The destinations: the focus starts on the way back and skips the camps not on offer (with stage
+    // 27 the highest reached: the desert's and the meadow's).
+    GlobalVars::MaxStage = 27;
     GlobalVars::Pause = 10;
     hud.ChooseLvlPannel();
     g.Frames(1);
-    ASSERT_NE(FocusWidget(), nullptr);
+    const DestinationPanel& camps = hud.DestinationChoice();
+    EXPECT_EQ(FocusWidget(), static_cast<const Widget*>(camps.ChoiceBtn(Destinations::Current)));
+    for (const char* key : {"Down", "Right", "Down", "Right", "Down"}) {
+        Press(g, key);
+        for (Destinations::Choice shut : {Destinations::Tundra, Destinations::Hell})
+            EXPECT_NE(FocusWidget(), static_cast<const Widget*>(camps.ChoiceBtn(shut))) << key;
+    }
+    // Escape closes them as their cross does, and does not open the pause screen.
     Press(g, "Escape");
     EXPECT_FALSE(hud.ChooseLevelOpen());
     EXPECT_FALSE(PanelManager::FindAs<PauseMenu>(PanelRole::Pause)->IsOpen());
