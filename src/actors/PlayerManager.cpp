@@ -221,7 +221,8 @@ bool PlayerManager::CheckPortals() {
     auto at = [&](Vec3 p) { return StageGrid::Cell{static_cast<int>(p.x), static_cast<int>(p.y)} == cell; };
     const Vec3 end = board->GetEndPos();
     const Vec3 start = board->GetStartPos();
-    const Vec2 questCell = GlobalVars::Quest ? GlobalVars::Quest->GetQuestPos() : Vec2{0, 0};
+    StageDirector* director = GlobalVars::Stage;
+    const Vec2 questCell = director ? director->QuestEntrance() : Vec2{0, 0};
     const Vec3 quest{questCell.x, questCell.y, 0};
     if (!(end.x == 0 && end.y == 0) && at(end)) {
         if (!InPortal) {
@@ -232,7 +233,7 @@ bool PlayerManager::CheckPortals() {
             return true;
         }
     } else if (!(quest.x == 0 && quest.y == 0) && at(quest)) {
-        if (GlobalVars::Quest && GlobalVars::Quest->QuestState > 0 && !InPortal) {
+        if (director && director->QuestTaken() && !InPortal) {
             Stop();
             InPortal = true;
             OutPortal = false;

@@ -68,7 +68,7 @@ void PlayerManager::StartQuest() {
         GlobalVars::Stage->Save();
         InPortal = true;
         OutPortal = false;
-        GlobalVars::Stage->StartStage(GlobalVars::Quest ? -GlobalVars::Quest->QuestType : 0);
+        GlobalVars::Stage->StartStage(GlobalVars::Stage->QuestDungeon());
     });
 }
 

@@ -17,14 +17,6 @@
 #include "world/QuestDatas.h"
 #include "world/StageDirector.h"
 
-void Quest::Awake() {
-    GlobalVars::Quest = this;
-}
-
-void Quest::OnDestroy() {
-    if (GlobalVars::Quest == this) GlobalVars::Quest = nullptr;
-}
-
 void Quest::RaiseThresholds() {
     // The chain runs again in every cycle of twenty stages, its thresholds raised with it. Done when
     // the game scene starts, with the stage the game begins or resumes on.

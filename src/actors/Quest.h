@@ -1,9 +1,10 @@
 #pragma once
 // The quest giver's state: which of the eight quests the soldier offers, whether the hero took it, the
 // entrance it placed in a camp, the dungeon's goal and the reward waiting for him. One per game scene
-// (its object "Quest"), registered as GlobalVars::Quest. The hero reads where the entrance is and
-// whether it may be entered, the HUD reads its line, the director places and tests the quest on the
-// stage, and the quest screen (ui/QuestMenu) shows and answers the soldier.
+// (its object "Quest"), held by the director (StageManager::QuestGiver), which hands it to the HUD
+// (its line), the quest screen (ui/QuestMenu, which shows and answers the soldier) and the shop (its
+// unlocks), places and tests the quest on the stage, and answers the hero's questions about the
+// entrance (StageDirector::QuestEntrance, QuestTaken, QuestDungeon).
 //
 //   -1 no quest   --CreateQuest (threshold reached)-->  0 offered  --AddQuest-->  1 accepted
 //   1 --FinishQuest (dungeon cleared)--> 2 finished --HandOutReward--> ResetQuest (-1) + CreateQuest
@@ -37,9 +38,6 @@ public:
 
     // The cells an entrance may stand on in its camp, one drawn per quest.
     static constexpr std::array<Vec2, 4> EntranceCells{Vec2{29, 7}, Vec2{9, 26}, Vec2{20, 24}, Vec2{34, 17}};
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // A new game: quest 0 offered at once.
     void Init();

@@ -28,6 +28,7 @@
 #include "ui/QuestMenu.h"
 #include "world/Board.h"
 #include "world/ChestManager.h"
+#include "world/StageDirector.h"
 #include "world/StageGrid.h"
 #include "world/WalkPath.h"
 
@@ -73,7 +74,7 @@ bool OnlyFloor(Vec3 to) {
 bool Diverts(StageGrid::Cell c) {
     const Board& board = *GlobalVars::Board;
     const StageGrid::Cell entry{static_cast<int>(board.StartPos.x), static_cast<int>(board.StartPos.y)};
-    const Vec2 questPos = GlobalVars::Quest ? GlobalVars::Quest->GetQuestPos() : Vec2{0, 0};
+    const Vec2 questPos = GlobalVars::Stage ? GlobalVars::Stage->QuestEntrance() : Vec2{0, 0};
     const StageGrid::Cell quest{static_cast<int>(questPos.x), static_cast<int>(questPos.y)};
     const bool entryLeads = GlobalVars::CurrentStage % 5 != 0 && !board.Boss;
     return (c == entry && entryLeads && !(board.StartPos.x == 0 && board.StartPos.y == 0)) ||

@@ -47,7 +47,6 @@ void GlobalVars::ClearSceneReferences() {
     Actors = nullptr;
     Sounds = nullptr;
     Inventory = nullptr;
-    Quest = nullptr;
 }
 
 void GlobalVars::ResetSlotCounters() {

@@ -16,7 +16,6 @@ class Board;
 class StageActors;
 struct GameSounds;
 class Inventory;
-class Quest;
 
 class GlobalVars {
 public:
@@ -38,7 +37,6 @@ public:
     static inline StageActors* Actors = nullptr;
     static inline GameSounds* Sounds = nullptr;
     static inline class Inventory* Inventory = nullptr;
-    static inline class Quest* Quest = nullptr;
 
     // 10 while a full-screen panel is open, 1 to 9 for the frames after it closed, 0 while the game runs.
     static inline int Pause = 0;

@@ -19,6 +19,7 @@
 #include "ui/GameUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PauseMenu.h"
+#include "ui/QuestMenu.h"
 #include "ui/SceneFade.h"
 #include "world/QuestDatas.h"
 
@@ -110,48 +111,71 @@ void StageManager::SetShopTutoDone(bool done) {
     if (Shop* shop = ShopScreen()) shop->TutoOK = done;
 }
 
+Quest* StageManager::QuestGiver() const {
+    return quest_.get();
+}
+
+void StageManager::HandQuest() {
+    Quest* quest = QuestGiver();
+    if (GameUI* hud = Hud()) hud->SetQuest(quest);
+    if (Shop* shop = ShopScreen()) shop->SetQuest(quest);
+    if (auto* screen = PanelManager::FindAs<QuestMenu>(PanelRole::Quest)) screen->SetQuest(quest);
+}
+
+Vec2 StageManager::QuestEntrance() const {
+    return QuestPosition();
+}
+
+bool StageManager::QuestTaken() const {
+    return QuestStateValue() > 0;
+}
+
+int StageManager::QuestDungeon() const {
+    return -QuestTypeValue();
+}
+
 void StageManager::QuestInit() {
-    if (GlobalVars::Quest) GlobalVars::Quest->Init();
+    if (QuestGiver()) QuestGiver()->Init();
 }
 
 void StageManager::QuestLoad() {
-    if (GlobalVars::Quest) GlobalVars::Quest->Load();
+    if (QuestGiver()) QuestGiver()->Load();
 }
 
 void StageManager::QuestSave() {
-    if (GlobalVars::Quest) GlobalVars::Quest->Save();
+    if (QuestGiver()) QuestGiver()->Save();
 }
 
 void StageManager::QuestCreate() {
-    if (GlobalVars::Quest) GlobalVars::Quest->CreateQuest();
+    if (QuestGiver()) QuestGiver()->CreateQuest();
 }
 
 int StageManager::QuestStateValue() const {
-    return GlobalVars::Quest ? GlobalVars::Quest->QuestState : -1;
+    return QuestGiver() ? QuestGiver()->QuestState : -1;
 }
 
 int StageManager::QuestTypeValue() const {
-    return GlobalVars::Quest ? GlobalVars::Quest->QuestType : 0;
+    return QuestGiver() ? QuestGiver()->QuestType : 0;
 }
 
 int StageManager::QuestStageValue() const {
-    return GlobalVars::Quest ? GlobalVars::Quest->QuestStage : 0;
+    return QuestGiver() ? QuestGiver()->QuestStage : 0;
 }
 
 int StageManager::QuestNumValue() const {
-    return GlobalVars::Quest ? GlobalVars::Quest->QuestNum : 0;
+    return QuestGiver() ? QuestGiver()->QuestNum : 0;
 }
 
 int StageManager::LastQuestNum() const {
-    return GlobalVars::Quest ? GlobalVars::Quest->GetLastQuestNum() : QuestChain::Count - 1;
+    return QuestGiver() ? QuestGiver()->GetLastQuestNum() : QuestChain::Count - 1;
 }
 
 std::string StageManager::QuestBossValue() const {
-    return GlobalVars::Quest ? GlobalVars::Quest->QuestBoss : std::string();
+    return QuestGiver() ? QuestGiver()->QuestBoss : std::string();
 }
 
 Vec2 StageManager::QuestPosition() const {
-    return GlobalVars::Quest ? GlobalVars::Quest->GetQuestPos() : Vec2{0, 0};
+    return QuestGiver() ? QuestGiver()->GetQuestPos() : Vec2{0, 0};
 }
 
 bool StageManager::PauseMenuOpen() const {

@@ -42,6 +42,8 @@ StageManager::~StageManager() = default;
 void StageManager::Awake() {
     board = std::make_unique<Board>(gameObject);
     actors = std::make_unique<StageActors>(*board);
+    // The scene's quest giver stands beside the director from the scene's start.
+    if (GameObject* giver = World::Current().Find("Quest")) quest_ = giver->GetComponent<Quest>();
     Sounds = GameSounds::Find();
     if (AudioSource* music = Sounds.Music) {
         if (GlobalVars::Music)
@@ -75,6 +77,8 @@ void StageManager::Awake() {
 }
 
 void StageManager::Start() {
+    // Every screen of the scene has woken by now.
+    HandQuest();
     board->LoadImages();
     if (!board->boardHolder || !board->boardHolder->IsAlive())
         board->boardHolder = World::Current().Create("Board");

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/Quest.h"
 #include "actors/StageActors.h"
 #include "core/GameSounds.h"
 #include "platform/Component.h"
@@ -105,6 +106,12 @@ public:
     // --- Quests on the stage and the town actors' screens (StageQuest.cpp) ---
     void CreateQuest() override;
     void DeleteQuest() override;
+    Vec2 QuestEntrance() const override;
+    bool QuestTaken() const override;
+    int QuestDungeon() const override;
+    // The scene's quest giver (its object "Quest"), which the director hands to the HUD, the quest
+    // screen and the shop when the scene starts; none in a scene without it.
+    Quest* QuestGiver() const;
     void CheckQuest();
     void TownAction(SpriteKind actor) override;
 
@@ -113,6 +120,9 @@ public:
     static inline int DebugStartStage = 0;
 
 private:
+    Ref<Quest> quest_;
+    // Hands the quest giver to the screens that show it.
+    void HandQuest();
     void SaveSequence();
     void FadeAchievement();
     void ResetLists();

@@ -26,7 +26,7 @@ void RemoveNow(Ref<GameObject>& obj) {
 }  // namespace
 
 void StageManager::CreateQuest() {
-    const Quest* quest = GlobalVars::Quest;
+    const Quest* quest = QuestGiver();
     if (!quest || StageKind::IsQuestType(board->Type)) return;
     if (quest->QuestState <= 0 || quest->QuestStage != GlobalVars::CurrentStage) return;
     if (board->QuestEntry) return;  // already standing (accepted while in its camp)
@@ -60,7 +60,7 @@ void StageManager::DeleteQuest() {
 }
 
 void StageManager::CheckQuest() {
-    Quest* quest = GlobalVars::Quest;
+    Quest* quest = QuestGiver();
     if (!quest || quest->QuestState != 1) return;
     const int ruinsType = 2 * GlobalVars::NbStage;
     if (quest->QuestType == QuestChain::Ruins && board->Type != ruinsType) return;

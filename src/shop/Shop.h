@@ -30,6 +30,7 @@ class Bubble;
 class Button;
 class Dropped;
 class IconCell;
+class Quest;
 class RewardedAd;
 class TextBox;
 class UiImage;
@@ -109,6 +110,10 @@ public:
     // The video on screen: the shop's presses go to it.
     bool VideoShowing() const;
 
+    // The quest giver, whose finished quests unlock articles (the director hands it over when the
+    // scene starts).
+    void SetQuest(Quest* quest);
+
     // --- The pieces tests and the bot look at and press (read only) ---
     const Button* CloseBtn() const { return closeBtn_; }
     const Button* SellAllBtn() const { return sellAllBtn_; }
@@ -148,6 +153,7 @@ private:
     std::array<IconCell*, StockCells> stockGrid_{};
     std::array<IconCell*, BagCells> bagGrid_{};
     Ref<GameObject> holder_;
+    Ref<Quest> quest_;
     AudioSource* coin_ = nullptr;
     void PlayCoin();  // where the stock and the bag's copy hang, away from the world's view
     std::unique_ptr<RewardedAd> retired_;

@@ -144,7 +144,7 @@ void Shop::CreateArticles() {
     ShopStock::Buyer b;
     b.classe = GlobalVars::Classe;
     b.level = hero ? hero->stats.Level : 1;
-    b.questsDone = GlobalVars::Quest ? GlobalVars::Quest->QuestNum : 0;
+    b.questsDone = quest_ ? quest_.get()->QuestNum : 0;
     b.owns = [](ItemKind k, int rare) {
         const Inventory* inv = GlobalVars::Inventory;
         return inv && (rare == 3 ? inv->HasHerosObject(k) : inv->HasDarkObject(k));
@@ -155,4 +155,8 @@ void Shop::CreateArticles() {
 
 Dropped* Shop::CreateObj(int Level, int Rare, int Aspect, ItemKind kind) {
     return ShopStock::CreateObj(holder_.get(), Level, Rare, Aspect, kind);
+}
+
+void Shop::SetQuest(Quest* quest) {
+    quest_ = quest;
 }

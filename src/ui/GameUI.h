@@ -24,6 +24,7 @@
 
 #include "core/HeroClass.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "ui/Panel.h"
 
 class Bar;
@@ -35,6 +36,7 @@ class GameObject;
 class IconCell;
 class MiniMapView;
 class NextStagePanel;
+class Quest;
 class TextBox;
 class UiImage;
 
@@ -103,6 +105,7 @@ public:
     // --- The pieces tests and the bot look at and press (read only) ---
     const Bar* Life() const { return life_; }
     const TextBox* LifeTxt() const { return lifeTxt_; }
+    const TextBox* QuestTxt() const { return questTxt_; }
     const GameObject* EnemyInfo() const { return enemyInfo_; }
     const Bar* EnemyLife() const { return enemyLife_; }
     const TextBox* EnemyTxt() const { return enemyTxt_; }
@@ -116,6 +119,9 @@ public:
     const Bubble* Tutorial(size_t i) const { return tutorials_[i]; }
     // Where bubble i is drawn (and pressed) this frame.
     Rect TutorialFrame(size_t i) const;
+
+    // The quest whose line the HUD shows (the director hands it over when the scene starts).
+    void SetQuest(Quest* quest);
 
     // The enemy the panel shows this frame, if any.
     EnemyManager* ShownEnemy() const { return shown_; }
@@ -172,6 +178,7 @@ private:
     std::array<UiImage*, 2> markers_{};
     int attackOn_ = -1, auraOn_ = -1;
     EnemyManager* shown_ = nullptr;
+    Ref<Quest> quest_;
     std::vector<GameObject*> statusParts_;
     UiImage* statusFrame_ = nullptr;
     UiImage* enemyFrame_ = nullptr;

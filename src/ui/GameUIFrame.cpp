@@ -156,7 +156,7 @@ void GameUI::UpdateMiniMap() {
 void GameUI::UpdateQuestLine() {
     const Board* board = GlobalVars::Board;
     const bool questStage = board && board->Type >= 2 * GlobalVars::NbStage;
-    const Quest* quest = GlobalVars::Quest;
+    const Quest* quest = quest_.get();
     if (!quest) {
         questTxt_->text.clear();
         return;
@@ -170,4 +170,8 @@ void GameUI::UpdateQuestLine() {
         for (const auto& e : GlobalVars::Actors->EnemyList)
             if (e && !e->IsDead()) ++living;
     questTxt_->text = quest->GetQuestText(living);
+}
+
+void GameUI::SetQuest(Quest* quest) {
+    quest_ = quest;
 }

@@ -22,34 +22,38 @@ QuestMenu::QuestMenu() {
 void QuestMenu::Awake() {
     Panel::Awake();
     Build();
-    if (GlobalVars::Quest) GlobalVars::Quest->onChanged = [this] { UpdateTexts(); };
+    UpdateTexts();
+}
+
+void QuestMenu::SetQuest(Quest* quest) {
+    if (Quest* old = quest_.get()) old->onChanged = nullptr;
+    quest_ = quest;
+    if (quest) quest->onChanged = [this] { UpdateTexts(); };
     UpdateTexts();
 }
 
 void QuestMenu::OnDestroy() {
-    if (GlobalVars::Quest) GlobalVars::Quest->onChanged = nullptr;
+    if (Quest* q = quest_.get()) q->onChanged = nullptr;
     Panel::OnDestroy();
 }
 
 void QuestMenu::OnOpen() {
     ++Delay;
-    // The quest giver may have been created after this screen: listen to it from now on.
-    if (GlobalVars::Quest) GlobalVars::Quest->onChanged = [this] { UpdateTexts(); };
     UpdateTexts();
 }
 
 void QuestMenu::OnClose() {
-    if (GlobalVars::Quest) GlobalVars::Quest->HandOutReward();
+    if (quest_.get()) quest_.get()->HandOutReward();
     if (GlobalVars::Sprite) GlobalVars::Sprite->RePlay();
 }
 
 void QuestMenu::Accept() {
-    if (Quest* q = GlobalVars::Quest; q && q->QuestState == 0) q->AddQuest();
+    if (Quest* q = quest_.get(); q && q->QuestState == 0) q->AddQuest();
     Close();
 }
 
 void QuestMenu::ShowButtons() {
-    const Quest* q = GlobalVars::Quest;
+    const Quest* q = quest_.get();
     const bool offered = q && q->QuestState == 0;
     AcceptBtn->gameObject->SetActive(offered);
     DeclineBtn->gameObject->SetActive(offered);
@@ -63,7 +67,7 @@ void QuestMenu::UpdateTexts() {
     AcceptBtn->label = GlobalVars::SetText(237);
     DeclineBtn->label = GlobalVars::SetText(238);
     QuitBtn->label = GlobalVars::SetText(84);
-    const Quest* q = GlobalVars::Quest;
+    const Quest* q = quest_.get();
     // The stories were broken into lines for a narrower box; this one wraps them itself.
     std::string story = q ? q->GetStory() : GlobalVars::SetText(239);
     std::replace(story.begin(), story.end(), '\n', ' ');
@@ -73,7 +77,7 @@ void QuestMenu::UpdateTexts() {
 }
 
 void QuestMenu::SetRewardInfo() {
-    const Quest* q = GlobalVars::Quest;
+    const Quest* q = quest_.get();
     Dropped* reward = q ? q->Reward.get() : nullptr;
     RewardLbl->gameObject->SetActive(reward != nullptr);
     RewardCell->gameObject->SetActive(reward != nullptr);

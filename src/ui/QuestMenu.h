@@ -7,6 +7,7 @@
 // Built in code from this one component (resources/Scenes/Game.scene.json has one line for it); the
 // widgets are children named "Close", "Accept", "Decline", "Quit", "Quest/QuestLbl",
 // "Quest/RewardLbl", "QuestTxt", "RewardCell", "TitreTxt", "MainTxt", "SpecialTxt", "ExperienceTxt".
+#include "platform/Object.h"
 #include "ui/Panel.h"
 
 class Button;
@@ -35,6 +36,8 @@ public:
     QuestMenu();
     void Awake() override;
     void OnDestroy() override;
+    // The quest giver it shows and answers (the director hands it over when the scene starts).
+    void SetQuest(Quest* quest);
     void UpdateTexts() override;
     // The reward's picture and texts, stacked downward under its title.
     void SetRewardInfo();
@@ -46,6 +49,7 @@ protected:
     void OnClose() override;
 
 private:
+    Ref<Quest> quest_;
     // Builds the widgets (QuestLayout.cpp).
     void Build();
     void ShowButtons();

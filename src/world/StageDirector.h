@@ -42,4 +42,11 @@ public:
     // their blocked cells, or the nest); removing it takes any town portal away as well.
     virtual void CreateQuest() = 0;
     virtual void DeleteQuest() = 0;
+    // --- The quest, as the hero needs it at its entrance (none without a quest giver) ---
+    // Where the quest's entrance stands on the running stage ((0, 0): nowhere).
+    virtual Vec2 QuestEntrance() const { return {0, 0}; }
+    // The hero took the quest, so its entrance lets him in.
+    virtual bool QuestTaken() const { return false; }
+    // The stage number of the quest's dungeon.
+    virtual int QuestDungeon() const { return 0; }
 };

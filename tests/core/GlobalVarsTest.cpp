@@ -27,7 +27,6 @@ TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     GlobalVars::Actors = Fake<StageActors>();
     GlobalVars::Sounds = Fake<GameSounds>();
     GlobalVars::Inventory = Fake<Inventory>();
-    GlobalVars::Quest = Fake<Quest>();
     GlobalVars::Pause = 7;
     GlobalVars::CurrentStage = 12;
     GlobalVars::MaxStage = 13;
@@ -61,7 +60,6 @@ TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     EXPECT_EQ(GlobalVars::Actors, nullptr);
     EXPECT_EQ(GlobalVars::Sounds, nullptr);
     EXPECT_EQ(GlobalVars::Inventory, nullptr);
-    EXPECT_EQ(GlobalVars::Quest, nullptr);
     EXPECT_EQ(GlobalVars::Pause, 0);
     EXPECT_EQ(GlobalVars::CurrentStage, 0);
     EXPECT_EQ(GlobalVars::MaxStage, 0);

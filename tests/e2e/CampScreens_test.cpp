@@ -129,7 +129,7 @@ TEST(CampScreens, Screenshots) {
     // volcanic lands, the hero a few cells from each.
     for (int num : {1, 2, 5, 6}) {
         GameRun g("Necro", 0, 8, 3);
-        Quest& q = *GlobalVars::Quest;
+        Quest& q = *g.Director().QuestGiver();
         GlobalVars::MaxStage = 17;
         q.QuestNum = num;
         q.QuestState = -1;

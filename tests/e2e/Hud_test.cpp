@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameRun.h"
+#include "actors/Quest.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
@@ -228,6 +229,16 @@ TEST(Hud, ChangingTheLanguageRetextsTheHudAndTheFloorItemsAtOnce) {
     EXPECT_NE(potion->Titre, englishTitle);
     PanelManager::ChangeLanguage("en");
     EXPECT_EQ(potion->Titre, englishTitle);
+}
+
+// The quest line is the quest giver's, which the director hands to the HUD as the scene starts.
+TEST(Hud, TheQuestLineIsTheQuestGiversInfo) {
+    GameRun g("Warrior", 0);
+    g.Frames(2);
+    const Quest* quest = g.Director().QuestGiver();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_FALSE(quest->GetQuestInfo().empty());
+    EXPECT_EQ(Hud().QuestTxt()->text, quest->GetQuestInfo());
 }
 
 TEST(Hud, TheEnemyPanelShowsTheHerosTargetAndItsLife) {

@@ -17,8 +17,13 @@
 #include "world/QuestDatas.h"
 
 namespace {
+// The scene's quest giver, as the director holds it.
+Quest* Giver() {
+    auto* director = dynamic_cast<StageManager*>(GlobalVars::Stage);
+    return director ? director->QuestGiver() : nullptr;
+}
 Quest& TheQuest() {
-    return *GlobalVars::Quest;
+    return *Giver();
 }
 QuestMenu& Soldier() {
     return *static_cast<QuestMenu*>(PanelManager::Find(PanelRole::Quest));
@@ -58,7 +63,7 @@ int BagItemsOfKind(ItemKind kind) {
 
 TEST(QuestE2E, QuestZeroFromOfferToRewardThenTheFileAndTheNextThreshold) {
     GameRun g("Warrior", 0, 1, 11);
-    ASSERT_TRUE(GlobalVars::Quest);
+    ASSERT_TRUE(Giver());
     EXPECT_EQ(TheQuest().QuestState, 0) << "a new game offers quest 0 at once";
     EXPECT_TRUE(g.Stage().QuestBall->activeSelf) << "the soldier's marker shows an offered quest";
     EXPECT_FALSE(g.Stage().QuestEntry) << "no entrance before the quest is accepted";
@@ -136,7 +141,7 @@ TEST(QuestE2E, QuestZeroFromOfferToRewardThenTheFileAndTheNextThreshold) {
     GlobalVars::Load = true;
     g.Platform()->StartScene("Game");
     g.Frames(2);
-    ASSERT_TRUE(GlobalVars::Quest);
+    ASSERT_TRUE(Giver());
     EXPECT_EQ(TheQuest().QuestNum, 1);
     EXPECT_EQ(TheQuest().QuestState, -1);
     EXPECT_EQ(BagItemsOfKind(ItemKind::Boots), bootsBefore + 1);

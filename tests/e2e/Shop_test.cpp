@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "actors/Quest.h"
 #include "items/Dropped.h"
 #include "platform/Ads.h"
 #include "platform/Screen.h"
@@ -259,4 +260,22 @@ TEST(ShopE2E, TheVideoPaysOncePerCompletedViewAndNothingWhenItFailsOrIsClosedEar
     g.Frames(Ads::LocalClipFrames + 5);
     EXPECT_EQ(g.Hero().purse.Gold, 2 * Shop::VideoGold);
     Settings::DeleteKey(Ads::LocalFailKey);
+}
+
+// The healer's dark necklace comes once seven quests are done: the shop counts them on the quest
+// giver the director handed it.
+TEST(Shop, TheDarkNecklaceIsSoldOnceSevenQuestsAreDone) {
+    for (int done : {6, 7}) {
+        GameRun g("Warrior", 0);
+        ASSERT_NE(g.Director().QuestGiver(), nullptr);
+        g.Director().QuestGiver()->QuestNum = done;
+        Shop& shop = TheShop();
+        shop.TutoOK = true;
+        shop.Open(SpriteKind::Healer);
+        g.Frames(3);
+        bool dark = false;
+        for (const auto& d : shop.Stock())
+            dark = dark || (d && d->GetItemKind() == ItemKind::Necklace && d->GetRare() == 4);
+        EXPECT_EQ(dark, done >= 7) << done << " quests done";
+    }
 }
