@@ -403,6 +403,34 @@ constexpr TextRow kRows[] = {
      "creatures do not\nllied with the demon lord.\nkill them all!",
      "В вулканических землях собираются\nмогущественные существа.\nНе дайте этим существам\nобъединиться с "
      "повелителем демонов.\nУбейте их всех!"},
+    // The tutorial bubbles and the pick-up hint while a gamepad is played: its buttons, not taps.
+    {410,
+     "Poussez le stick gauche pour déplacer\nvotre personnage et appuyez sur A\npour attaquer l'ennemi "
+     "marqué.",
+     "Push the left stick to move\nyour character and press A\nto attack the marked enemy.",
+     "Наклоните левый стик, чтобы\nпередвинуть персонажа, и нажмите A,\nчтобы атаковать отмеченного врага."},
+    {411, "Voici la liste de vos\ncompétences. Maintenez LB ou RB\net appuyez sur X, Y, B ou A",
+     "This is the list of your\nskills. Hold LB or RB\nand press X, Y, B or A",
+     "Это список ваших\nнавыков. Удерживайте LB или RB\nи нажмите X, Y, B или A"},
+    {412, "Vous venez de monter de niveau !\nAppuyez sur Back pour ouvrir\nvotre page de statut",
+     "You just leveled up!\nPress Back to open\nyour status page",
+     "Вы получили новый уровень!\nНажмите Back, чтобы\nоткрыть страницу героя"},
+    {413, "Vous venez de ramasser\nun objet. Appuyez sur Back\npour ouvrir votre inventaire",
+     "You just picked up an\nobject. Press Back to\nopen your inventory",
+     "Вы только что подобрали\nпредмет. Нажмите Back,\nчтобы открыть инвентарь"},
+    {414,
+     "Vous ne pouvez plus prendre d'objets\ncar votre inventaire est plein.\nAppuyez sur le stick droit pour "
+     "aller\n"
+     "en ville et acheter/vendre des objets.",
+     "You can't get any more items\nbecause your inventory is full.\nPress the right stick to go back\nto "
+     "town and buy/sell items.",
+     "Вы больше не можете брать предметы:\nинвентарь заполнен.\nНажмите правый стик, чтобы вернуться\nв "
+     "город и купить/продать предметы."},
+    {415, "Vous êtes presque mort ;\nappuyez sur X pour vous soigner.",
+     "You are almost dead;\npress X to heal yourself.", "Вы почти мертвы;\nнажмите X, чтобы вылечиться."},
+    {416, "L'ennemi a laissé tomber\nun objet. Appuyez sur A\npour le ramasser",
+     "The enemy dropped\nan object. Press A\nto pick it up",
+     "Враг оставил\nпредмет. Нажмите A,\nчтобы подобрать"},
 };
 
 constexpr TextAlias kAliases[] = {

@@ -7,6 +7,7 @@
 
 #include "platform/Screen.h"
 #include "platform/backend/SystemEvents.h"
+#include "platform/backend/VirtualPad.h"
 
 bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* error) {
     std::string line = raw.substr(0, raw.find('#'));
@@ -56,6 +57,29 @@ bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* e
     } else if (verb == "resize") {
         a.kind = Action::Resize;
         if (!(in >> a.x >> a.y) || a.x < 1 || a.y < 1) return fail("resize needs a width and a height");
+    } else if (verb == "pad") {
+        std::string what;
+        if (!(in >> what)) return fail("pad needs attach, detach, a button or axis");
+        if (what == "attach" || what == "detach") {
+            a.kind = what == "attach" ? Action::PadAttach : Action::PadDetach;
+        } else if (what == "axis") {
+            std::string name;
+            long value = 0;
+            if (!(in >> name >> value)) return fail("pad axis needs an axis and a value");
+            a.kind = Action::PadAxis;
+            a.finger = VirtualPad::AxisFromName(name);
+            if (a.finger < 0) return fail("unknown pad axis " + name);
+            if (value < -32768 || value > 32767) return fail("pad axis value out of -32768..32767");
+            a.x = static_cast<float>(value);
+        } else {
+            std::string state;
+            a.kind = Action::PadButton;
+            a.finger = VirtualPad::ButtonFromName(what);
+            if (a.finger < 0) return fail("unknown pad button " + what);
+            if (!(in >> state) || (state != "down" && state != "up"))
+                return fail("pad " + what + " needs down or up");
+            a.x = state == "down" ? 1.f : 0.f;
+        }
     } else if (verb == "key") {
         std::string name;
         if (!(in >> name)) return fail("key needs a name");
@@ -146,6 +170,20 @@ void InputScript::Apply(int frame, InputFrame& input) {
                 break;
             case Action::Resize:
                 SystemEvents::SizeChanged(static_cast<int>(a.x), static_cast<int>(a.y));
+                break;
+            // SDL reports a pad it cannot make as an error the log already holds: the run goes on
+            // without it, as a game does without a controller.
+            case Action::PadAttach:
+                VirtualPad::Attach(nullptr);
+                break;
+            case Action::PadDetach:
+                VirtualPad::Detach();
+                break;
+            case Action::PadButton:
+                VirtualPad::Button(a.finger, a.x != 0, nullptr);
+                break;
+            case Action::PadAxis:
+                VirtualPad::Axis(a.finger, static_cast<int>(a.x), nullptr);
                 break;
         }
     }

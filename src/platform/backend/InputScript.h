@@ -10,6 +10,11 @@
 // one), back (the Android back key), background N (away for N turns of the loop, then back: frames do
 // not advance in the background), lowmemory, devicereset (the renderer's textures are
 // lost), resize W H (the screen's new size; a headless run takes it, a window keeps its own).
+//
+// A gamepad, SDL's own virtual controller, plugged in and pressed through SDL as a real one is:
+// pad attach, pad detach, pad BUTTON down|up, pad axis AXIS VALUE, with SDL's names for the buttons
+// and axes (a, b, x, y, back, start, leftshoulder, dpup..., leftx, lefty, lefttrigger...) and VALUE
+// from -32768 to 32767 (a trigger from 0). A button or axis line plugs the pad in when it is not.
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -55,11 +60,15 @@ private:
             Back,
             LowMemory,
             DeviceReset,
-            Resize
+            Resize,
+            PadAttach,
+            PadDetach,
+            PadButton,
+            PadAxis
         } kind;
         float x = 0, y = 0;
         bool at = false;  // x, y given (a finger's lift may leave them out)
-        int finger = 0;
+        int finger = 0;   // or the pad's button or axis
         Key key = Key::None;
     };
     void PushFinger(const Action& a);
