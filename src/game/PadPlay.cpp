@@ -110,6 +110,8 @@ void PadPlay::Update() {
     target_ =
         play && PadLeads() ? PadTarget::Find(*GlobalVars::Board, *GlobalVars::Actors) : PadTarget::Choice{};
     if (!play || !Input::PadConnected()) {
+        // A panel opened (or the pad went) mid-walk: he does not walk on by himself afterwards.
+        if (walking_ && GlobalVars::Sprite) GlobalVars::Sprite->Destination = {};
         group_ = -1;
         walking_ = false;
         return;

@@ -214,6 +214,8 @@ TEST(PadPlay, AShoulderOrTriggerHeldShowsFourSkillsAndTheFaceButtonsUseThem) {
         PlayerManager& h = g.Hero();
         h.Spells[static_cast<size_t>(c.skill)] = 1;
         h.Mana = h.MaxMana;
+        h.Life = 40;  // a life potion would be drunk
+        h.PotionLife = 2;
         const int potions = h.PotionLife;
         EXPECT_EQ(Play().ShownGroup(), -1);
         Pad(g, c.hold);
