@@ -226,7 +226,7 @@ void PadPlay::Place() {
     if (mark) {
         const Vec3 at = target_.actor ? target_.actor->Position() : target_.at;
         const Vec2 s = Camera::Main().WorldToScreen(at);
-        marker_->rect = {s.x - 64, s.y - 36, 128, 72};
+        marker_->rect = {s.x - 64, s.y - 40, 128, 80};
         marker_->color = target_.kind == PadTarget::Choice::Enemy ? kEnemyTint : kTakeTint;
     }
     GameObject* diamond = cells_[0]->gameObject->Parent();

@@ -1,6 +1,6 @@
 // The gamepad's pictures on the HUD, "Art/HUD/...", in the interface's style (night-blue stone,
 // bronze and gold, a dark outline that holds on any floor):
-//   PadTarget                 128 x 72   what A acts on: a flattened ring at its feet with four
+//   PadTarget                 128 x 80   what A acts on: a flattened ring at its feet with four
 //                                        arrowheads pointing in; drawn pale, tinted by the HUD
 //   PadA, PadB, PadX, PadY    64 x 64    a face button: stone disc in a rim of the button's colour
 //                                        (the HUD writes the letter over it)
@@ -17,7 +17,7 @@ constexpr float kPi = ArtKit::kPi;
 const Rgba kOutline = Hex(0x06060a);
 
 Canvas TargetRing() {
-    const int w = 128, h = 72;
+    const int w = 128, h = 80;
     Canvas c(w, h);
     const float cx = w / 2.f, cy = h / 2.f, rx = 50, ry = 26;
     // The ring: a dark band with a pale core, as thick at the sides as in front.
@@ -32,17 +32,19 @@ Canvas TargetRing() {
             p.a = outline;
             c.Blend(x, y, p, 1);
         }
-    // Four arrowheads on the ring's axes, pointing at the centre.
+    // Four arrowheads across the ring, pointing at the centre: the ends of the ring's axes.
     for (int k = 0; k < 4; ++k) {
         const float a = k * kPi / 2;
-        const float ux = std::cos(a), uy = std::sin(a);
-        const float px = cx + ux * (rx + 9), py = cy + uy * (ry + 9) * 0.9f;
-        const float tx = cx + ux * (rx - 7), ty = cy + uy * (ry - 7) * 0.9f;
-        const float sx = -uy * 9, sy = ux * 9 * 0.6f;
+        const float ux = std::round(std::cos(a)), uy = std::round(std::sin(a));
+        const float nx = -uy, ny = ux;
+        const float reach = ux != 0 ? rx : ry;
+        const float px = cx + ux * (reach + 8), py = cy + uy * (reach + 8);  // the base, outside
+        const float tx = cx + ux * (reach - 8), ty = cy + uy * (reach - 8);  // the tip, inside
         const auto head = [&](float grow, const Rgba& col) {
+            const float half = 9 + grow;
             c.FillPolygon({{tx - ux * grow, ty - uy * grow},
-                           {px + sx + (sx > 0 ? grow : -grow), py + sy},
-                           {px - sx - (sx > 0 ? grow : -grow), py - sy}},
+                           {px + ux * grow + nx * half, py + uy * grow + ny * half},
+                           {px + ux * grow - nx * half, py + uy * grow - ny * half}},
                           col);
         };
         head(2.5f, kOutline);
