@@ -1,6 +1,7 @@
 // The gamepad's side of the frame's input: which pad plays, the stick's dead zone and its repeated
 // presses, the triggers, and whether the pad or the pointer was used last; then the same through a
 // real SDL controller (the virtual one scripts plug in).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -192,6 +193,24 @@ TEST(PadFrame, TheScriptsVirtualControllerReachesTheFrameThroughSdl) {
     p->Frame();
     EXPECT_FALSE(Input::PadConnected());
     EXPECT_TRUE(Input::FrameState().padRemoved);
+}
+
+// The keyboard's arrows and Enter, as SDL reports them to a window, lead like the pad.
+TEST(PadFrame, ArrowsReturnAndTheKeypadsEnterAreTheirKeys) {
+    TestPlatform p;
+    const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
+                                                {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
+                                                {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
+    for (auto [sym, key] : keys) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        SDL_PushEvent(&e);
+        p->Frame();
+        EXPECT_EQ(Input::KeysPressed(), std::vector<Key>{key}) << SDL_GetKeyName(sym);
+        EXPECT_TRUE(Input::FrameState().padLeads) << SDL_GetKeyName(sym);
+    }
 }
 
 TEST(PadFrame, PadLinesWithUnknownNamesOrValuesAreRefused) {
