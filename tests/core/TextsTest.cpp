@@ -145,7 +145,7 @@ TEST_F(TextsTest, SetTextFillsTheArgumentsInTheCurrentLanguage) {
         {"fr", 48, "1", "2", "3", ""},
         {"ru", 48, "1", "2", "3", ""},
         {"en", -1, "", "", "", ""},
-        {"en", 410, "", "", "", ""},
+        {"en", TextTable::MaxId + 1, "", "", "", ""},
         {"en", 100000, "", "", "", ""},
     };
     for (const TextCase& c : cases) {
