@@ -408,7 +408,7 @@ constexpr TextRow kRows[] = {
      "Poussez le stick gauche pour déplacer\nvotre personnage et appuyez sur A\npour attaquer l'ennemi "
      "marqué.",
      "Push the left stick to move\nyour character and press A\nto attack the marked enemy.",
-     "Наклоните левый стик, чтобы\nпередвинуть персонажа, и нажмите A,\nчтобы атаковать отмеченного врага."},
+     "Левый стик двигает\nперсонажа, а кнопка A\nатакует отмеченного врага."},
     {411, "Voici la liste de vos\ncompétences. Maintenez LB ou RB\net appuyez sur X, Y, B ou A",
      "This is the list of your\nskills. Hold LB or RB\nand press X, Y, B or A",
      "Это список ваших\nнавыков. Удерживайте LB или RB\nи нажмите X, Y, B или A"},
@@ -424,8 +424,8 @@ constexpr TextRow kRows[] = {
      "en ville et acheter/vendre des objets.",
      "You can't get any more items\nbecause your inventory is full.\nPress the right stick to go back\nto "
      "town and buy/sell items.",
-     "Вы больше не можете брать предметы:\nинвентарь заполнен.\nНажмите правый стик, чтобы вернуться\nв "
-     "город и купить/продать предметы."},
+     "Вы больше не можете брать\nпредметы: инвентарь полон.\nПравый стик вернёт вас в город,\nгде можно "
+     "купить и продать."},
     {415, "Vous êtes presque mort ;\nappuyez sur X pour vous soigner.",
      "You are almost dead;\npress X to heal yourself.", "Вы почти мертвы;\nнажмите X, чтобы вылечиться."},
     {416, "L'ennemi a laissé tomber\nun objet. Appuyez sur A\npour le ramasser",
