@@ -4,11 +4,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/Input.h"
 #include "platform/backend/InputFrame.h"
+#include "platform/backend/InputScript.h"
 #include "platform/backend/VirtualPad.h"
 #include "support/TestPlatform.h"
 
@@ -222,5 +224,57 @@ TEST(PadFrame, PadLinesWithUnknownNamesOrValuesAreRefused) {
     for (const char* good :
          {"3 pad start down", "3 pad dpleft up", "3 pad axis lefttrigger 0", "3 pad detach"})
         EXPECT_NO_THROW(p->AddScriptLine(good)) << good;
+}
+}  // namespace
+
+namespace {
+// A live session's pad, recorded, plays back through the virtual pad as the same frames.
+TEST(PadFrame, ARecordedPadSessionPlaysBackTheSameFrames) {
+    using Events = void (*)(InputFrame&);
+    const Events frames[] = {
+        [](InputFrame&) {},
+        [](InputFrame& in) { in.PadAdded(7); },
+        [](InputFrame& in) { in.PadButtonEvent(7, PadButton::A, true); },
+        [](InputFrame& in) { in.PadButtonEvent(7, PadButton::A, false), in.PadAxis(7, Axis::LeftX, 20000); },
+        [](InputFrame& in) { in.PadAxis(7, Axis::LeftY, -25000); },
+        [](InputFrame& in) {
+            in.PadButtonEvent(7, PadButton::X, true), in.PadButtonEvent(7, PadButton::X, false);
+        },
+        [](InputFrame& in) { in.PadAxis(7, Axis::RightTrigger, 30000), in.PadAxis(7, Axis::LeftY, 0); },
+        [](InputFrame& in) { in.PadAxis(7, Axis::RightTrigger, 0), in.PadAxis(7, Axis::LeftX, 3000); },
+        [](InputFrame&) {},
+        [](InputFrame& in) { in.PadRemoved(7); },
+        [](InputFrame&) {},
+    };
+    InputFrame live;
+    std::vector<Input::State> played;
+    const std::string path = testing::TempDir() + "recorded-pad.txt";
+    {
+        InputRecorder rec(path);
+        ASSERT_TRUE(rec.Ok());
+        for (size_t f = 0; f < std::size(frames); ++f) {
+            frames[f](live);
+            played.push_back(live.Take());
+            rec.Frame(static_cast<int>(f), played.back());
+        }
+    }
+    TestPlatform p;
+    InputScript check;
+    std::string err;
+    ASSERT_TRUE(check.LoadFile(path, &err)) << err;
+    std::ifstream lines(path);
+    std::string line;
+    while (std::getline(lines, line))
+        if (!line.empty() && line[0] != '#') p->AddScriptLine(line);
+    for (size_t f = 0; f < played.size(); ++f) {
+        p->Frame();
+        const Input::State& s = Input::FrameState();
+        const Input::State& want = played[f];
+        EXPECT_EQ(s.padConnected, want.padConnected) << "frame " << f;
+        EXPECT_EQ(s.padPressed, want.padPressed) << "frame " << f;
+        EXPECT_EQ(s.padHeld, want.padHeld) << "frame " << f;
+        EXPECT_NEAR(s.leftStick.x, want.leftStick.x, 1e-3f) << "frame " << f;
+        EXPECT_NEAR(s.leftStick.y, want.leftStick.y, 1e-3f) << "frame " << f;
+    }
 }
 }  // namespace

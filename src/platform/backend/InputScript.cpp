@@ -1,5 +1,6 @@
 #include "platform/backend/InputScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -227,5 +228,42 @@ void InputRecorder::Frame(int frame, const Input::State& s) {
     if (s.down && (!down_ || s.pressed || moved)) Line(frame, "hold", s.position);
     down_ = s.down;
     for (Key k : s.keys) std::fprintf(f_, "%d key %s\n", frame, Input::KeyName(k));
+    PadLines(frame, s);
     std::fflush(f_);
+}
+
+void InputRecorder::PadLines(int frame, const Input::State& s) {
+    if (s.padConnected != padIn_) {
+        std::fprintf(f_, "%d pad %s\n", frame, s.padConnected ? "attach" : "detach");
+        padIn_ = s.padConnected;
+        padHeld_ = 0;
+        stick_ = {};
+    }
+    if (!padIn_) return;
+    // Buttons up to the d-pad by SDL's names (PadButtonName gives them); the triggers as their axes.
+    for (int b = 0; b <= int(PadButton::RightTrigger); ++b) {
+        const unsigned bit = 1u << unsigned(b);
+        if ((s.padHeld & bit) == (padHeld_ & bit)) continue;
+        const bool down = s.padHeld & bit;
+        if (b >= int(PadButton::LeftTrigger))
+            std::fprintf(f_, "%d pad axis %s %d\n", frame, Input::PadButtonName(PadButton(b)),
+                         down ? 32767 : 0);
+        else
+            std::fprintf(f_, "%d pad %s %s\n", frame, Input::PadButtonName(PadButton(b)),
+                         down ? "down" : "up");
+    }
+    padHeld_ = s.padHeld;
+    if (s.leftStick == stick_) return;
+    // Back through the dead zone: the raw lean whose stretched value is the frame's.
+    const Vec2 v = s.leftStick;
+    const float m = std::sqrt(v.x * v.x + v.y * v.y);
+    const float raw = m > 0 ? (InputFrame::kDeadZone + m * (1 - InputFrame::kDeadZone)) / m : 0;
+    const auto axis = [&](const char* name, float lean) {
+        const long value = std::lround(std::clamp(lean * raw, -1.f, 1.f) * 32767.f);
+        std::fprintf(f_, "%d pad axis %s %ld\n", frame, name, value);
+    };
+    // Both axes: the dead zone is round, so either one's raw value depends on the other's.
+    axis("leftx", v.x);
+    axis("lefty", v.y);
+    stick_ = v;
 }

@@ -80,6 +80,8 @@ private:
     int awayFor_ = 0;  // turns of the loop until a scripted return to the foreground, 0: none
 };
 
+// Writes a script of what a session did: the pointer, the keys and the pad (which plays back as the
+// virtual one).
 class InputRecorder {
 public:
     explicit InputRecorder(const std::string& path);
@@ -89,7 +91,13 @@ public:
 
 private:
     void Line(int frame, const char* verb, Vec2 at);
+    // The pad's lines: plugged in or out, buttons and triggers that changed, the stick where it leans
+    // now (its raw values, from which the frame's lean comes back).
+    void PadLines(int frame, const Input::State& s);
     std::FILE* f_ = nullptr;
     bool down_ = false;
     Vec2 last_;
+    bool padIn_ = false;
+    unsigned padHeld_ = 0;
+    Vec2 stick_;
 };
