@@ -140,6 +140,9 @@ public:
     // Whether the texts name the gamepad's buttons rather than taps: a controller is plugged in and
     // was used last.
     static bool PadTexts();
+    // In play the HUD takes no focus (the pad walks the hero); a stage-end panel's buttons do.
+    std::vector<Widget*> Focusables() const override;
+    Widget* FocusPrompt() const override;
 
     // Screen rectangles around the button block and the skills and status blocks.
     Rect GetBtnBounds() const;
