@@ -431,6 +431,21 @@ constexpr TextRow kRows[] = {
     {416, "L'ennemi a laissé tomber\nun objet. Appuyez sur A\npour le ramasser",
      "The enemy dropped\nan object. Press A\nto pick it up",
      "Враг оставил\nпредмет. Нажмите A,\nчтобы подобрать"},
+    {417, "Choisissez où placer\nvos points de capacité\nrestants et le point de\nmagie avec A sur",
+     "Select where you want\nto place your remaining\ncapacity points and the\nmagic point by pressing A on",
+     "Выберите, куда вложить\nоставшиеся очки\nхарактеристик и очко\nмагии, нажав A на"},
+    {418, "Sélectionnez l'objet dans\nvotre inventaire et\nappuyez sur A",
+     "Select the item in\nyour inventory and\npress A", "Выберите предмет в\nинвентаре и\nнажмите A"},
+    {419, "Appuyez sur A pour\néquiper votre personnage\nde cet objet.",
+     "Press A to equip\nyour character with\nthis item.",
+     "Нажмите A, чтобы\nэкипировать персонажа\nэтим предметом."},
+    {420, "          Sélectionnez un article de la\nboutique et appuyez sur A pour l'acheter.",
+     "          Select an item of the shop\nand press A to buy it",
+     "          Выберите элемент из магазина\nи нажмите A, чтобы купить его."},
+    {421, "          Sélectionnez un article de\nl'inventaire et appuyez sur A pour le vendre.",
+     "          Select an item of your\ninventory and press A to sell it.",
+     "          Выберите элемент инвентаря\nи нажмите A, чтобы продать его."},
+    {422, "Appuyez sur A pour tout vendre.", "Press A to sell everything.", "Нажмите A, чтобы продать всё."},
 };
 
 constexpr TextAlias kAliases[] = {

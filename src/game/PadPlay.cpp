@@ -97,10 +97,11 @@ bool PadPlay::MarkerShown() const {
 
 void PadPlay::Update() {
     GameUI* hud = GlobalVars::GameUI;
-    // The bubbles name the pad's buttons while the pad is played, the screen's otherwise.
+    // The bubbles name the pad's buttons while the pad is played, the screen's otherwise: every screen
+    // of the scene writes its texts again when that changes.
     if (PadLeads() != padTexts_) {
         padTexts_ = PadLeads();
-        if (hud) hud->UpdateTexts();
+        PanelManager::RefreshTexts();
     }
     if (Input::FrameState().padRemoved && hud && !PanelManager::TopFullScreen()) {
         hud->OpenPause();

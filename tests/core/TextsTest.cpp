@@ -48,18 +48,18 @@ protected:
     void TearDown() override { GlobalVars::Reset(); }
 };
 
-TEST_F(TextsTest, TableDefines276IdsFrom0To416) {
+TEST_F(TextsTest, TableDefines282IdsFrom0To422) {
     int defined = 0;
     for (int id = -5; id <= TextTable::MaxId + 5; ++id) {
         if (TextTable::Find(id) != nullptr) {
             ++defined;
             EXPECT_GE(id, 0);
-            EXPECT_LE(id, 416);
+            EXPECT_LE(id, 422);
         }
     }
-    EXPECT_EQ(defined, 276);
+    EXPECT_EQ(defined, 282);
     EXPECT_NE(TextTable::Find(0), nullptr);
-    EXPECT_NE(TextTable::Find(416), nullptr);
+    EXPECT_NE(TextTable::Find(422), nullptr);
     EXPECT_EQ(TextTable::Find(48), nullptr);
 }
 

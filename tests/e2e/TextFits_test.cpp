@@ -214,6 +214,25 @@ TEST_P(TextFits, TheHudsBubblesNamingThePadsButtons) {
     g.Cast().DropObject(g.Hero().gameObject->Position(), 0);  // the first drop brings the hint
     g.Frames(1);
     for (auto& f : Faults("pick-up hint " + language)) faults.push_back(f);
+    // The inventory's three bubbles, the second naming the pad's A.
+    Inventory& inv = *GlobalVars::Inventory;
+    inv.OpenInventory();
+    g.Frames(3);
+    std::string selectByPad = GlobalVars::SetText(418);
+    std::replace(selectByPad.begin(), selectByPad.end(), '\n', ' ');
+    bool named = false;
+    for (int k = 0; k < 3; ++k) {
+        inv.ShowTuto(k);
+        g.Frames(2);
+        for (auto& f : Faults("inventory bubble " + std::to_string(k) + " " + language)) faults.push_back(f);
+        for (Renderer* r : World::Current().Renderers())
+            if (auto* t = dynamic_cast<TextBox*>(r);
+                t && r->gameObject->ActiveInHierarchy() && t->text == selectByPad)
+                named = true;
+        inv.HideTuto(k);
+        g.Frames(1);
+    }
+    EXPECT_TRUE(named);
     EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
