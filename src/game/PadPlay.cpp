@@ -147,7 +147,9 @@ void PadPlay::Walk() {
     const float length = std::sqrt(lean.x * lean.x + lean.y * lean.y);
     // On a portal the stage is already changing, as a tap would find.
     if (GlobalVars::Board->GetPortalBound().Contains({0, 0})) return;
-    // The fight A started goes on until the enemy falls, whichever way the stick leans meanwhile.
+    // A pressed while the stick leans: the fight goes on until the enemy falls or the stick is let
+    // go; a lean after that walks him off (away from it, if he must).
+    if (length <= 0) fought_ = nullptr;
     if (auto* enemy = dynamic_cast<EnemyManager*>(fought_.get());
         enemy && !enemy->IsDead() && hero.Cible.get() == enemy)
         return;

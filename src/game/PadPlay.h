@@ -48,7 +48,7 @@ private:
     int group_ = -1;
     bool walking_ = false;
     bool padTexts_ = false;
-    Ref<Sprite> fought_;  // the enemy A sent the hero at: the stick waits while he fights it
+    Ref<Sprite> fought_;  // the enemy A sent the hero at while the stick leant: that lean waits
     PadTarget::Choice target_;
     UiImage* marker_ = nullptr;
     std::array<IconCell*, 4> cells_{};

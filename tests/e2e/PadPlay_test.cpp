@@ -279,3 +279,49 @@ TEST(PadPlay, APadPluggedInMidGameTakesOverAndTheBubblesNameItsButtons) {
     g.Frames(2);
     EXPECT_EQ(hud.Tutorials[0]->body, tapping);
 }
+
+TEST(PadPlay, ABesideTheExitStepsOntoItAndTheStageAsksToGoOn) {
+    GameRun g("Archer", 1);
+    g.ClearEnemies();
+    const Vec2 end = g.Stage().EndPos;
+    ASSERT_FALSE(end.x == 0 && end.y == 0);
+    bool placed = false;
+    for (auto [di, dj] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}})
+        if (!placed && g.Walkable(static_cast<int>(end.x) + di, static_cast<int>(end.y) + dj)) {
+            g.Stage().SetPlayerPos({end.x + static_cast<float>(di), end.y + static_cast<float>(dj)});
+            placed = true;
+        }
+    ASSERT_TRUE(placed);
+    PlugIn(g);
+    g.Frames(2);
+    ASSERT_EQ(Play().Target().kind, PadTarget::Choice::Way);
+    EXPECT_TRUE(Play().MarkerShown());
+    Press(g, "a");
+    for (int k = 0; k < 60 && !GlobalVars::GameUI->NextLevelOpen(); ++k) g.Frames(1);
+    EXPECT_TRUE(GlobalVars::GameUI->NextLevelOpen());
+    // The question is the screens' now: no marker, and the stick walks nobody.
+    g.Frames(1);
+    EXPECT_FALSE(Play().MarkerShown());
+    const Vec3 board = g.Stage().boardHolder->Position();
+    Pad(g, "axis leftx 32767");
+    g.Frames(10);
+    EXPECT_EQ(g.Stage().boardHolder->Position(), board);
+}
+
+TEST(PadPlay, AFightStartedWhileTheStickLeansHoldsUntilTheStickIsLetGo) {
+    GameRun g("Warrior", 1);
+    EnemyManager* e = g.LoneEnemyAt(3);
+    ASSERT_NE(e, nullptr);
+    e->DistDetect = 0;
+    PlugIn(g);
+    Pad(g, "axis lefty 32767");
+    g.Frames(2);
+    Press(g, "a");
+    g.Frames(6);
+    EXPECT_EQ(g.Hero().Cible.get(), e);  // the lean held through A does not call him off
+    Pad(g, "axis lefty 0");
+    g.Frames(2);
+    Pad(g, "axis lefty 32767");
+    g.Frames(2);
+    EXPECT_EQ(g.Hero().Cible.get(), nullptr);  // a new lean walks him away
+}
