@@ -325,3 +325,13 @@ TEST(PadPlay, AFightStartedWhileTheStickLeansHoldsUntilTheStickIsLetGo) {
     g.Frames(2);
     EXPECT_EQ(g.Hero().Cible.get(), nullptr);  // a new lean walks him away
 }
+
+TEST(PadPlay, TheRightStickPressedOpensTheTownPortal) {
+    GameRun g("Warrior", 27);
+    g.ClearEnemies();
+    PlugIn(g);
+    ASSERT_TRUE(GlobalVars::GameUI->TownPortalAllowed());
+    Press(g, "rightstick");
+    g.Frames(40);
+    EXPECT_EQ(GlobalVars::CurrentStage, 25);  // the camp of its cycle
+}
