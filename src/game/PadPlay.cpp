@@ -95,6 +95,12 @@ bool PadPlay::MarkerShown() const {
     return marker_ && marker_->gameObject->activeSelf;
 }
 
+const IconCell* PadPlay::ShownSkill(int slot) const {
+    if (slot < 0 || slot >= 4 || !cells_[slot] || !cells_[slot]->gameObject->ActiveInHierarchy())
+        return nullptr;
+    return cells_[slot];
+}
+
 void PadPlay::Update() {
     GameUI* hud = GlobalVars::GameUI;
     // The bubbles name the pad's buttons while the pad is played, the screen's otherwise: every screen

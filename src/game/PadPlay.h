@@ -32,6 +32,8 @@ public:
     // What A would act on now (None while the pad does not lead or the stage is not being played).
     const PadTarget::Choice& Target() const { return target_; }
     bool MarkerShown() const;
+    // The diamond's cell `slot` while it shows, else none.
+    const IconCell* ShownSkill(int slot) const;
     // The face button that uses the diamond's skill `slot` (0 left, 1 top, 2 right, 3 bottom).
     static PadButton SlotButton(int slot);
     // Screen pixels between the hero and the point the stick walks him to.

@@ -12,6 +12,7 @@
 #include "platform/Resources.h"
 #include "ui/Bubble.h"
 #include "ui/GameUI.h"
+#include "ui/IconCell.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -221,12 +222,21 @@ TEST(PadPlay, AShoulderOrTriggerHeldShowsFourSkillsAndTheFaceButtonsUseThem) {
         Pad(g, c.hold);
         g.Frames(1);
         EXPECT_EQ(Play().ShownGroup(), c.group);
+        // The diamond shows the group's four as the HUD draws them, the X one on its left.
+        for (int slot = 0; slot < 4; ++slot) {
+            const IconCell* cell = Play().ShownSkill(slot);
+            ASSERT_NE(cell, nullptr) << slot;
+            EXPECT_EQ(cell->icon,
+                      GlobalVars::GameUI->Capacities[static_cast<size_t>(c.group * 4 + slot)]->icon);
+        }
+        EXPECT_LT(Play().ShownSkill(0)->Area().x, Play().ShownSkill(2)->Area().x);
         Press(g, c.face);
         EXPECT_EQ(h.AttackType, c.attackType);
         EXPECT_EQ(h.PotionLife, potions);  // the face button chose a skill, it drank nothing
         Pad(g, c.release);
         g.Frames(1);
         EXPECT_EQ(Play().ShownGroup(), -1);
+        EXPECT_EQ(Play().ShownSkill(0), nullptr);
     }
 }
 
