@@ -147,6 +147,8 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
                      ? *options.seed
                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();
+    // No input yet, whatever the last platform of this process saw (a pad it had plugged in).
+    Input::SetFrameState({});
     App::ClearQuit();
     App::SetRunInBackground(false);  // what a new process starts with, whatever ran before it
     p.world = std::make_unique<World>();

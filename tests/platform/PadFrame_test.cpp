@@ -215,6 +215,21 @@ TEST(PadFrame, ArrowsReturnAndTheKeypadsEnterAreTheirKeys) {
     }
 }
 
+// A platform starts with no pad, whatever the one before it in the process had plugged in.
+TEST(PadFrame, ANewPlatformStartsWithoutTheLastOnesPad) {
+    {
+        TestPlatform p;
+        p->AddScriptLine("0 pad attach");
+        p->Frame();
+        ASSERT_TRUE(Input::PadConnected());
+    }
+    TestPlatform next;
+    EXPECT_FALSE(Input::PadConnected());
+    EXPECT_FALSE(Input::FrameState().padLeads);
+    next->Frame();
+    EXPECT_FALSE(Input::PadConnected());
+}
+
 TEST(PadFrame, PadLinesWithUnknownNamesOrValuesAreRefused) {
     TestPlatform p;  // SDL's names are looked up with SDL started
     for (const char* bad : {"3 pad", "3 pad jump down", "3 pad a", "3 pad a sideways", "3 pad axis leftx",
