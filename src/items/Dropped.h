@@ -39,6 +39,8 @@ public:
 
     // Potions and gold: kind, look and fixed texts; equipment subclasses roll their values.
     virtual void Init(int level, int rare, int aspect, ItemKind kind);
+    // Makes this item the same as `source` in everything its record keeps; from an item of another
+    // class only the common members are taken, and the kind is refused (logged).
     virtual void Copy(const Dropped& source);
     virtual void Save(ItemsDatas& data) const;
     virtual void UpdateTexts();
