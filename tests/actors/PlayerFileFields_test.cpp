@@ -4,7 +4,6 @@
 // the same bytes back.
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "ActorWorld.h"
@@ -27,24 +26,29 @@ PlayerDatas Distinct() {
     return d;
 }
 
-// A record member and the getter through which the game reads it from the hero.
-const std::pair<int32_t PlayerDatas::*, int (PlayerManager::*)() const> kFigures[] = {
-    {&PlayerDatas::AuraType, &PlayerManager::GetAuraType},
-    {&PlayerDatas::AttackType, &PlayerManager::GetAttackType},
-    {&PlayerDatas::FlecheType, &PlayerManager::GetFlecheType},
-    {&PlayerDatas::Level, &PlayerManager::GetLevel},
-    {&PlayerDatas::Strength, &PlayerManager::GetStrength},
-    {&PlayerDatas::Intelligence, &PlayerManager::GetIntelligence},
-    {&PlayerDatas::Dexterity, &PlayerManager::GetDexterity},
-    {&PlayerDatas::Vitality, &PlayerManager::GetVitality},
-    {&PlayerDatas::Experience, &PlayerManager::GetExperience},
-    {&PlayerDatas::NextLevel, &PlayerManager::GetNextLevel},
-    {&PlayerDatas::StartLevel, &PlayerManager::GetStartLevel},
-    {&PlayerDatas::CaracPoints, &PlayerManager::GetCaracPoints},
-    {&PlayerDatas::MagicPoints, &PlayerManager::GetMagicPoints},
-    {&PlayerDatas::PotionMana, &PlayerManager::GetPotionMana},
-    {&PlayerDatas::PotionLife, &PlayerManager::GetPotionLife},
-    {&PlayerDatas::Gold, &PlayerManager::GetGold},
+// A record member, its name and the getter through which the game reads it from the hero.
+struct Figure {
+    int32_t PlayerDatas::*member;
+    const char* name;
+    int (PlayerManager::*get)() const;
+};
+const Figure kFigures[] = {
+    {&PlayerDatas::AuraType, "AuraType", &PlayerManager::GetAuraType},
+    {&PlayerDatas::AttackType, "AttackType", &PlayerManager::GetAttackType},
+    {&PlayerDatas::FlecheType, "FlecheType", &PlayerManager::GetFlecheType},
+    {&PlayerDatas::Level, "Level", &PlayerManager::GetLevel},
+    {&PlayerDatas::Strength, "Strength", &PlayerManager::GetStrength},
+    {&PlayerDatas::Intelligence, "Intelligence", &PlayerManager::GetIntelligence},
+    {&PlayerDatas::Dexterity, "Dexterity", &PlayerManager::GetDexterity},
+    {&PlayerDatas::Vitality, "Vitality", &PlayerManager::GetVitality},
+    {&PlayerDatas::Experience, "Experience", &PlayerManager::GetExperience},
+    {&PlayerDatas::NextLevel, "NextLevel", &PlayerManager::GetNextLevel},
+    {&PlayerDatas::StartLevel, "StartLevel", &PlayerManager::GetStartLevel},
+    {&PlayerDatas::CaracPoints, "CaracPoints", &PlayerManager::GetCaracPoints},
+    {&PlayerDatas::MagicPoints, "MagicPoints", &PlayerManager::GetMagicPoints},
+    {&PlayerDatas::PotionMana, "PotionMana", &PlayerManager::GetPotionMana},
+    {&PlayerDatas::PotionLife, "PotionLife", &PlayerManager::GetPotionLife},
+    {&PlayerDatas::Gold, "Gold", &PlayerManager::GetGold},
 };
 
 class PlayerFileFields : public SaveDirFixture {};
@@ -60,7 +64,7 @@ TEST_F(PlayerFileFields, EveryMemberIsReadIntoItsOwnFigureAndWrittenBackAsRead) 
     EXPECT_TRUE(w.hero->IsDead());
     EXPECT_FLOAT_EQ(w.hero->GetLife(), 101.25f);
     EXPECT_FLOAT_EQ(w.hero->GetMana(), 37.5f);
-    for (const auto& [member, get] : kFigures) EXPECT_EQ(((*w.hero).*get)(), d.*member);
+    for (const Figure& f : kFigures) EXPECT_EQ(((*w.hero).*f.get)(), d.*f.member) << f.name;
     EXPECT_EQ(w.hero->GetOriginSpells(), (std::vector<int>{41, 42, 43, 44, 45, 46, 47, 48}));
 
     ASSERT_TRUE(Files::Delete("0Player.dat"));
