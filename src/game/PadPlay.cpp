@@ -131,6 +131,10 @@ void PadPlay::Update() {
         hud->OpenInventory();
         return;
     }
+    if (Input::PadPressed(PadButton::LeftStick)) {
+        hud->OpenSkillsPage();
+        return;
+    }
     if (Input::PadPressed(PadButton::RightStick) && hud->TownPortalAllowed()) {
         hud->UseTownPortal();
         return;

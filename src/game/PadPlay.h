@@ -4,8 +4,9 @@
 // on what PadTarget finds (a marker shows it while the pad leads); X and Y drink the life and mana
 // potions; a shoulder or a trigger held shows four skills in a diamond above the HUD's skills (the
 // left ones the first four, the right ones the last four) and the face buttons, placed as the
-// diamond shows, use them; Start opens the pause screen, Back the inventory, the right stick's
-// press the town portal. The controller that was being played going away opens the pause screen.
+// diamond shows, use them; Start opens the pause screen, Back the inventory, the left stick's press
+// the skills page, the right stick's press the town portal. The controller that was being played going away
+// opens the pause screen.
 //
 // The screens' own focus moves are not here: this only plays the stage.
 #include <array>

@@ -130,6 +130,7 @@ public:
     void DrinkLifePotion();
     void DrinkManaPotion();
     void OpenInventory();
+    void OpenSkillsPage();
     bool TownPortalAllowed() const;
     void UseTownPortal();
 

@@ -88,8 +88,7 @@ bool GameUI::ManageClick(Vec2 p) {
         return true;
     }
     if (Pressed(SkillsBtn, p)) {
-        HideTuto(3);
-        if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
+        OpenSkillsPage();
         return true;
     }
     if (TownBtn->Hit(p)) {
@@ -147,6 +146,11 @@ void GameUI::DrinkManaPotion() {
 void GameUI::OpenInventory() {
     HideTuto(4);
     if (GlobalVars::Inventory) GlobalVars::Inventory->OpenInventory();
+}
+
+void GameUI::OpenSkillsPage() {
+    HideTuto(3);
+    if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
 }
 
 bool GameUI::TownPortalAllowed() const {

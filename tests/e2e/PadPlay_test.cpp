@@ -240,7 +240,7 @@ TEST(PadPlay, AShoulderOrTriggerHeldShowsFourSkillsAndTheFaceButtonsUseThem) {
     }
 }
 
-TEST(PadPlay, StartPausesBackOpensTheInventoryAndUnpluggingPauses) {
+TEST(PadPlay, StartPausesBackAndTheLeftStickOpenTheInventoryPagesAndUnpluggingPauses) {
     {
         GameRun g("Warrior", 1);
         PlugIn(g);
@@ -253,7 +253,15 @@ TEST(PadPlay, StartPausesBackOpensTheInventoryAndUnpluggingPauses) {
         PlugIn(g);
         Press(g, "back");
         EXPECT_TRUE(PanelOf(PanelRole::Inventory)->IsOpen());
+        EXPECT_NE(GlobalVars::Inventory->Page, InventoryPage::Skills);
         EXPECT_FALSE(PanelOf(PanelRole::Pause)->IsOpen());
+    }
+    {
+        GameRun g("Warrior", 1);
+        PlugIn(g);
+        Press(g, "leftstick");  // the stick's own press: the skills page
+        EXPECT_TRUE(PanelOf(PanelRole::Inventory)->IsOpen());
+        EXPECT_EQ(GlobalVars::Inventory->Page, InventoryPage::Skills);
     }
     {
         GameRun g("Warrior", 1);
