@@ -1,6 +1,8 @@
 // The player file of a save slot: slot digit + "Player.dat".
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "actors/ActorParts.h"
 #include "actors/PlayerDatas.h"
@@ -15,31 +17,98 @@ namespace {
 std::string FileName() {
     return std::to_string(GlobalVars::Slot) + "Player.dat";
 }
+
+// Far beyond anything a played hero reaches; a file holding more is damaged in that field, and the
+// figures derived from it (life, mana, damage) must not overflow.
+constexpr int kMaxFigure = 1000000;
+constexpr int kMaxExperience = 1000000000;
+
+// What a loaded figure is brought into; flags and kinds are taken as stored.
+struct Range {
+    int lo = std::numeric_limits<int>::min();
+    int hi = std::numeric_limits<int>::max();
+};
+constexpr Range kAsStored{};
+constexpr Range kFigure{0, kMaxFigure};
+constexpr Range kExperience{0, kMaxExperience};
+
+int Bounded(int v, Range r, const std::string& what) {
+    if (v >= r.lo && v <= r.hi) return v;
+    Log::Write("Load Sprite: " + what + " " + std::to_string(v) + " out of range, brought into " +
+               std::to_string(r.lo) + ".." + std::to_string(r.hi));
+    return v < r.lo ? r.lo : r.hi;
+}
+
+// Hero from record. Life and mana carry the full value instead of a range: a NaN loads as full.
+struct FromFile {
+    void operator()(const char*, bool& to, bool from, Range) const { to = from; }
+    void operator()(const char* name, int& to, int from, Range r) const { to = Bounded(from, r, name); }
+    void operator()(const char*, float& to, float from, float full) const {
+        to = std::isnan(from) ? full : from;
+    }
+    void operator()(const char*, std::vector<int>& to, const std::optional<Nrbf::List<int32_t>>& from,
+                    Range r) const {
+        // A null list is a hero who learned no skill yet, as a new record holds.
+        if (from)
+            to.assign(from->begin(), from->end());
+        else
+            to.assign(8, 0);
+        // Every skill lookup reads eight entries; a shorter list from a damaged file is padded.
+        if (to.size() < 8) to.resize(8, 0);
+        for (int& level : to) level = Bounded(level, r, "a skill level");
+    }
+};
+
+// Record from hero.
+struct ToFile {
+    template <class T, class Limit>
+    void operator()(const char*, const T& from, T& to, Limit) const {
+        to = from;
+    }
+    template <class Limit>
+    void operator()(const char*, const std::vector<int>& from, std::optional<Nrbf::List<int32_t>>& to,
+                    Limit) const {
+        to.emplace(from.begin(), from.end());
+    }
+};
 }  // namespace
+
+template <class Hero, class Datas, class Visit>
+void PlayerManager::PairFile(Hero& h, Datas& d, Visit&& visit) {
+    visit("Dead", h.Dead, d.Dead, kAsStored);
+    visit("Life", h.vitals.Life, d.Life, h.vitals.MaxLife);
+    visit("Mana", h.vitals.Mana, d.Mana, h.vitals.MaxMana);
+    visit("AuraType", h.modes.AuraType, d.AuraType, kAsStored);
+    visit("AttackType", h.modes.AttackType, d.AttackType, kAsStored);
+    visit("FlecheType", h.modes.FlecheType, d.FlecheType, kAsStored);
+    visit("Level", h.stats.Level, d.Level, Range{1, MaxLevel});
+    visit("Strength", h.stats.Strength, d.Strength, kFigure);
+    visit("Intelligence", h.stats.Intelligence, d.Intelligence, kFigure);
+    visit("Dexterity", h.stats.Dexterity, d.Dexterity, kFigure);
+    visit("Vitality", h.stats.Vitality, d.Vitality, kFigure);
+    visit("Experience", h.progress.Experience, d.Experience, kExperience);
+    visit("NextLevel", h.progress.NextLevel, d.NextLevel, kExperience);
+    visit("StartLevel", h.progress.StartLevel, d.StartLevel, kExperience);
+    visit("CaracPoints", h.progress.CaracPoints, d.CaracPoints, kFigure);
+    visit("MagicPoints", h.progress.MagicPoints, d.MagicPoints, kFigure);
+    visit("PotionMana", h.purse.PotionMana, d.PotionMana, kFigure);
+    visit("PotionLife", h.purse.PotionLife, d.PotionLife, kFigure);
+    visit("Gold", h.purse.Gold, d.Gold, Range{0, std::numeric_limits<int>::max()});
+    visit("Spells", h.progress.Spells, d.Spells, kFigure);
+}
 
 void PlayerManager::Save() const {
     PlayerDatas d;
-    d.Dead = Dead;
-    d.Life = vitals.Life;
-    d.Mana = vitals.Mana;
-    d.AuraType = modes.AuraType;
-    d.AttackType = modes.AttackType;
-    d.FlecheType = modes.FlecheType;
-    d.Level = stats.Level;
-    d.Strength = stats.Strength;
-    d.Intelligence = stats.Intelligence;
-    d.Dexterity = stats.Dexterity;
-    d.Vitality = stats.Vitality;
-    d.Experience = progress.Experience;
-    d.NextLevel = progress.NextLevel;
-    d.StartLevel = progress.StartLevel;
-    d.CaracPoints = progress.CaracPoints;
-    d.MagicPoints = progress.MagicPoints;
-    d.PotionMana = purse.PotionMana;
-    d.PotionLife = purse.PotionLife;
-    d.Gold = purse.Gold;
-    d.Spells.emplace(progress.Spells.begin(), progress.Spells.end());
+    PairFile(*this, d, ToFile{});
     if (!Files::WriteAtomic(FileName(), d.Write())) Log::Write("Save Sprite: could not write " + FileName());
+}
+
+void PlayerManager::Load() {
+    // No file, or a damaged one (logged and set aside): the hero stays as constructed.
+    auto d = RecordFile::Load<PlayerDatas>(FileName(), "Load Sprite");
+    if (!d) return;
+    PairFile(*this, *d, FromFile{});
+    CreateAura();
 }
 
 void PlayerManager::CreateAura() {
@@ -53,54 +122,4 @@ void PlayerManager::CreateAura() {
     if (modes.AuraType < 1 || modes.AuraType > 6) return;
     const auto& a = kAuras[modes.AuraType - 1];
     effects.Aura = ActorParts::Attach(a.path, gameObject, {0, a.d, 0}, false);
-}
-
-namespace {
-// Far beyond anything a played hero reaches; a file holding more is damaged in that field, and the
-// figures derived from it (life, mana, damage) must not overflow.
-constexpr int kMaxFigure = 1000000;
-constexpr int kMaxExperience = 1000000000;
-
-int Bounded(int v, int lo, int hi, const char* what, bool& clamped) {
-    if (v >= lo && v <= hi) return v;
-    clamped = true;
-    Log::Write(std::string("Load Sprite: ") + what + " " + std::to_string(v) +
-               " out of range, brought into " + std::to_string(lo) + ".." + std::to_string(hi));
-    return v < lo ? lo : hi;
-}
-}  // namespace
-
-void PlayerManager::Load() {
-    // No file, or a damaged one (logged and set aside): the hero stays as constructed.
-    auto d = RecordFile::Load<PlayerDatas>(FileName(), "Load Sprite");
-    if (!d) return;
-    Dead = d->Dead;
-    vitals.Life = std::isnan(d->Life) ? vitals.MaxLife : d->Life;
-    vitals.Mana = std::isnan(d->Mana) ? vitals.MaxMana : d->Mana;
-    modes.AuraType = d->AuraType;
-    modes.AttackType = d->AttackType;
-    modes.FlecheType = d->FlecheType;
-    CreateAura();
-    bool clamped = false;
-    stats.Level = Bounded(d->Level, 1, MaxLevel, "Level", clamped);
-    stats.Strength = Bounded(d->Strength, 0, kMaxFigure, "Strength", clamped);
-    stats.Intelligence = Bounded(d->Intelligence, 0, kMaxFigure, "Intelligence", clamped);
-    stats.Dexterity = Bounded(d->Dexterity, 0, kMaxFigure, "Dexterity", clamped);
-    stats.Vitality = Bounded(d->Vitality, 0, kMaxFigure, "Vitality", clamped);
-    progress.Experience = Bounded(d->Experience, 0, kMaxExperience, "Experience", clamped);
-    progress.NextLevel = Bounded(d->NextLevel, 0, kMaxExperience, "NextLevel", clamped);
-    progress.StartLevel = Bounded(d->StartLevel, 0, kMaxExperience, "StartLevel", clamped);
-    progress.CaracPoints = Bounded(d->CaracPoints, 0, kMaxFigure, "CaracPoints", clamped);
-    progress.MagicPoints = Bounded(d->MagicPoints, 0, kMaxFigure, "MagicPoints", clamped);
-    // A null list is a hero who learned no skill yet, as a new record holds.
-    if (d->Spells)
-        progress.Spells.assign(d->Spells->begin(), d->Spells->end());
-    else
-        progress.Spells.assign(8, 0);
-    // Every skill lookup reads eight entries; a shorter list from a damaged file is padded.
-    if (progress.Spells.size() < 8) progress.Spells.resize(8, 0);
-    for (int& level : progress.Spells) level = Bounded(level, 0, kMaxFigure, "a skill level", clamped);
-    purse.PotionMana = Bounded(d->PotionMana, 0, kMaxFigure, "PotionMana", clamped);
-    purse.PotionLife = Bounded(d->PotionLife, 0, kMaxFigure, "PotionLife", clamped);
-    purse.Gold = Bounded(d->Gold, 0, std::numeric_limits<int>::max(), "Gold", clamped);
 }

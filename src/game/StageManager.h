@@ -112,6 +112,12 @@ public:
     // The scene's quest giver (its object "Quest"), which the director hands to the HUD, the quest
     // screen and the shop when the scene starts; none in a scene without it.
     Quest* QuestGiver() const;
+    // The scene's screens the director and the pad's play work with, from the panel frame's registry (none in
+    // a scene without them).
+    static GameUI* Hud();
+    static PauseMenu* PauseScreen();
+    static Shop* ShopScreen();
+
     void CheckQuest();
     void TownAction(SpriteKind actor) override;
 
@@ -156,10 +162,5 @@ private:
     Vec2 QuestPosition() const;
     bool PauseMenuOpen() const;
     void OpenPauseMenu();
-    // The scene's screens the director works with, from the panel frame's registry (none in a scene
-    // without them).
-    static GameUI* Hud();
-    static PauseMenu* PauseScreen();
-    static Shop* ShopScreen();
     void BeginFade(int direction);
 };

@@ -57,7 +57,6 @@ void GameUI::DrinkEffect(const char* path) {
 
 bool GameUI::ManageClick(Vec2 p) {
     PlayerManager* hero = GlobalVars::Sprite;
-    StageDirector* stage = GlobalVars::Stage;
 
     for (int i = 0; i < kTutorials; ++i) {
         Bubble* b = tutorials_[static_cast<size_t>(i)];
@@ -74,43 +73,75 @@ bool GameUI::ManageClick(Vec2 p) {
         }
     }
     if (Pressed(pauseBtn_, p)) {
-        if (Panel* pause = PanelManager::Find(PanelRole::Pause))
-            pause->Open();
-        else
-            Log::Write("HUD: no pause screen in this scene");
+        OpenPause();
         return true;
     }
     if (Pressed(manaBtn_, p)) {
-        if (hero) hero->DrinkMana();
-        DrinkEffect(HudArt::ManaEffect);
+        DrinkManaPotion();
         return true;
     }
     if (Pressed(lifeBtn_, p)) {
-        HideTuto(6);
-        if (hero) hero->DrinkLife();
-        DrinkEffect(HudArt::HealingEffect);
+        DrinkLifePotion();
         return true;
     }
     if (Pressed(inventoryBtn_, p)) {
-        HideTuto(4);
-        if (GlobalVars::Inventory) GlobalVars::Inventory->OpenInventory();
+        OpenInventory();
         return true;
     }
     if (Pressed(skillsBtn_, p)) {
-        HideTuto(3);
-        if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
+        OpenSkillsPage();
         return true;
     }
     if (townBtn_->Hit(p)) {
-        if (!stage || !stage->TownPortalAllowed()) return false;
+        if (!TownPortalAllowed()) return false;
         townBtn_->Press(p);
-        HideTuto(5);
-        // Carried by the HUD, so it outlives the stage it was opened on.
-        Resources::Instantiate(HudArt::TownPortalEffect, gameObject, {});
-        if (hero) hero->EnterTown();
+        UseTownPortal();
         return true;
     }
     return GetBtnBounds().Contains(p);
+}
+
+void GameUI::OpenPause() {
+    if (Panel* pause = PanelManager::Find(PanelRole::Pause))
+        pause->Open();
+    else
+        Log::Write("HUD: no pause screen in this scene");
+}
+
+void GameUI::DrinkLifePotion() {
+    HideTuto(6);
+    if (GlobalVars::Sprite) GlobalVars::Sprite->DrinkLife();
+    DrinkEffect(HudArt::HealingEffect);
+}
+
+void GameUI::DrinkManaPotion() {
+    if (GlobalVars::Sprite) GlobalVars::Sprite->DrinkMana();
+    DrinkEffect(HudArt::ManaEffect);
+}
+
+void GameUI::OpenInventory() {
+    HideTuto(4);
+    if (GlobalVars::Inventory) GlobalVars::Inventory->OpenInventory();
+}
+
+void GameUI::OpenSkillsPage() {
+    HideTuto(3);
+    if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
+}
+
+bool GameUI::TownPortalAllowed() const {
+    return GlobalVars::Stage && GlobalVars::Stage->TownPortalAllowed();
+}
+
+void GameUI::UseTownPortal() {
+    HideTuto(5);
+    // The portal replaces whatever question the stage was asking (the pad's portal button may come
+    // while one is up); the world stays held for the journey.
+    nextStage_->Withdraw();
+    destinations_->Withdraw();
+    // Carried by the HUD, so it outlives the stage it was opened on.
+    Resources::Instantiate(HudArt::TownPortalEffect, gameObject, {});
+    if (GlobalVars::Sprite) GlobalVars::Sprite->EnterTown();
 }
 
 std::vector<Widget*> GameUI::Focusables() const {

@@ -22,3 +22,7 @@ void StageDialog::Travel() {
     Close();
     GlobalVars::OpenPanel();
 }
+
+void StageDialog::Withdraw() {
+    if (IsOpen()) Travel();
+}

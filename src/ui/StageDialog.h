@@ -17,6 +17,9 @@ class StageDialog : public Panel {
 public:
     StageDialog();
     bool ManageKey(Key key) override;
+    // The question is taken back unanswered (the town portal replaces it); the world stays held for
+    // the journey that follows.
+    void Withdraw();
 
 protected:
     void Stay();
