@@ -22,23 +22,17 @@ class SpriteRenderer;
 class SkeletManager : public Sprite {
 public:
     COMPONENT(SkeletManager)
-    float DistDetect = 3;
-    float DistAttack = 0.5f;
-    float EnemySpeed = 5;
+    // The template's life (a skeleton's or the golem's, before its skill raises it).
     float EnemyLife = 100;
-    float DmgMin = 2, DmgMax = 3;
-    int Cadence = 25;
     float MaxLife = 100;
-    SpriteRenderer* Renderer = nullptr;
-    Ref<GameObject> Shadow, Aura;
-    Animator* Anim = nullptr;
-    Ref<EnemyManager> Cible;
-    bool Hit = false, Attack = false, Dead = false;
     float Life = 100;
+    bool Dead = false;
+    Ref<EnemyManager> Cible;
+    // Frames since it died (its corpse fades, then goes); the idle wander's frame count, a new point
+    // near the hero (IdleDest) drawn every 60 frames.
     int Timer = 0;
     int Idle = 0;
     Vec3 IdleDest;
-    int Ice = 0, Poison = 0, Lightning = 0;
 
     SkeletManager();
     void Describe(Fields& f) override;
@@ -72,6 +66,19 @@ public:
     void SetCible(EnemyManager* e);
 
 private:
+    // The template's figures.
+    float DistDetect = 3;
+    float DistAttack = 0.5f;
+    float EnemySpeed = 5;
+    float DmgMin = 2, DmgMax = 3;
+    int Cadence = 25;
+    SpriteRenderer* Renderer = nullptr;
+    Ref<GameObject> Shadow, Aura;
+    Animator* Anim = nullptr;
+    bool Hit = false, Attack = false;
+    // The freezing, poisoning and shock it suffers (counted down as it plays).
+    int Ice = 0, Poison = 0, Lightning = 0;
+
     void Effect(const char* path);
     void DeadFrame();
     void Face(Vec3 v, const char* action);
