@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "inventory", SaveFiles::Inventory(0), "inventory", data, size,
         [](fuzz::Actors& a) -> Inventory& { return *a.inventory; },
         [](fuzz::Actors& a) {
-            if (!a.inventory->Right) fuzz::Fault("inventory", "refused, and the hero has no weapon");
+            if (!a.inventory->equipped.Right) fuzz::Fault("inventory", "refused, and the hero has no weapon");
         });
 }

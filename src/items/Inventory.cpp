@@ -57,17 +57,17 @@ Vec3 Inventory::SlotPos(EquipSlot slot) {
 Dropped* Inventory::SlotItem(EquipSlot slot) const {
     switch (slot) {
         case EquipSlot::Head:
-            return Head.get();
+            return equipped.Head.get();
         case EquipSlot::Neck:
-            return Neck.get();
+            return equipped.Neck.get();
         case EquipSlot::Chest:
-            return Chest.get();
+            return equipped.Chest.get();
         case EquipSlot::Right:
-            return Right.get();
+            return equipped.Right.get();
         case EquipSlot::Left:
-            return Left.get();
+            return equipped.Left.get();
         case EquipSlot::Foots:
-            return Foots.get();
+            return equipped.Foots.get();
     }
     return nullptr;
 }
@@ -75,22 +75,22 @@ Dropped* Inventory::SlotItem(EquipSlot slot) const {
 void Inventory::SetSlotItem(EquipSlot slot, Dropped* item) {
     switch (slot) {
         case EquipSlot::Head:
-            Head = dynamic_cast<Helmet*>(item);
+            equipped.Head = dynamic_cast<Helmet*>(item);
             break;
         case EquipSlot::Neck:
-            Neck = dynamic_cast<Necklace*>(item);
+            equipped.Neck = dynamic_cast<Necklace*>(item);
             break;
         case EquipSlot::Chest:
-            Chest = dynamic_cast<Armor*>(item);
+            equipped.Chest = dynamic_cast<Armor*>(item);
             break;
         case EquipSlot::Right:
-            Right = dynamic_cast<Arme*>(item);
+            equipped.Right = dynamic_cast<Arme*>(item);
             break;
         case EquipSlot::Left:
-            Left = dynamic_cast<Shield*>(item);
+            equipped.Left = dynamic_cast<Shield*>(item);
             break;
         case EquipSlot::Foots:
-            Foots = dynamic_cast<Boots*>(item);
+            equipped.Foots = dynamic_cast<Boots*>(item);
             break;
     }
 }
@@ -100,7 +100,7 @@ void Inventory::OnDestroy() {
 }
 
 void Inventory::Start() {
-    if (!GlobalVars::Load && !Right) CreateStartingWeapon();
+    if (!GlobalVars::Load && !equipped.Right) CreateStartingWeapon();
 }
 
 Dropped* Inventory::MakeItem(ItemClass c, GameObject* parent, Vec3 localPosition) {
@@ -125,101 +125,102 @@ void Inventory::CreateStartingWeapon() {
             type = ItemKind::Sword;
             break;
     }
-    if (Arme* old = Right.get()) World::Current().DestroyImmediate(old->gameObject);
+    if (Arme* old = equipped.Right.get()) World::Current().DestroyImmediate(old->gameObject);
     Arme* w = MakeItem<Arme>(WornHolder(), RightPos);
     w->Init(1, 0, 1, type);
     w->InitDropped("Menus", 15);
-    Right = w;
+    equipped.Right = w;
     if (Owner) Owner->EquipmentChanged();
     Changed();
 }
 
 int Inventory::GetBonusStr() const {
-    return Val(Right, &Dropped::GetBonusStr) + Val(Head, &Dropped::GetBonusStr) +
-           Val(Left, &Dropped::GetBonusStr) + Val(Foots, &Dropped::GetBonusStr) +
-           Val(Neck, &Dropped::GetBonusStr) + Val(Chest, &Dropped::GetBonusStr);
+    return Val(equipped.Right, &Dropped::GetBonusStr) + Val(equipped.Head, &Dropped::GetBonusStr) +
+           Val(equipped.Left, &Dropped::GetBonusStr) + Val(equipped.Foots, &Dropped::GetBonusStr) +
+           Val(equipped.Neck, &Dropped::GetBonusStr) + Val(equipped.Chest, &Dropped::GetBonusStr);
 }
 int Inventory::GetBonusDex() const {
-    return Val(Right, &Dropped::GetBonusDex) + Val(Head, &Dropped::GetBonusDex) +
-           Val(Left, &Dropped::GetBonusDex) + Val(Foots, &Dropped::GetBonusDex) +
-           Val(Neck, &Dropped::GetBonusDex) + Val(Chest, &Dropped::GetBonusDex);
+    return Val(equipped.Right, &Dropped::GetBonusDex) + Val(equipped.Head, &Dropped::GetBonusDex) +
+           Val(equipped.Left, &Dropped::GetBonusDex) + Val(equipped.Foots, &Dropped::GetBonusDex) +
+           Val(equipped.Neck, &Dropped::GetBonusDex) + Val(equipped.Chest, &Dropped::GetBonusDex);
 }
 int Inventory::GetBonusInt() const {
-    return Val(Right, &Dropped::GetBonusInt) + Val(Head, &Dropped::GetBonusInt) +
-           Val(Left, &Dropped::GetBonusInt) + Val(Foots, &Dropped::GetBonusInt) +
-           Val(Neck, &Dropped::GetBonusInt) + Val(Chest, &Dropped::GetBonusInt);
+    return Val(equipped.Right, &Dropped::GetBonusInt) + Val(equipped.Head, &Dropped::GetBonusInt) +
+           Val(equipped.Left, &Dropped::GetBonusInt) + Val(equipped.Foots, &Dropped::GetBonusInt) +
+           Val(equipped.Neck, &Dropped::GetBonusInt) + Val(equipped.Chest, &Dropped::GetBonusInt);
 }
 int Inventory::GetBonusVit() const {
-    return Val(Right, &Dropped::GetBonusVit) + Val(Head, &Dropped::GetBonusVit) +
-           Val(Left, &Dropped::GetBonusVit) + Val(Foots, &Dropped::GetBonusVit) +
-           Val(Neck, &Dropped::GetBonusVit) + Val(Chest, &Dropped::GetBonusVit);
+    return Val(equipped.Right, &Dropped::GetBonusVit) + Val(equipped.Head, &Dropped::GetBonusVit) +
+           Val(equipped.Left, &Dropped::GetBonusVit) + Val(equipped.Foots, &Dropped::GetBonusVit) +
+           Val(equipped.Neck, &Dropped::GetBonusVit) + Val(equipped.Chest, &Dropped::GetBonusVit);
 }
 int Inventory::GetBonusExp() const {
-    return Val(Right, &Dropped::GetBonusExp) + Val(Head, &Dropped::GetBonusExp) +
-           Val(Left, &Dropped::GetBonusExp) + Val(Foots, &Dropped::GetBonusExp) +
-           Val(Neck, &Dropped::GetBonusExp) + Val(Chest, &Dropped::GetBonusExp);
+    return Val(equipped.Right, &Dropped::GetBonusExp) + Val(equipped.Head, &Dropped::GetBonusExp) +
+           Val(equipped.Left, &Dropped::GetBonusExp) + Val(equipped.Foots, &Dropped::GetBonusExp) +
+           Val(equipped.Neck, &Dropped::GetBonusExp) + Val(equipped.Chest, &Dropped::GetBonusExp);
 }
 int Inventory::GetBonusAtt() const {
-    return Val(Neck, &Necklace::GetBonusAtt) + Val(Right, &Arme::GetBonusAtt);
+    return Val(equipped.Neck, &Necklace::GetBonusAtt) + Val(equipped.Right, &Arme::GetBonusAtt);
 }
 int Inventory::GetBonusSpeed() const {
-    return Val(Neck, &Necklace::GetBonusSpeed) + Val(Right, &Arme::GetBonusSpeed);
+    return Val(equipped.Neck, &Necklace::GetBonusSpeed) + Val(equipped.Right, &Arme::GetBonusSpeed);
 }
 int Inventory::GetBonusDef() const {
-    return Val(Head, &Helmet::GetBonusDef) + Val(Neck, &Necklace::GetBonusDef) +
-           Val(Chest, &Armor::GetBonusDef) + Val(Left, &Shield::GetBonusDef) +
-           Val(Foots, &Boots::GetBonusDef);
+    return Val(equipped.Head, &Helmet::GetBonusDef) + Val(equipped.Neck, &Necklace::GetBonusDef) +
+           Val(equipped.Chest, &Armor::GetBonusDef) + Val(equipped.Left, &Shield::GetBonusDef) +
+           Val(equipped.Foots, &Boots::GetBonusDef);
 }
 int Inventory::GetBonusEsq() const {
-    return Val(Head, &Helmet::GetBonusEsq) + Val(Neck, &Necklace::GetBonusEsq) +
-           Val(Chest, &Armor::GetBonusEsq) + Val(Left, &Shield::GetBonusEsq) +
-           Val(Foots, &Boots::GetBonusEsq);
+    return Val(equipped.Head, &Helmet::GetBonusEsq) + Val(equipped.Neck, &Necklace::GetBonusEsq) +
+           Val(equipped.Chest, &Armor::GetBonusEsq) + Val(equipped.Left, &Shield::GetBonusEsq) +
+           Val(equipped.Foots, &Boots::GetBonusEsq);
 }
 int Inventory::GetBonusFire() const {
-    return Val(Head, &Helmet::GetBonusFire) + Val(Neck, &Necklace::GetBonusFire) +
-           Val(Chest, &Armor::GetBonusFire) + Val(Left, &Shield::GetBonusFire) +
-           Val(Foots, &Boots::GetBonusFire);
+    return Val(equipped.Head, &Helmet::GetBonusFire) + Val(equipped.Neck, &Necklace::GetBonusFire) +
+           Val(equipped.Chest, &Armor::GetBonusFire) + Val(equipped.Left, &Shield::GetBonusFire) +
+           Val(equipped.Foots, &Boots::GetBonusFire);
 }
 int Inventory::GetBonusIce() const {
-    return Val(Head, &Helmet::GetBonusIce) + Val(Neck, &Necklace::GetBonusIce) +
-           Val(Chest, &Armor::GetBonusIce) + Val(Left, &Shield::GetBonusIce) +
-           Val(Foots, &Boots::GetBonusIce);
+    return Val(equipped.Head, &Helmet::GetBonusIce) + Val(equipped.Neck, &Necklace::GetBonusIce) +
+           Val(equipped.Chest, &Armor::GetBonusIce) + Val(equipped.Left, &Shield::GetBonusIce) +
+           Val(equipped.Foots, &Boots::GetBonusIce);
 }
 int Inventory::GetBonusLightning() const {
-    return Val(Head, &Helmet::GetBonusLightning) + Val(Neck, &Necklace::GetBonusLightning) +
-           Val(Chest, &Armor::GetBonusLightning) + Val(Left, &Shield::GetBonusLightning) +
-           Val(Foots, &Boots::GetBonusLightning);
+    return Val(equipped.Head, &Helmet::GetBonusLightning) + Val(equipped.Neck, &Necklace::GetBonusLightning) +
+           Val(equipped.Chest, &Armor::GetBonusLightning) + Val(equipped.Left, &Shield::GetBonusLightning) +
+           Val(equipped.Foots, &Boots::GetBonusLightning);
 }
 int Inventory::GetBonusPoison() const {
-    return Val(Head, &Helmet::GetBonusPoison) + Val(Neck, &Necklace::GetBonusPoison) +
-           Val(Chest, &Armor::GetBonusPoison) + Val(Left, &Shield::GetBonusPoison) +
-           Val(Foots, &Boots::GetBonusPoison);
+    return Val(equipped.Head, &Helmet::GetBonusPoison) + Val(equipped.Neck, &Necklace::GetBonusPoison) +
+           Val(equipped.Chest, &Armor::GetBonusPoison) + Val(equipped.Left, &Shield::GetBonusPoison) +
+           Val(equipped.Foots, &Boots::GetBonusPoison);
 }
 int Inventory::GetTotalDef() const {
     const int strength = Owner ? Owner->OwnerStrength() : 0;
-    return Val(Head, &Helmet::GetDefense) + Val(Chest, &Armor::GetDefense) + Val(Left, &Shield::GetDefense) +
-           Val(Foots, &Boots::GetDefense) + GetBonusDef() + (strength + GetBonusStr()) / 5;
+    return Val(equipped.Head, &Helmet::GetDefense) + Val(equipped.Chest, &Armor::GetDefense) +
+           Val(equipped.Left, &Shield::GetDefense) + Val(equipped.Foots, &Boots::GetDefense) + GetBonusDef() +
+           (strength + GetBonusStr()) / 5;
 }
 int Inventory::GetCadence() const {
-    return Val(Right, &Arme::GetCadence);
+    return Val(equipped.Right, &Arme::GetCadence);
 }
 int Inventory::GetDegatMin() const {
-    return Val(Right, &Arme::GetDegatMin);
+    return Val(equipped.Right, &Arme::GetDegatMin);
 }
 int Inventory::GetDegatMax() const {
-    return Val(Right, &Arme::GetDegatMax);
+    return Val(equipped.Right, &Arme::GetDegatMax);
 }
 int Inventory::GetBonusMagic() const {
-    return Val(Right, &Arme::GetBonusMagic);
+    return Val(equipped.Right, &Arme::GetBonusMagic);
 }
 int Inventory::GetMagicType() const {
-    return Val(Right, &Arme::GetMagicType);
+    return Val(equipped.Right, &Arme::GetMagicType);
 }
 int Inventory::GetVolLife() const {
-    return Val(Neck, &Necklace::GetVolLife) + Val(Right, &Arme::GetVolLife);
+    return Val(equipped.Neck, &Necklace::GetVolLife) + Val(equipped.Right, &Arme::GetVolLife);
 }
 int Inventory::GetVolMana() const {
-    return Val(Neck, &Necklace::GetVolMana) + Val(Right, &Arme::GetVolMana);
+    return Val(equipped.Neck, &Necklace::GetVolMana) + Val(equipped.Right, &Arme::GetVolMana);
 }
 
 std::array<int, 8> Inventory::GetBonusSkill() const {
@@ -227,30 +228,30 @@ std::array<int, 8> Inventory::GetBonusSkill() const {
     auto add = [&](const std::array<int, 8>& b) {
         for (size_t i = 0; i < 8; ++i) out[i] += b[i];
     };
-    if (Neck) add(Neck->BonusSkill);
-    if (Right) add(Right->BonusSkill);
-    if (Head) add(Head->BonusSkill);
-    if (Chest) add(Chest->BonusSkill);
-    if (Foots) add(Foots->BonusSkill);
+    if (equipped.Neck) add(equipped.Neck->BonusSkill);
+    if (equipped.Right) add(equipped.Right->BonusSkill);
+    if (equipped.Head) add(equipped.Head->BonusSkill);
+    if (equipped.Chest) add(equipped.Chest->BonusSkill);
+    if (equipped.Foots) add(equipped.Foots->BonusSkill);
     return out;
 }
 
 float Inventory::Degats() const {
-    return Right ? Right->Degats() : 0.f;
+    return equipped.Right ? equipped.Right->Degats() : 0.f;
 }
 
 std::optional<ItemKind> Inventory::GetArmeType() const {
-    if (!Right) return std::nullopt;
-    return Right->GetItemKind();
+    if (!equipped.Right) return std::nullopt;
+    return equipped.Right->GetItemKind();
 }
 
 int Inventory::GetAnimNum(const std::string& Part) const {
-    if (Part == "Right") return Val(Right, &Dropped::GetAspect);
-    if (Part == "Head") return Val(Head, &Dropped::GetAspect);
-    if (Part == "Left") return Val(Left, &Dropped::GetAspect);
-    if (Part == "Foots") return Val(Foots, &Dropped::GetAspect);
-    if (Part == "Neck") return Val(Neck, &Dropped::GetAspect);
-    if (Part == "Chest") return Val(Chest, &Dropped::GetAspect);
+    if (Part == "Right") return Val(equipped.Right, &Dropped::GetAspect);
+    if (Part == "Head") return Val(equipped.Head, &Dropped::GetAspect);
+    if (Part == "Left") return Val(equipped.Left, &Dropped::GetAspect);
+    if (Part == "Foots") return Val(equipped.Foots, &Dropped::GetAspect);
+    if (Part == "Neck") return Val(equipped.Neck, &Dropped::GetAspect);
+    if (Part == "Chest") return Val(equipped.Chest, &Dropped::GetAspect);
     return 0;
 }
 
@@ -260,22 +261,22 @@ bool Inventory::HasObjectOfRarity(ItemKind kind, int rare) const {
         case ItemKind::Staff:
         case ItemKind::Sword:
         case ItemKind::Bow:
-            worn = Right.get();
+            worn = equipped.Right.get();
             break;
         case ItemKind::Helmet:
-            worn = Head.get();
+            worn = equipped.Head.get();
             break;
         case ItemKind::Armor:
-            worn = Chest.get();
+            worn = equipped.Chest.get();
             break;
         case ItemKind::Boots:
-            worn = Foots.get();
+            worn = equipped.Foots.get();
             break;
         case ItemKind::Necklace:
-            worn = Neck.get();
+            worn = equipped.Neck.get();
             break;
         case ItemKind::Shield:
-            worn = Left.get();
+            worn = equipped.Left.get();
             break;
         // No hero's or dark axe is sold, so a worn axe is not looked at; potions and gold are never worn.
         case ItemKind::Axe:

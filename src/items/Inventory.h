@@ -39,12 +39,16 @@ public:
     static constexpr int BagSize = 28;
     static constexpr int BagColumns = 4;
 
-    Ref<Arme> Right;
-    Ref<Helmet> Head;
-    Ref<Shield> Left;
-    Ref<Boots> Foots;
-    Ref<Necklace> Neck;
-    Ref<Armor> Chest;
+    // What the hero wears, slot by slot (none where the slot is empty).
+    struct Equipped {
+        Ref<Arme> Right;
+        Ref<Helmet> Head;
+        Ref<Shield> Left;
+        Ref<Boots> Foots;
+        Ref<Necklace> Neck;
+        Ref<Armor> Chest;
+    };
+    Equipped equipped;
     std::vector<Ref<Dropped>> Package;
     bool Opened = false;
     InventoryPage Page = InventoryPage::Inventory;
@@ -105,12 +109,12 @@ public:
     std::optional<ItemKind> GetArmeType() const;
     int GetAnimNum(const std::string& Part) const;
 
-    Arme* GetRight() const { return Right.get(); }
-    Helmet* GetHead() const { return Head.get(); }
-    Shield* GetLeft() const { return Left.get(); }
-    Boots* GetFoots() const { return Foots.get(); }
-    Necklace* GetNeck() const { return Neck.get(); }
-    Armor* GetChest() const { return Chest.get(); }
+    Arme* GetRight() const { return equipped.Right.get(); }
+    Helmet* GetHead() const { return equipped.Head.get(); }
+    Shield* GetLeft() const { return equipped.Left.get(); }
+    Boots* GetFoots() const { return equipped.Foots.get(); }
+    Necklace* GetNeck() const { return equipped.Neck.get(); }
+    Armor* GetChest() const { return equipped.Chest.get(); }
     std::vector<Ref<Dropped>>& GetPackage() { return Package; }
     bool IsOpen() const { return Opened; }
     Dropped* SlotItem(EquipSlot slot) const;

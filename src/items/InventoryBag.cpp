@@ -129,9 +129,9 @@ bool Inventory::Equip(int cell) {
         if (weapon == ItemKind::Axe && GlobalVars::Classe == HeroClass::Warrior && Owner)
             Owner->DeactivateZeal();
         // A shield needs a one-handed weapon beside it.
-        if (Left && weapon != ItemKind::Sword && weapon != ItemKind::Axe) {
-            Shield* shield = Left.get();
-            Left = nullptr;
+        if (equipped.Left && weapon != ItemKind::Sword && weapon != ItemKind::Axe) {
+            Shield* shield = equipped.Left.get();
+            equipped.Left = nullptr;
             const int free = GetEmptyPos();
             if (free >= 0) {
                 PutInBag(shield, free);

@@ -23,12 +23,12 @@ std::string FileName() {
 // rebuilt in this order.
 template <class Inv, class Datas, class Visit>
 void PairSlots(Inv& inv, Datas& d, Visit&& visit) {
-    visit(inv.Head, d.Head, Inventory::HeadPos, "the head slot");
-    visit(inv.Chest, d.Chest, Inventory::ChestPos, "the chest slot");
-    visit(inv.Foots, d.Foots, Inventory::FootsPos, "the feet slot");
-    visit(inv.Left, d.Left, Inventory::LeftPos, "the left hand");
-    visit(inv.Neck, d.Neck, Inventory::NeckPos, "the neck slot");
-    visit(inv.Right, d.Right, Inventory::RightPos, "the right hand");
+    visit(inv.equipped.Head, d.Head, Inventory::HeadPos, "the head slot");
+    visit(inv.equipped.Chest, d.Chest, Inventory::ChestPos, "the chest slot");
+    visit(inv.equipped.Foots, d.Foots, Inventory::FootsPos, "the feet slot");
+    visit(inv.equipped.Left, d.Left, Inventory::LeftPos, "the left hand");
+    visit(inv.equipped.Neck, d.Neck, Inventory::NeckPos, "the neck slot");
+    visit(inv.equipped.Right, d.Right, Inventory::RightPos, "the right hand");
 }
 }  // namespace
 
@@ -59,12 +59,12 @@ void Inventory::ClearAll() {
         if (auto* item = slot.get()) World::Current().DestroyImmediate(item->gameObject);
         slot = nullptr;
     };
-    drop(Right);
-    drop(Head);
-    drop(Left);
-    drop(Foots);
-    drop(Neck);
-    drop(Chest);
+    drop(equipped.Right);
+    drop(equipped.Head);
+    drop(equipped.Left);
+    drop(equipped.Foots);
+    drop(equipped.Neck);
+    drop(equipped.Chest);
     for (auto& item : Package) drop(item);
     Package.clear();
 }
@@ -76,7 +76,7 @@ void Inventory::Load() {
     bool damaged = false;
     auto d = RecordFile::Load<InvDatas>(FileName(), "Load Inventory", &damaged);
     if (!d) {
-        if (damaged && !Right) CreateStartingWeapon();
+        if (damaged && !equipped.Right) CreateStartingWeapon();
         return;
     }
     ClearAll();

@@ -40,7 +40,7 @@ struct ActorWorld {
         w->DegatMin = dmin;
         w->DegatMax = dmax;
         w->Cadence = 15;
-        inventory->Right = w;
+        inventory->equipped.Right = w;
         return w;
     }
 };

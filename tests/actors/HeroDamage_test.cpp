@@ -45,7 +45,7 @@ TEST(HeroDamage, ResistanceCountsInWholeHundreds) {
         GameObject* o = w.world.Create("Boots", w.inventory->gameObject);
         auto* boots = o->AddComponent<Boots>();
         boots->DefIce = resist;
-        w.inventory->Foots = boots;
+        w.inventory->equipped.Foots = boots;
         EXPECT_NEAR(Taken(w, 100, 12, "Ice"), 100 * share, 1e-3) << resist;
     }
 }

@@ -11,7 +11,7 @@ TEST(Inventory, TotalDefenceCountsStrengthByFives) {
     auto* armor = w.world.Create("Armor", w.inventory->gameObject)->AddComponent<Armor>();
     armor->Defense = 20;
     armor->BonusDef = 7;  // already inside Defense, and counted once more
-    w.inventory->Chest = armor;
+    w.inventory->equipped.Chest = armor;
     EXPECT_EQ(w.inventory->GetTotalDef(), 20 + 7 + 3);
 }
 
@@ -22,7 +22,7 @@ TEST(Inventory, ShieldSpeedAndMagicDoNotCount) {
     shield->BonusSpeed = 3;
     shield->BonusMagic = 9;
     shield->Aspect = 4;
-    w.inventory->Left = shield;
+    w.inventory->equipped.Left = shield;
     EXPECT_EQ(w.inventory->GetBonusSpeed(), 0);
     EXPECT_EQ(w.inventory->GetBonusMagic(), 0);
     EXPECT_EQ(w.inventory->GetAnimNum("Left"), 4);
@@ -51,12 +51,12 @@ TEST(Inventory, StartingWeaponOfEachClass) {
                                          {HeroClass::Wizard, ItemKind::Staff, 20}}) {
         ActorWorld w(classe);
         w.inventory->CreateStartingWeapon();
-        ASSERT_TRUE(w.inventory->Right);
+        ASSERT_TRUE(w.inventory->equipped.Right);
         EXPECT_EQ(w.inventory->GetArmeType(), type);
         EXPECT_EQ(w.inventory->GetCadence(), cadence);
         EXPECT_EQ(w.inventory->GetDegatMin(), 1);
         EXPECT_EQ(w.inventory->GetDegatMax(), 2);
-        EXPECT_EQ(w.inventory->Right->Rare, 0);
+        EXPECT_EQ(w.inventory->equipped.Right->Rare, 0);
         EXPECT_EQ(w.inventory->GetAnimNum("Right"), 1);
     }
 }

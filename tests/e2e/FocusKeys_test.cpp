@@ -160,7 +160,7 @@ TEST(FocusKeys, AnItemOfTheBagIsWornWithTwoPresses) {
     const int right = 3;  // the weapon slot in the order of the slots
     EXPECT_EQ(FocusWidget()->Area().x, menu->SlotArea(right).x);
     Press(g, "Enter");
-    EXPECT_EQ(GlobalVars::Inventory->Right.get(), axe);
+    EXPECT_EQ(GlobalVars::Inventory->equipped.Right.get(), axe);
     Press(g, "Escape");
     EXPECT_FALSE(menu->IsOpen());
 }

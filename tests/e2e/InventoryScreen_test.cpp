@@ -181,19 +181,19 @@ TEST(InventoryScreen, AWarriorCannotHoldABowAndTheTrashThrowsAnItemAway) {
     g.ClearEnemies();
     Dropped* bow = AddToBag(ItemKind::Bow);
     Dropped* axe = AddToBag(ItemKind::Axe);
-    Arme* sword = GlobalVars::Inventory->Right.get();
+    Arme* sword = GlobalVars::Inventory->equipped.Right.get();
     ASSERT_TRUE(bow && axe && sword);
     PressKey(g, "I");
     InventoryMenu& menu = Menu();
     const int right = 3;  // the weapon slot in the order of kEquipSlots
     Tap(g, Centre(menu.CellArea(0)));
     Tap(g, Centre(menu.SlotArea(right)));
-    EXPECT_EQ(GlobalVars::Inventory->Right.get(), sword);
+    EXPECT_EQ(GlobalVars::Inventory->equipped.Right.get(), sword);
     EXPECT_EQ(GlobalVars::Inventory->BagItem(0), bow);
     // The axe goes into his hand and the sword takes its cell.
     Tap(g, Centre(menu.CellArea(1)));
     Tap(g, Centre(menu.SlotArea(right)));
-    EXPECT_EQ(GlobalVars::Inventory->Right.get(), axe);
+    EXPECT_EQ(GlobalVars::Inventory->equipped.Right.get(), axe);
     EXPECT_EQ(GlobalVars::Inventory->BagItem(1), sword);
     // The bow is thrown away with the description's cross.
     Tap(g, Centre(menu.CellArea(0)));

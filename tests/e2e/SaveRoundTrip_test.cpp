@@ -156,13 +156,13 @@ Names UnusedMembers(const std::string& type) {
 // shield, staff, -].
 void FillInventory(GameRun& g) {
     Inventory& inv = *GlobalVars::Inventory;
-    World::Current().DestroyImmediate(inv.Right->gameObject);
-    inv.Head = NewItem<Helmet>(inv.gameObject, "Helmet", 1);
-    inv.Chest = NewItem<Armor>(inv.gameObject, "Armor", 2);
-    inv.Foots = NewItem<Boots>(inv.gameObject, "Boots", 3);
-    inv.Left = NewItem<Shield>(inv.gameObject, "Shield", 4);
-    inv.Right = NewItem<Arme>(inv.gameObject, "Sword", 5);
-    inv.Neck = NewItem<Necklace>(inv.gameObject, "Necklace", 6);
+    World::Current().DestroyImmediate(inv.equipped.Right->gameObject);
+    inv.equipped.Head = NewItem<Helmet>(inv.gameObject, "Helmet", 1);
+    inv.equipped.Chest = NewItem<Armor>(inv.gameObject, "Armor", 2);
+    inv.equipped.Foots = NewItem<Boots>(inv.gameObject, "Boots", 3);
+    inv.equipped.Left = NewItem<Shield>(inv.gameObject, "Shield", 4);
+    inv.equipped.Right = NewItem<Arme>(inv.gameObject, "Sword", 5);
+    inv.equipped.Neck = NewItem<Necklace>(inv.gameObject, "Necklace", 6);
     GameObject* floor = g.Stage().boardHolder;
     std::vector<Dropped*> bag = {
         NewItem<Arme>(floor, "Axe", 7),       NewItem<Arme>(floor, "Bow", 8),
@@ -315,9 +315,9 @@ TEST_F(SaveRoundTrip, InventoryFile) {
         EXPECT_EQ(DefaultMembers(item), UnusedMembers(item.Type.value_or(""))) << item.Titre.value_or("");
 
     const Inventory& i = *GlobalVars::Inventory;
-    const Helmet* head = i.Head.get();
-    const Shield* left = i.Left.get();
-    const Arme* right = i.Right.get();
+    const Helmet* head = i.equipped.Head.get();
+    const Shield* left = i.equipped.Left.get();
+    const Arme* right = i.equipped.Right.get();
     ASSERT_TRUE(head && left && right);
     EXPECT_EQ(head->Type(), "Helmet");
     EXPECT_EQ(head->BonusDef, 141);

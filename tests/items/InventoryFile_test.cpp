@@ -93,9 +93,9 @@ TEST_F(InventoryFile, NullsLoadAsTheirDefaults) {
 
     inventory->Load();
     EXPECT_TRUE(inventory->Package.empty());
-    ASSERT_TRUE(inventory->Right);
-    EXPECT_EQ(inventory->Right->BonusSkill, (std::array<int, 8>{}));
-    EXPECT_EQ(inventory->Right->GetItemKind(), ItemKind::Sword);
+    ASSERT_TRUE(inventory->equipped.Right);
+    EXPECT_EQ(inventory->equipped.Right->BonusSkill, (std::array<int, 8>{}));
+    EXPECT_EQ(inventory->equipped.Right->GetItemKind(), ItemKind::Sword);
     EXPECT_TRUE(Files::Exists("0Inventory.dat"));
     // Saved again, every array and list is there.
     inventory->Save();
@@ -131,8 +131,8 @@ TEST_F(InventoryFile, ABagOfEveryKindComesBackAsItsOwnClassAndSavesToTheSameByte
         EXPECT_EQ(ActualClass(item), ClassOf(kind)) << item->Type();
         EXPECT_EQ(item->Type(), *(*d.Package)[i]->Type);
     }
-    ASSERT_TRUE(inventory->Left);
-    EXPECT_EQ(inventory->Left->Defense, 12);
+    ASSERT_TRUE(inventory->equipped.Left);
+    EXPECT_EQ(inventory->equipped.Left->Defense, 12);
     EXPECT_EQ(inventory->GetArmeType(), ItemKind::Axe);
 
     inventory->Save();
@@ -160,9 +160,9 @@ TEST_F(InventoryFile, ARecordOfNoItemTypeOrInTheWrongSlotIsLeftOutAndLogged) {
     EXPECT_EQ(inventory->Package[0]->GetItemKind(), ItemKind::Sword);
     ASSERT_TRUE(inventory->Package[2]);
     EXPECT_EQ(ActualClass(inventory->Package[2].get()), ItemClass::Helmet);
-    EXPECT_FALSE(inventory->Left);
-    EXPECT_FALSE(inventory->Head);
-    EXPECT_TRUE(inventory->Neck);
+    EXPECT_FALSE(inventory->equipped.Left);
+    EXPECT_FALSE(inventory->equipped.Head);
+    EXPECT_TRUE(inventory->equipped.Neck);
     const std::string log = ReadLog();
     EXPECT_NE(log.find("the bag holds \"Shild\", no item type; left out"), std::string::npos) << log;
     EXPECT_NE(log.find("the left hand holds a Sword"), std::string::npos) << log;
@@ -206,7 +206,7 @@ TEST_F(InventoryFile, AnUnreadableFileIsKeptAsideAndTheHeroKeepsAWeapon) {
     ASSERT_TRUE(Files::WriteAtomic("0Inventory.dat", garbage));
     inventory->Load();
     EXPECT_EQ(Files::Read("0Inventory.dat.corrupt"), garbage);
-    ASSERT_NE(inventory->Right.get(), nullptr);
-    EXPECT_EQ(inventory->Right->Rare, 0);
+    ASSERT_NE(inventory->equipped.Right.get(), nullptr);
+    EXPECT_EQ(inventory->equipped.Right->Rare, 0);
     EXPECT_TRUE(inventory->Package.empty());
 }
