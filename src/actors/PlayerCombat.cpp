@@ -163,7 +163,7 @@ void PlayerManager::Shoot() {
         case 2:
         case 6: {
             const int k = FlecheType == 1 ? 0 : 1;
-            const float cost = std::max(3 - 0.5f * static_cast<float>(s[static_cast<size_t>(k)]), 1.f);
+            const float cost = GetSkillCost(HeroClass::Archer, k + 1, s[static_cast<size_t>(k)]);
             if (cost <= Mana) {
                 Mana -= cost;
                 const char* path = FlecheType == 1   ? "Projectiles/Sprite/FireArrow"
@@ -175,8 +175,8 @@ void PlayerManager::Shoot() {
             break;
         }
         case 3:
-            if (Mana >= 4) {
-                Mana -= 4;
+            if (const float cost = GetSkillCost(HeroClass::Archer, 3, s[2]); Mana >= cost) {
+                Mana -= cost;
                 fire("Projectiles/Sprite/Arrow", T, 3);
                 fire("Projectiles/Sprite/Arrow", Turned(T, -15), 3);
                 fire("Projectiles/Sprite/Arrow", Turned(T, 15), 3);
@@ -184,7 +184,7 @@ void PlayerManager::Shoot() {
             }
             break;
         case 4: {
-            const float cost = static_cast<float>(3 * s[3] + 12);
+            const float cost = GetSkillCost(HeroClass::Archer, 4, s[3]);
             if (Mana >= cost) {
                 Mana -= cost;
                 fire("Projectiles/Sprite/Arrow", T, 4);
@@ -193,7 +193,7 @@ void PlayerManager::Shoot() {
             break;
         }
         case 5: {
-            const float cost = static_cast<float>(s[4] + 12);
+            const float cost = GetSkillCost(HeroClass::Archer, 5, s[4]);
             if (Mana >= cost) {
                 Mana -= cost;
                 Vec3 aim = T;

@@ -277,8 +277,8 @@ void PlayerManager::ActOnTarget() {
     }
     const auto s = GetSpells();
     float m = 0;
-    if (AttackType == 1 || AttackType == 4)
-        m = 4;
+    if (AttackType == 1)  // the frenzy, skill 5 of the warrior
+        m = GetSkillCost(HeroClass::Warrior, 5, s[4]);
     else if (AttackType == 5)  // the ice ball, skill 2 of the wizard and of the necromancer
         m = GetSkillCost(Classe, 2, s[1]);
     else if (AttackType == 6)

@@ -31,7 +31,8 @@ std::string GetSkillName(int index);
 int TabOf(int index);
 int LevelNeeded(int index);
 
-// The mana figure of skill num (1 to 8) at level L, as the HUD tints its buttons; 0 outside 1 to 8.
+// The mana skill num (1 to 8) takes at level L (items/SkillCost): what casting pays, the HUD tints its
+// buttons by and the page writes; 0 outside 1 to 8.
 float GetSkillCost(HeroClass classe, int num, int L);
 
 // What stops one more point going into a skill, or "" when it may be bought: the hero's level below
