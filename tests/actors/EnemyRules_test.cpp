@@ -31,22 +31,22 @@ TEST(EnemyRules, ImmunitiesAndMisses) {
     ActorWorld w;
     EnemyManager* daemon = w.Enemy("Daemon", {1, 1, 0});
     // A fire ball does nothing to a fire-immune daemon and counts as a miss.
-    EXPECT_FALSE(daemon->Touched(0, "Fire", 30, 0, 0, 0));
+    EXPECT_FALSE(daemon->Touched(0, DamageKind::Fire, 30, 0, 0, 0));
     EXPECT_FLOAT_EQ(daemon->Life, daemon->MaxLife);
     // A blow with a fire bonus still does its physical part.
-    EXPECT_TRUE(daemon->Touched(5, "Fire", 30, 0, 0, 0));
+    EXPECT_TRUE(daemon->Touched(5, DamageKind::Fire, 30, 0, 0, 0));
     EXPECT_FLOAT_EQ(daemon->Life, daemon->MaxLife - 5);
     // A ghost always takes a charge.
     EnemyManager* ghost = w.Enemy("Ghost", {1, 1, 0});
-    for (int k = 0; k < 20; ++k) EXPECT_TRUE(ghost->Touched(1, "Choc", 0, 0, 0, 0));
+    for (int k = 0; k < 20; ++k) EXPECT_TRUE(ghost->Touched(1, DamageKind::Shock, 0, 0, 0, 0));
     EXPECT_FLOAT_EQ(ghost->Life, ghost->MaxLife - 20);
 }
 
 TEST(EnemyRules, LightningLockSkipsTheNextBolts) {
     ActorWorld w;
     EnemyManager* e = w.Enemy("Zombie", {1, 1, 0});
-    EXPECT_TRUE(e->Touched(0, "Lightning", 0, 0, 10, 0));
-    EXPECT_TRUE(e->Touched(0, "Lightning", 0, 0, 10, 0));
+    EXPECT_TRUE(e->Touched(0, DamageKind::Lightning, 0, 0, 10, 0));
+    EXPECT_TRUE(e->Touched(0, DamageKind::Lightning, 0, 0, 10, 0));
     EXPECT_FLOAT_EQ(e->Life, e->MaxLife - 10);
 }
 
