@@ -77,7 +77,7 @@ void EnemyManager::Shoot() {
 void EnemyManager::Cast() {
     GameSounds* sounds = GlobalVars::Sounds;
     PlayerManager* hero = GlobalVars::Sprite;
-    if (Special == "Ice ring") {
+    if (cast_ == EnemyCast::IceRing) {
         GameObject* ring = OnBoard("Projectiles/Sprite/IceRing", gameObject->Position());
         const Vec3 at = ring ? ring->Position() : gameObject->Position();
         if (hero && !hero->Dead && at.Length() < 0.7f) {
@@ -85,11 +85,11 @@ void EnemyManager::Cast() {
             hero->Freeze(Random::Range(10 * b, 10 * b + 10), GlobalVars::CurrentStage);
         }
         if (sounds) PlaySound(sounds->Fireball);
-    } else if (Special == "Fire Ball" || Special == "Ice Ball") {
+    } else if (cast_ == EnemyCast::FireBall || cast_ == EnemyCast::IceBall) {
         if (sounds) PlaySound(sounds->Fireball);
-        GameObject* obj =
-            OnBoard(Special == "Fire Ball" ? "Projectiles/Sprite/FireBall" : "Projectiles/Sprite/IceBall",
-                    gameObject->Position());
+        GameObject* obj = OnBoard(
+            cast_ == EnemyCast::FireBall ? "Projectiles/Sprite/FireBall" : "Projectiles/Sprite/IceBall",
+            gameObject->Position());
         if (obj)
             if (auto* b = obj->GetComponent<MagicBall>()) b->InitEnemy({0, 0, 0}, nullptr);
     }

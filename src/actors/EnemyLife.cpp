@@ -2,8 +2,11 @@
 // of the stage file.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
@@ -44,6 +47,48 @@ constexpr BossInfo kBosses[] = {
     {EnemyKind::Dragon, DamageKind::Fire, "", 0, "All magic immunity", "YellowCircle"},
     {EnemyKind::Diable, DamageKind::Plain, "Vampire", 6, "Life leech - Fire immunity", "RedCircle"},
 };
+// A champion's special by the name the stage file keeps for it ("Special"): its description, its
+// aura, the spell it casts and the damage it gives, so that a champion read back from a file does
+// what the one drawn did.
+struct ChampionInfo {
+    std::string_view special;
+    const char* desc;
+    const char* auraName;
+    EnemyCast cast = EnemyCast::None;
+    std::optional<DamageKind> magic{};
+};
+constexpr ChampionInfo kChampions[] = {
+    {"Brutal", "Extra damage", "YellowCircle"},
+    {"Very fast", "Very fast", "RedCircle"},
+    {"Extra Health", "Extra Health", "RedBubbles"},
+    {"Electrified", "Electrified", "Lightning"},
+    {"Fire Ball", "Throws Fireballs", "Fire", EnemyCast::FireBall},
+    {"Ice Ball", "Throws Iceballs", "BlueCircle", EnemyCast::IceBall},
+    {"Ice ring", "Ice ring", "BlueCircle", EnemyCast::IceRing},
+    {"Fire damage", "Gives fire damage", "Fire", EnemyCast::None, DamageKind::Fire},
+    {"Ice damage", "Gives ice damage", "BlueCircle", EnemyCast::None, DamageKind::Ice},
+    {"Poison damage", "Gives poison damage", "GreenCircle", EnemyCast::None, DamageKind::Poison},
+    {"Vampire", "Life leech", "RedCircle"},
+};
+enum Champion {
+    Brutal,
+    VeryFast,
+    ExtraHealth,
+    Electrified,
+    FireBall,
+    IceBall,
+    IceRing,
+    FireDamage,
+    IceDamage,
+    PoisonDamage,
+    Vampire
+};
+const ChampionInfo* FindChampion(std::string_view special) {
+    for (const auto& c : kChampions)
+        if (c.special == special) return &c;
+    return nullptr;
+}
+
 const BossInfo* FindBoss(EnemyKind kind) {
     for (const auto& b : kBosses)
         if (kind == b.kind) return &b;
@@ -67,6 +112,15 @@ void EnemyManager::Describe(Fields& f) {
     f.Field("DmgMax", DmgMax);
     f.Field("Cadence", Cadence);
     Sprite::Describe(f);
+}
+
+void EnemyManager::BecomeChampion(int n) {
+    const ChampionInfo& c = kChampions[n];
+    Special = std::string(c.special);
+    SpecialDesc = c.desc;
+    AuraName = c.auraName;
+    cast_ = c.cast;
+    if (c.magic) MagicType = *c.magic;
 }
 
 void EnemyManager::CreateAura() {
@@ -109,45 +163,28 @@ void EnemyManager::Init(bool special) {
             case 0:
                 DmgMin *= 2;
                 DmgMax *= 2;
-                AuraName = "YellowCircle", SpecialDesc = "Extra damage", Special = "Brutal";
+                BecomeChampion(Brutal);
                 break;
             case 1:
                 Cadence = 15;
                 EnemySpeed = 10;
-                AuraName = "RedCircle", SpecialDesc = "Very fast", Special = "Very fast";
+                BecomeChampion(VeryFast);
                 break;
             case 2:
                 MaxLife = Life = MaxLife * 2;
-                AuraName = "RedBubbles", SpecialDesc = "Extra Health", Special = "Extra Health";
+                BecomeChampion(ExtraHealth);
                 break;
             case 3:
-                AuraName = "Lightning", SpecialDesc = "Electrified", Special = "Electrified";
+                BecomeChampion(Electrified);
                 break;
-            case 4: {
-                const int k = Random::Range(0, 3);
-                if (k == 0)
-                    AuraName = "Fire", SpecialDesc = "Throws Fireballs", Special = "Fire Ball";
-                else if (k == 1)
-                    AuraName = "BlueCircle", SpecialDesc = "Throws Iceballs", Special = "Ice Ball";
-                else
-                    AuraName = "BlueCircle", SpecialDesc = "Ice ring", Special = "Ice ring";
+            case 4:
+                BecomeChampion(FireBall + Random::Range(0, 3));  // a fire ball, an ice ball or an ice ring
                 break;
-            }
-            case 5: {
-                const int k = Random::Range(0, 3);
-                if (k == 0)
-                    MagicType = DamageKind::Fire, AuraName = "Fire", SpecialDesc = "Gives fire damage",
-                    Special = "Fire damage";
-                else if (k == 1)
-                    MagicType = DamageKind::Ice, AuraName = "BlueCircle", SpecialDesc = "Gives ice damage",
-                    Special = "Ice damage";
-                else
-                    MagicType = DamageKind::Poison, AuraName = "GreenCircle",
-                    SpecialDesc = "Gives poison damage", Special = "Poison damage";
+            case 5:
+                BecomeChampion(FireDamage + Random::Range(0, 3));  // fire, ice or poison on its blows
                 break;
-            }
             default:
-                AuraName = "RedCircle", SpecialDesc = "Life leech", Special = "Vampire";
+                BecomeChampion(Vampire);
                 break;
         }
         CreateAura();
@@ -173,8 +210,10 @@ void EnemyManager::Init(bool special) {
     }
 }
 
+// The stage file keeps the description in English; it is shown in the current language, a boss's two
+// parts ("Life leech - Fire immunity") each on its own, and a text the game does not know as it is.
 std::string EnemyManager::GetDesc() const {
-    static const std::pair<const char*, int> kIds[] = {
+    static constexpr std::pair<std::string_view, int> kIds[] = {
         {"Throws poisoned balls", 270},
         {"Resurects Skeletons", 271},
         {"All magic immunity", 272},
@@ -194,11 +233,16 @@ std::string EnemyManager::GetDesc() const {
         {"Lightning immunity", 286},
         {"Physical attacks resistance", 287},
     };
-    if (SpecialDesc == "Life leech - Fire immunity")
-        return GlobalVars::SetText(273) + " - " + GlobalVars::SetText(274);
-    for (auto& [key, id] : kIds)
-        if (SpecialDesc == key) return GlobalVars::SetText(id);
-    return SpecialDesc;
+    auto shown = [](std::string_view part) {
+        for (const auto& [key, id] : kIds)
+            if (part == key) return GlobalVars::SetText(id);
+        return std::string(part);
+    };
+    constexpr std::string_view joint = " - ";
+    const std::string_view desc = SpecialDesc;
+    const auto cut = desc.find(joint);
+    if (cut == std::string_view::npos) return shown(desc);
+    return shown(desc.substr(0, cut)) + std::string(joint) + shown(desc.substr(cut + joint.size()));
 }
 
 Vec3 EnemyManager::EffectOffset() const {
@@ -369,6 +413,11 @@ void EnemyManager::Load(const EnemyDatas& e) {
     Boss = e.Boss;
     Special = e.Special.value_or("");
     SpecialDesc = e.SpecialDesc.value_or("");
+    // The file keeps the special by name only: its spell and the damage it gives come back from it.
+    if (const ChampionInfo* c = FindChampion(Special)) {
+        cast_ = c->cast;
+        if (c->magic) MagicType = *c->magic;
+    }
     DmgMin = e.DmgMin;
     DmgMax = e.DmgMax;
     Cadence = e.Cadence;

@@ -17,6 +17,9 @@ class GameObject;
 class SpriteRenderer;
 struct EnemyDatas;
 
+// The spell a champion casts at its "Cast" event, if any.
+enum class EnemyCast { None, IceRing, FireBall, IceBall };
+
 class EnemyManager : public Sprite {
 public:
     COMPONENT(EnemyManager)
@@ -110,9 +113,12 @@ private:
     void Decide();
     void Face(Vec3 p, const char* action);
     void CreateAura();
+    // Takes the special of kChampions[n] (EnemyLife.cpp): its names, aura, spell and damage.
+    void BecomeChampion(int n);
     Vec3 EffectOffset() const;
     void Effect(const char* path);
     void SetAllColors(Color c);
     bool started_ = false;
     EnemyKind species_ = EnemyKind::Common;
+    EnemyCast cast_ = EnemyCast::None;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ActorWorld.h"
 #include "world/EnemyDatas.h"
 
@@ -147,4 +149,46 @@ TEST(EnemyRules, SavedAndLoadedAsItWas) {
     corpse->Load(old);
     EXPECT_TRUE(corpse->IsDead());
     EXPECT_EQ(corpse->Kind(), SpriteKind::Enemy);
+}
+
+// The stage file keeps a champion's special by name only; read back, the champion gives the damage
+// the drawn one gave.
+TEST(EnemyRules, AChampionReadFromAFileGivesItsDamageAgain) {
+    struct Case {
+        const char* special;
+        DamageKind magic;
+    };
+    const Case cases[] = {{"Fire damage", DamageKind::Fire},
+                          {"Ice damage", DamageKind::Ice},
+                          {"Poison damage", DamageKind::Poison},
+                          {"Brutal", DamageKind::Plain}};
+    for (const Case& c : cases) {
+        ActorWorld w;
+        EnemyDatas d;
+        d.Path = "Enemies/Dungeon/Zombie";
+        d.Boss = 1;
+        d.Special = c.special;
+        d.MaxLife = 50;
+        EnemyManager* e = w.Enemy("Zombie", {});
+        e->Load(d);
+        EXPECT_EQ(e->MagicType, c.magic) << c.special;
+    }
+}
+
+// The description the file keeps in English is shown in the player's language, a boss's two parts
+// each translated; a text the game does not know is shown as it is.
+TEST(EnemyRules, TheDescriptionIsShownInThePlayersLanguage) {
+    ActorWorld w;
+    GlobalVars::Language = "fr";
+    EnemyManager* e = w.Enemy("Zombie", {});
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ice ring", "Anneau de glace"},
+        {"Life leech - Fire immunity", "Vol de vie - Immunité au feu"},
+        {"Sleepy", "Sleepy"},
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : cases) {
+        e->SpecialDesc = stored;
+        EXPECT_EQ(e->GetDesc(), shown) << stored;
+    }
 }
