@@ -197,10 +197,6 @@ int LevelNeeded(int index) {
     return 4 * (TabOf(index) - 1);
 }
 
-float GetSkillCost(HeroClass classe, int num, int L) {
-    return ::GetSkillCost(classe, num, L);
-}
-
 std::string RaiseRefusal(HeroClass classe, int index, int heroLevel, int magicPoints, int L) {
     if (!Valid(index)) return "there is no skill " + std::to_string(index + 1);
     if (heroLevel < LevelNeeded(index))

@@ -72,10 +72,10 @@ TEST(SkillTree, NamesCostsAndRaising) {
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Archer, 2), "Multi Arrow");
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Necro, 3), "Fire Sword");
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Wizard, 8), "");
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Warrior, 3, 1), 5.5f);  // what the mana ball pays
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Wizard, 7, 20), 12);
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Necro, 1, 2), 36);
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Archer, 9, 2), 0);
+    EXPECT_FLOAT_EQ(GetSkillCost(HeroClass::Warrior, 3, 1), 5.5f);  // what the mana ball pays
+    EXPECT_FLOAT_EQ(GetSkillCost(HeroClass::Wizard, 7, 20), 12);
+    EXPECT_FLOAT_EQ(GetSkillCost(HeroClass::Necro, 1, 2), 36);
+    EXPECT_FLOAT_EQ(GetSkillCost(HeroClass::Archer, 9, 2), 0);
     EXPECT_TRUE(SkillTree::CanRaise(HeroClass::Wizard, 2, 4, 1, 0));
     EXPECT_FALSE(SkillTree::CanRaise(HeroClass::Wizard, 2, 3, 1, 0));
     EXPECT_FALSE(SkillTree::CanRaise(HeroClass::Wizard, 0, 3, 0, 1));
