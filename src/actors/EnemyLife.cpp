@@ -2,6 +2,7 @@
 // of the stage file.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,29 +48,7 @@ constexpr BossInfo kBosses[] = {
     {EnemyKind::Dragon, DamageKind::Fire, "", 0, "All magic immunity", "YellowCircle"},
     {EnemyKind::Diable, DamageKind::Plain, "Vampire", 6, "Life leech - Fire immunity", "RedCircle"},
 };
-// A champion's special by the name the stage file keeps for it ("Special"): its description, its
-// aura, the spell it casts and the damage it gives, so that a champion read back from a file does
-// what the one drawn did.
-struct ChampionInfo {
-    std::string_view special;
-    const char* desc;
-    const char* auraName;
-    EnemyCast cast = EnemyCast::None;
-    std::optional<DamageKind> magic{};
-};
-constexpr ChampionInfo kChampions[] = {
-    {"Brutal", "Extra damage", "YellowCircle"},
-    {"Very fast", "Very fast", "RedCircle"},
-    {"Extra Health", "Extra Health", "RedBubbles"},
-    {"Electrified", "Electrified", "Lightning"},
-    {"Fire Ball", "Throws Fireballs", "Fire", EnemyCast::FireBall},
-    {"Ice Ball", "Throws Iceballs", "BlueCircle", EnemyCast::IceBall},
-    {"Ice ring", "Ice ring", "BlueCircle", EnemyCast::IceRing},
-    {"Fire damage", "Gives fire damage", "Fire", EnemyCast::None, DamageKind::Fire},
-    {"Ice damage", "Gives ice damage", "BlueCircle", EnemyCast::None, DamageKind::Ice},
-    {"Poison damage", "Gives poison damage", "GreenCircle", EnemyCast::None, DamageKind::Poison},
-    {"Vampire", "Life leech", "RedCircle"},
-};
+// The champions' specials, in the order the draws count them.
 enum Champion {
     Brutal,
     VeryFast,
@@ -83,6 +62,39 @@ enum Champion {
     PoisonDamage,
     Vampire
 };
+// A champion's special by the name the stage file keeps for it ("Special"): its description, its
+// aura, the spell it casts and the damage it gives, so that a champion read back from a file does
+// what the one drawn did.
+struct ChampionInfo {
+    Champion id;
+    std::string_view special;
+    const char* desc;
+    const char* auraName;
+    EnemyCast cast = EnemyCast::None;
+    std::optional<DamageKind> magic{};
+};
+constexpr ChampionInfo kChampions[] = {
+    {Brutal, "Brutal", "Extra damage", "YellowCircle"},
+    {VeryFast, "Very fast", "Very fast", "RedCircle"},
+    {ExtraHealth, "Extra Health", "Extra Health", "RedBubbles"},
+    {Electrified, "Electrified", "Electrified", "Lightning"},
+    {FireBall, "Fire Ball", "Throws Fireballs", "Fire", EnemyCast::FireBall},
+    {IceBall, "Ice Ball", "Throws Iceballs", "BlueCircle", EnemyCast::IceBall},
+    {IceRing, "Ice ring", "Ice ring", "BlueCircle", EnemyCast::IceRing},
+    {FireDamage, "Fire damage", "Gives fire damage", "Fire", EnemyCast::None, DamageKind::Fire},
+    {IceDamage, "Ice damage", "Gives ice damage", "BlueCircle", EnemyCast::None, DamageKind::Ice},
+    {PoisonDamage, "Poison damage", "Gives poison damage", "GreenCircle", EnemyCast::None,
+     DamageKind::Poison},
+    {Vampire, "Vampire", "Life leech", "RedCircle"},
+};
+// The draws pick a champion by its place in the table.
+constexpr bool InOrder() {
+    for (size_t k = 0; k < std::size(kChampions); ++k)
+        if (kChampions[k].id != static_cast<Champion>(k)) return false;
+    return std::size(kChampions) == Vampire + 1;
+}
+static_assert(InOrder());
+
 const ChampionInfo* FindChampion(std::string_view special) {
     for (const auto& c : kChampions)
         if (c.special == special) return &c;
