@@ -298,8 +298,10 @@ bool Platform::Frame() {
     Input::SetFrameState(state);
     if (p.recorder) p.recorder->Frame(Time::FrameCount(), state);
     p.world->RunLogic(dt);
+    // A window's back buffer is gone once presented, so the picture a screenshot wants is read
+    // before; a run that writes none keeps no screen-sized copy.
     const bool last = p.opt.frames > 0 && p.framesRun + 1 >= p.opt.frames;
-    if (!p.background) p.Draw(last);
+    if (!p.background) p.Draw(last && !p.opt.screenshotPath.empty());
     p.world->EndFrame();
     // Pictures decoded to be read (layouts) or uploaded, and not decoded again for 2 seconds.
     if (Time::FrameCount() % 30 == 0 && Resources::ReleaseIdle(Time::FrameCount(), 60) > 0)

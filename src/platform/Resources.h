@@ -42,7 +42,8 @@ std::vector<std::shared_ptr<SpriteAsset>> LoadAllSprites(std::string_view folder
 // Frames of one sheet.
 std::vector<std::shared_ptr<SpriteAsset>> LoadSheet(std::string_view path);
 std::shared_ptr<AnimController> LoadController(std::string_view path);
-std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+// withSound false: the clip's length alone (its bytes stay unread), what a silent run needs.
+std::shared_ptr<AudioClip> LoadClip(std::string_view path, bool withSound = true);
 // A raw file (with its extension) named by the index.
 std::optional<std::string> ReadText(std::string_view pathWithExtension);
 // The name ResourceFile opens for it.
