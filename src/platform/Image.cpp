@@ -28,10 +28,20 @@ std::shared_ptr<Image> Image::FromSource(int width, int height, Decoder decode) 
 }
 
 void Image::Decode() const {
-    px_ = decode_();
+    if (ahead_) {
+        px_ = ahead_->get();
+        ahead_.reset();
+    } else {
+        px_ = decode_();
+    }
     // A file that changed size since it was measured still gives a picture of the promised size.
     px_.resize(static_cast<size_t>(w_) * h_, 0);
     decodedAt_ = Time::FrameCount();
+}
+
+void Image::DecodeAhead() const {
+    if (!decode_ || !px_.empty() || ahead_) return;
+    ahead_ = std::make_shared<std::future<std::vector<uint32_t>>>(std::async(std::launch::async, decode_));
 }
 
 void Image::DropPixels() const {

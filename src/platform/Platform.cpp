@@ -112,8 +112,8 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     // when read).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    Uint32 flags = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-    if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    // Before any picture is decoded, on whichever thread.
     IMG_Init(IMG_INIT_PNG);
 
     std::string dir = options.dataDir;
@@ -136,6 +136,14 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     Files::SetDataDir(dir);
     Settings::Reload();
     if (!options.resources.index.empty()) Resources::Use(options.resources);
+    // Opening the display (a connection to the window system) takes as long as decoding a
+    // full-screen picture: both at once.
+    if (!options.firstScene.empty()) Resources::DecodeSceneAhead(options.firstScene);
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        IMG_Quit();
+        SDL_Quit();
+        throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    }
 
     Random::Seed(options.seed
                      ? *options.seed

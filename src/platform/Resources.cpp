@@ -467,6 +467,27 @@ GameObject* Instantiate(std::string_view path, GameObject* parent, Vec3 localPos
     return TemplateBuilder::Build(*j, parent, std::string(path), &localPosition);
 }
 
+void DecodeSceneAhead(std::string_view sceneName) {
+    auto text = ReadText("Scenes/" + std::string(sceneName) + ".scene.json");
+    if (!text) return;  // LoadSceneObjects says so
+    Json j = Json::parse(*text, nullptr, false);
+    std::set<const Image*> started;
+    // Every text of the scene that names a picture: its sprites' and its screens' fields.
+    auto walk = [&](auto& self, const Json& v) -> void {
+        if (v.is_object() || v.is_array()) {
+            for (const auto& child : v) self(self, child);
+            return;
+        }
+        if (!v.is_string()) return;
+        const std::string& path = v.get_ref<const std::string&>();
+        if (!IsValidPath(path) || !C().index.RootOf(path + ".png")) return;
+        for (const auto& frame : LoadSheetEntry(path)->frames)
+            if (frame && frame->image && started.insert(frame->image.get()).second)
+                frame->image->DecodeAhead();
+    };
+    if (!j.is_discarded()) walk(walk, j);
+}
+
 bool LoadSceneObjects(std::string_view sceneName) {
     std::string path = "Scenes/" + std::string(sceneName) + ".scene.json";
     auto text = ReadText(path);

@@ -53,6 +53,9 @@ bool TemplateExists(std::string_view path);
 // Creates an instance of a template as a child of parent (or a root) at a local position.
 // Unknown templates log once and return nullptr.
 GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr, Vec3 localPosition = {});
+// Starts decoding the pictures a scene file names (its sprites, its screens' pictures) on threads
+// of their own, so its first frame finds them ready; nothing when the scene does not exist.
+void DecodeSceneAhead(std::string_view sceneName);
 // Loads a scene file's objects as roots; false when the scene does not exist.
 bool LoadSceneObjects(std::string_view sceneName);
 
