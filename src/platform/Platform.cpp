@@ -112,6 +112,7 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     // when read).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Process::OneHeap();
     if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
     // Before any picture is decoded, on whichever thread.
     IMG_Init(IMG_INIT_PNG);
