@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/ResourceFile.h"
 #include "platform/Resources.h"
 #include "platform/backend/SpanBlit.h"
 
@@ -130,15 +131,26 @@ void SdlDraw::LoadFont() {
         Log::Write(std::string("Text: TTF_Init failed: ") + TTF_GetError());
     // The font travels with the game's resources (copied there at build time) so a phone reads it
     // from its package; the system copy is the fallback on a developer's machine.
-    std::optional<std::string> bytes = Resources::ReadText("Fonts/DejaVuSans.ttf");
-    if (!bytes) {
-        SDL_RWops* rw = SDL_RWFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb");
-        if (rw) {
-            Sint64 n = SDL_RWsize(rw);
-            std::string b(static_cast<size_t>(std::max<Sint64>(0, n)), '\0');
-            SDL_RWread(rw, b.data(), 1, b.size());
+    std::optional<std::string> file = Resources::FindFile("Fonts/DejaVuSans.ttf");
+#ifndef __ANDROID__
+    // A plain file is read by the text engine as it needs it, a stream per opened size, instead of
+    // held whole (three quarters of a megabyte). A phone's package may keep the font compressed,
+    // where reading here and there means inflating from the start: there it is held.
+    if (file && ResourceFile::FromFiles()) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
             SDL_RWclose(rw);
-            bytes = b;
+            fontFile_ = *file;
+            return;
+        }
+    }
+#endif
+    std::optional<std::string> bytes = file ? ResourceFile::Read(*file) : std::nullopt;
+    if (!bytes) {
+        const char* system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        if (SDL_RWops* rw = SDL_RWFromFile(system, "rb")) {
+            SDL_RWclose(rw);
+            fontFile_ = system;
+            return;
         }
     }
     if (bytes)
@@ -296,11 +308,13 @@ void SdlDraw::Clear(Color c) {
 TTF_Font* SdlDraw::FontOf(int pixelHeight) {
     // Opened on the first text drawn or measured, so a first frame without text never waits for it.
     if (!fontTried_) LoadFont();
-    if (fontBytes_.empty()) return nullptr;
+    if (fontBytes_.empty() && fontFile_.empty()) return nullptr;
     pixelHeight = std::clamp(pixelHeight, 4, 200);
     auto it = fonts_.find(pixelHeight);
     if (it != fonts_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+    SDL_RWops* rw = fontFile_.empty()
+                        ? SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()))
+                        : SDL_RWFromFile(fontFile_.c_str(), "rb");
     // A point size of 0.85 × the wanted line height gives DejaVu Sans about that height.
     TTF_Font* f = TTF_OpenFontRW(rw, 1, std::max(4, static_cast<int>(std::lround(pixelHeight * 0.85))));
     if (!f) Log::Once(std::string("Text: cannot open font: ") + TTF_GetError());

@@ -90,7 +90,8 @@ private:
     SDL_Renderer* r_;
     int w_, h_;
     std::shared_ptr<bool> alive_;
-    std::string fontBytes_;
+    std::string fontBytes_;  // the font held whole, or...
+    std::string fontFile_;   // ...read from its file as the text engine needs it
     bool fontTried_ = false;
     std::vector<std::weak_ptr<void>> slots_;  // every texture made, for letting idle ones go
     std::map<int, TTF_Font*> fonts_;
