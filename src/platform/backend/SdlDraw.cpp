@@ -27,6 +27,7 @@ struct TextureSlot {
     std::unique_ptr<SpanPicture> spans;  // only when drawing straight into a surface
     std::shared_ptr<bool> rendererAlive;
     const Image* owner = nullptr;  // the picture whose texture this is (alive as long as the slot)
+    bool opaque = false;           // every pixel of the uploaded picture is opaque
     int lastUse = 0;
     ~TextureSlot() {
         if (tex && rendererAlive && *rendererAlive) SDL_DestroyTexture(tex);
@@ -198,6 +199,7 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
                 SDL_CreateTexture(r_, TextureFormat(), SDL_TEXTUREACCESS_STATIC, img.Width(), img.Height());
             if (slot->tex) SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
         }
+        slot->opaque = std::all_of(raw.begin(), raw.end(), [](uint32_t p) { return (p >> 24) == 0xFFu; });
         // RGBA32 is the picture's own byte order.
         if (slot->tex)
             SDL_UpdateTexture(slot->tex, nullptr, direct_ ? raw.data() : argb.data(), img.Width() * 4);
@@ -251,7 +253,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
-    Count(s.image->texture.get(), SDL_BLENDMODE_BLEND);
+    Count(s.image->texture.get(), BlendFor(tex, *s.image, tint));
     if (degrees == 0) {
         if (software_ && !pixelSize && flip == 0)
             KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
@@ -283,9 +285,22 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
+    const SDL_BlendMode blend = BlendFor(tex, img, tint);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
     queued_ = true;
-    Count(img.texture.get(), SDL_BLENDMODE_BLEND);
+    Count(img.texture.get(), blend);
+}
+
+// An opaque picture drawn without translucency covers what lies under it, blended or not. Copied
+// without blending, SDL's software renderer stretches it straight into the target instead of
+// blending each pixel of it: a stage's backdrop, scaled over the whole screen, cost more than the
+// rest of the frame. The pixels are the same (an opaque source pixel replaces the one beneath).
+SDL_BlendMode SdlDraw::BlendFor(SDL_Texture* tex, const Image& img, Color tint) {
+    const auto* slot = static_cast<const TextureSlot*>(img.texture.get());
+    const SDL_BlendMode mode =
+        software_ && slot && slot->opaque && Byte(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(tex, mode);
+    return mode;
 }
 
 void SdlDraw::FillRect(const Rect& screen, Color c) {
