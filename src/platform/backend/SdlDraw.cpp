@@ -253,7 +253,8 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
-    Count(s.image->texture.get(), BlendFor(tex, *s.image, tint));
+    BlendFor(tex, *s.image, tint);
+    Count(s.image->texture.get(), SDL_BLENDMODE_BLEND);
     if (degrees == 0) {
         if (software_ && !pixelSize && flip == 0)
             KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
@@ -285,22 +286,22 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
-    const SDL_BlendMode blend = BlendFor(tex, img, tint);
+    BlendFor(tex, img, tint);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
     queued_ = true;
-    Count(img.texture.get(), blend);
+    Count(img.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
 // An opaque picture drawn without translucency covers what lies under it, blended or not. Copied
 // without blending, SDL's software renderer stretches it straight into the target instead of
 // blending each pixel of it: a stage's backdrop, scaled over the whole screen, cost more than the
 // rest of the frame. The pixels are the same (an opaque source pixel replaces the one beneath).
-SDL_BlendMode SdlDraw::BlendFor(SDL_Texture* tex, const Image& img, Color tint) {
+// GL keeps blending (its batches are counted as such): there the blending is not paid per pixel
+// on the CPU.
+void SdlDraw::BlendFor(SDL_Texture* tex, const Image& img, Color tint) {
     const auto* slot = static_cast<const TextureSlot*>(img.texture.get());
-    const SDL_BlendMode mode =
-        software_ && slot && slot->opaque && Byte(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureBlendMode(tex, mode);
-    return mode;
+    const bool copy = software_ && slot && slot->opaque && Byte(tint.a) == 255;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlDraw::FillRect(const Rect& screen, Color c) {
