@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +43,13 @@ void Image::Decode() const {
 
 void Image::DecodeAhead() const {
     if (!decode_ || !px_.empty() || ahead_) return;
-    ahead_ = std::make_shared<std::future<std::vector<uint32_t>>>(std::async(std::launch::async, decode_));
+    ahead_ = std::make_shared<std::future<std::vector<uint32_t>>>(
+        std::async(std::launch::async, [decode = decode_] {
+            std::vector<uint32_t> px = decode();
+            // What SDL keeps for this thread (its error text) goes with it: the thread is not SDL's.
+            SDL_TLSCleanup();
+            return px;
+        }));
 }
 
 void Image::DropPixels() const {
