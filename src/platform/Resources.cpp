@@ -468,6 +468,8 @@ GameObject* Instantiate(std::string_view path, GameObject* parent, Vec3 localPos
 }
 
 void DecodeSceneAhead(std::string_view sceneName) {
+    // A thread each: a scene names a backdrop or two, and more would only compete for the cores.
+    constexpr size_t kMostAhead = 4;
     auto text = ReadText("Scenes/" + std::string(sceneName) + ".scene.json");
     if (!text) return;  // LoadSceneObjects says so
     Json j = Json::parse(*text, nullptr, false);
@@ -482,7 +484,8 @@ void DecodeSceneAhead(std::string_view sceneName) {
         const std::string& path = v.get_ref<const std::string&>();
         if (!IsValidPath(path) || !C().index.RootOf(path + ".png")) return;
         for (const auto& frame : LoadSheetEntry(path)->frames)
-            if (frame && frame->image && started.insert(frame->image.get()).second)
+            if (frame && frame->image && started.size() < kMostAhead &&
+                started.insert(frame->image.get()).second)
                 frame->image->DecodeAhead();
     };
     if (!j.is_discarded()) walk(walk, j);
