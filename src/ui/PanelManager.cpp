@@ -5,7 +5,10 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "platform/Backdrop.h"
+#include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "platform/Renderer.h"
 #include "ui/Panel.h"
 
 namespace {
@@ -60,6 +63,17 @@ void PanelManager::Update() {
         return;
     }
     if (Route(Input::PointerHeld(), Input::PointerPosition(), Input::KeysPressed())) ++Delay;
+}
+
+void PanelManager::LateUpdate() {
+    Panel* top = TopFullScreen();
+    if (!top) return;
+    const Renderer* bottom = nullptr;
+    for (Renderer* r : top->gameObject->GetComponentsInChildren<Renderer>())
+        if (r->enabled && r->gameObject->ActiveInHierarchy() &&
+            (!bottom || Renderer::DrawsBefore(*r, *bottom)))
+            bottom = r;
+    if (bottom) Backdrop::HoldUnder(bottom);
 }
 
 bool PanelManager::Route(bool pointerHeld, Vec2 pointer, const std::vector<::Key>& keys) {

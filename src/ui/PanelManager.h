@@ -27,6 +27,9 @@ public:
     COMPONENT(PanelManager)
     int Delay = 0;
     void Update() override;
+    // Names the bottom of the open full-screen panel to the drawing, which keeps the paused world
+    // under it as one picture (platform/Backdrop.h).
+    void LateUpdate() override;
 
     // One frame of routing with a given pointer state and keys; true when something was handled.
     // (Update calls it with the platform's input.)
