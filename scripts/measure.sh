@@ -70,6 +70,31 @@ run() {
     }' "$stats" 2>>"$work/summary"
 }
 
+# The bot's own loop writes no --stats: its CPU is read from /proc, over the same steady interval
+# (from the third second for `seconds` seconds), while it plays.
+run_proc() {
+  local name=$1
+  shift
+  if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " =~ " $name " ]]; then return 0; fi
+  DISPLAY=":$display" "${pin[@]}" "$bin" --frames $(((seconds + 5) * 30)) --seed 3 --data-dir "$work/$name" \
+    --no-audio "$@" >"$work/$name.log" 2>&1 &
+  local game=$! tick
+  tick=$(getconf CLK_TCK)
+  sleep 2
+  # utime and stime: the 14th and 15th fields, counted after the command's closing parenthesis.
+  cpu() { sed 's/.*) //' "/proc/$game/stat" | awk '{ print $12 + $13 }'; }
+  local c0 t0 c1 t1
+  c0=$(cpu) t0=$(date +%s.%N)
+  sleep "$seconds"
+  c1=$(cpu) t1=$(date +%s.%N)
+  wait "$game" || true
+  awk -v name="$name" -v c0="$c0" -v c1="$c1" -v t0="$t0" -v t1="$t1" -v tick="$tick" 'BEGIN {
+      cores = (c1 - c0) / tick / (t1 - t0)
+      printf "%-12s %6.3f %8s %8s %9s %9s %9s %9s %9s\n", name, cores, "-", "-", "-", "-", "-", "-", "-"
+      print name, cores > "/dev/stderr"
+    }' 2>>"$work/summary"
+}
+
 echo "stonecrawl $(git rev-parse --short HEAD 2>/dev/null || echo '?'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
   "${seconds} s per run, window 1280x720 on Xvfb${MEASURE_CPUS:+, pinned to cores $MEASURE_CPUS}"
 printf "%-12s %6s %8s %8s %9s %9s %9s %9s %9s\n" run cores peak_MB first_s work_p50 work_p99 work_max int_p50 int_p99
@@ -84,7 +109,7 @@ run inventory "${hero[@]}" --stage 1 --script "$work/inventory.txt"
 run shop "${hero[@]}" --stage 0 --script "$work/shop.txt"
 run pause "${hero[@]}" --stage 1 --script "$work/pause.txt"
 run busy-fight --new-game --class Archer --stage 2 --busy-fight
-run bot-fight --new-game --class Warrior --stage 2 --bot
+run_proc bot-fight --new-game --class Warrior --stage 2 --bot
 echo
 # The goals: title <= 60 MB; stage <= 100 MB; standing on any kind of stage <= 0.07 core; a screen
 # open over a stage <= 0.1 core; the bot fighting <= 0.12 core; the busy fight with no frame's work

@@ -238,6 +238,7 @@ void Platform::Impl::Draw(bool capture) {
     world->RunGui();
     for (const Gui::Item& item : Gui::TakeItems())
         if (item.image) d.Picture(*item.image, item.screen, item.tint);
+    d.Finish();
     Backdrop::Clear();
     drawCounts = d.Counts();
     drawCounts.kept = opt.keepStaticBack ? static_cast<int>(prefix.LastKept()) : 0;

@@ -169,6 +169,7 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
     const bool wantSpans = direct_ != nullptr && (stale || !slot->spans);
     const bool wantTexture = (needTexture && !slot->tex) || (stale && slot->tex);
     if (!wantSpans && !wantTexture) return slot.get();
+    if (wantSpans && slot->spans) Finish();  // a queued sprite may still draw from the old spans
     // Pictures keep bytes r, g, b, a; swap red and blue into ARGB words.
     const std::vector<uint32_t>& raw = img.Raw();
     std::vector<uint32_t> argb(raw.size());
@@ -225,15 +226,15 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     if (direct_ && degrees == 0 && pixelSize && scaleY > 0 && plainTint) {
         auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
         if (slot->spans) {
-            if (queued_) SDL_RenderFlush(r_), queued_ = false;  // keep the drawing order
             Count(slot, SDL_BLENDMODE_BLEND);
             // Rounded as the whole frame would be, so a trimmed frame's pixels land where they did.
-            slot->spans->Blit(direct_, src.x, src.y, src.w, src.h,
-                              static_cast<int>(std::lround(frameX)) + offX,
-                              static_cast<int>(std::lround(frameY)) + offY, scaleX < 0, Byte(tint.a));
+            spans_.Add(slot->spans.get(), src.x, src.y, src.w, src.h,
+                       static_cast<int>(std::lround(frameX)) + offX,
+                       static_cast<int>(std::lround(frameY)) + offY, scaleX < 0, Byte(tint.a));
             return;
         }
     }
+    Finish();  // keep the drawing order
     SDL_Texture* tex = TextureOf(*s.image);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
@@ -266,6 +267,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
 }
 
 void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
+    Finish();
     SDL_Texture* tex = TextureOf(img);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
@@ -277,6 +279,7 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
 }
 
 void SdlDraw::FillRect(const Rect& screen, Color c) {
+    Finish();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
@@ -285,7 +288,14 @@ void SdlDraw::FillRect(const Rect& screen, Color c) {
     Count(nullptr, SDL_BLENDMODE_BLEND);
 }
 
+void SdlDraw::Finish() {
+    if (spans_.Empty()) return;
+    if (queued_) SDL_RenderFlush(r_), queued_ = false;
+    spans_.Draw(direct_);
+}
+
 void SdlDraw::Clear(Color c) {
+    Finish();
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
     SDL_RenderClear(r_);
     queued_ = true;
@@ -354,6 +364,7 @@ Vec2 SdlDraw::MeasureText(std::string_view utf8, float pixelHeight) {
 }
 
 void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align, Color c) {
+    Finish();
     const Vec2 k = Scale();
     int size = static_cast<int>(std::lround(pixelHeight * k.y));
     TTF_Font* f = FontOf(size);
@@ -380,6 +391,7 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
 }
 
 int SdlDraw::EndFrame(int frame) {
+    Finish();
     frame_ = frame;
     int released = 0;
     if (frame % 30 == 0)
@@ -408,6 +420,7 @@ void SdlDraw::Touch(const Image& img) {
 }
 
 int SdlDraw::DropTextures() {
+    Finish();
     int dropped = 0;
     for (const auto& w : slots_)
         if (auto slot = std::static_pointer_cast<TextureSlot>(w.lock()); slot && slot->tex) {
@@ -446,6 +459,7 @@ void SdlDraw::ClearTargets() {
 }
 
 SdlDraw::Released SdlDraw::ReleaseUnused() {
+    Finish();
     // Drawn in the last frame: marked with the frame before it (see EndFrame).
     const int recent = frame_ - 1;
     Released out;
@@ -472,6 +486,7 @@ SdlDraw::Released SdlDraw::ReleaseUnused() {
 }
 
 void SdlDraw::SnapshotBegin(Color background) {
+    Finish();
     hasSnapshot_ = false;
     if (direct_) return;    // the direct target is copied when the part is done
     if (!targets_) return;  // nothing is kept: every frame draws its back
@@ -487,6 +502,7 @@ void SdlDraw::SnapshotBegin(Color background) {
 }
 
 void SdlDraw::SnapshotEnd() {
+    Finish();
     if (direct_) {
         if (queued_) SDL_RenderFlush(r_), queued_ = false;
         snapshotPx_.resize(static_cast<size_t>(direct_->w) * direct_->h);
@@ -505,6 +521,7 @@ void SdlDraw::SnapshotEnd() {
 }
 
 bool SdlDraw::Restore() {
+    Finish();
     if (!hasSnapshot_) return false;
     if (direct_) {
         if (snapshotPx_.size() != static_cast<size_t>(direct_->w) * direct_->h) return hasSnapshot_ = false;
