@@ -490,14 +490,22 @@ void SdlDraw::SnapshotBegin(Color background) {
     hasSnapshot_ = false;
     if (direct_) return;    // the direct target is copied when the part is done
     if (!targets_) return;  // nothing is kept: every frame draws its back
+    // At the output's size, drawn at the screen's scale: the kept part is the very pixels drawing it
+    // on the screen gives, and it goes back on screen texel for pixel. (A picture of the logical
+    // size would be drawn coarser and scaled up on any screen larger than 720 lines.)
+    const Vec2 k = Scale();
+    const int ow = static_cast<int>(std::lround(static_cast<float>(w_) * k.x)),
+              oh = static_cast<int>(std::lround(static_cast<float>(h_) * k.y));
     int tw = 0, th = 0;
     if (snapshotTex_) SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
-    if (!snapshotTex_ || tw != w_ || th != h_) {
+    if (!snapshotTex_ || tw != ow || th != oh) {
         if (snapshotTex_) SDL_DestroyTexture(snapshotTex_);
-        snapshotTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+        snapshotTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
         if (!snapshotTex_) return;
     }
     SDL_SetRenderTarget(r_, snapshotTex_);
+    // A target starts at scale 1; the screen's scale is restored when drawing goes back to it.
+    SDL_RenderSetScale(r_, k.x, k.y);
     Clear(background);
 }
 
@@ -535,9 +543,12 @@ bool SdlDraw::Restore() {
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
-    if (tw != w_ || th != h_) return hasSnapshot_ = false;
+    const Vec2 k = Scale();
+    if (tw != static_cast<int>(std::lround(static_cast<float>(w_) * k.x)) ||
+        th != static_cast<int>(std::lround(static_cast<float>(h_) * k.y)))
+        return hasSnapshot_ = false;
     SDL_SetTextureBlendMode(snapshotTex_, SDL_BLENDMODE_NONE);
-    // Scaled to the window as any copy is, so both renderers take the same texels of it.
+    // Placed as any copy is: texel for pixel over the picture the screen shows.
     const SDL_FRect all = OnPixels(0, 0, static_cast<float>(w_), static_cast<float>(h_));
     SDL_RenderCopyF(r_, snapshotTex_, nullptr, &all);
     queued_ = true;
