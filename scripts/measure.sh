@@ -95,7 +95,7 @@ run_proc() {
     }' 2>>"$work/summary"
 }
 
-echo "stonecrawl $(git rev-parse --short HEAD 2>/dev/null || echo '?'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
+echo "stonecrawl ${MEASURE_BIN:-$(git rev-parse --short HEAD 2>/dev/null || echo '?')}, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)," \
   "${seconds} s per run, window 1280x720 on Xvfb${MEASURE_CPUS:+, pinned to cores $MEASURE_CPUS}"
 printf "%-12s %6s %8s %8s %9s %9s %9s %9s %9s\n" run cores peak_MB first_s work_p50 work_p99 work_max int_p50 int_p99
 hero=(--new-game --class Warrior --level 8)
