@@ -33,8 +33,10 @@
 #include "platform/backend/Display.h"
 #include "platform/backend/InputScript.h"
 #include "platform/backend/MixerAudio.h"
+#include "platform/backend/SdlEvents.h"
 #include "platform/backend/StaticPrefix.h"
 #include "platform/backend/SystemEvents.h"
+#include "platform/backend/VirtualPad.h"
 
 struct Platform::Impl {
     Platform* self = nullptr;
@@ -115,6 +117,10 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    // Controllers are played on a screen: a run without a window starts SDL's controller support
+    // only when its script plugs in a pad.
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Write(std::string("Pad: no controller support: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
 
     std::string dir = options.dataDir;
@@ -142,6 +148,8 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
                      ? *options.seed
                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();
+    // No input yet, whatever the last platform of this process saw (a pad it had plugged in).
+    Input::SetFrameState({});
     App::ClearQuit();
     App::SetRunInBackground(false);  // what a new process starts with, whatever ran before it
     p.world = std::make_unique<World>();
@@ -183,6 +191,8 @@ Platform::~Platform() {
     p.audio.reset();
     TextMetrics::SetMeasurer(nullptr);
     p.display.reset();
+    ClosePads();
+    VirtualPad::Detach();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     SDL_Quit();
