@@ -156,7 +156,7 @@ void PlayerManager::Update() {
         if (++ActionNb >= 40) {
             Actif = false;
             ActionNb = 0;
-            modes.CurrentSpell.clear();
+            modes.CurrentSpell = Spell::None;
         }
         return;
     }
@@ -259,7 +259,7 @@ bool PlayerManager::CheckPortals() {
 void PlayerManager::ActOnTarget() {
     Sprite* target = Cible.get();
     if (!target) {
-        if (modes.CurrentSpell.empty()) {
+        if (modes.CurrentSpell == Spell::None) {
             Move();
             return;
         }
@@ -272,16 +272,16 @@ void PlayerManager::ActOnTarget() {
         ActionNb = 0;
         Actif = true;
         GameSounds* sounds = GlobalVars::Sounds;
-        if (modes.CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
+        if (modes.CurrentSpell == Spell::Healing && GlobalVars::Effects && sounds && sounds->Magic)
             sounds->Magic->Play();
         const char* d = Direction == 1 ? "NW" : "SE";
-        Play(std::string(modes.CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
+        Play(std::string(modes.CurrentSpell == Spell::Jump ? "Jump" : "Magic") + d);
         return;
     }
     const auto s = GetSpells();
     float m = 0;
-    if (modes.AttackType == 1 || modes.AttackType == 4)
-        m = 4;
+    if (modes.AttackType == 1)  // the frenzy, skill 5 of the warrior
+        m = GetSkillCost(HeroClass::Warrior, 5, s[4]);
     else if (modes.AttackType == 5)  // the ice ball, skill 2 of the wizard and of the necromancer
         m = GetSkillCost(Classe, 2, s[1]);
     else if (modes.AttackType == 6)
@@ -326,12 +326,12 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
     FaceTarget(sx);
     const char* d = Direction == 1 ? "NW" : "SE";
     GameSounds* sounds = GlobalVars::Sounds;
-    if (!modes.CurrentSpell.empty()) {
+    if (modes.CurrentSpell != Spell::None) {
         ActionNb = 0;
         Actif = true;
-        if (modes.CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
+        if (modes.CurrentSpell == Spell::Healing && GlobalVars::Effects && sounds && sounds->Magic)
             sounds->Magic->Play();
-        Play(std::string(modes.CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
+        Play(std::string(modes.CurrentSpell == Spell::Jump ? "Jump" : "Magic") + d);
         return;
     }
     if (modes.AttackType > 4 && m <= vitals.Mana) {
@@ -447,7 +447,7 @@ void PlayerManager::PickUp(Dropped& item, StageActors* cast, StageDirector* stag
     // Taken into the bag unless the bag is full; then it stays on the floor and in the list.
     if (cast && !item.IsFloor()) cast->RemoveDropped(&item);
     GlobalVars::CountPickUp();
-    if (GlobalVars::TotalObjects > 99 && stage) stage->UnlockAchievement("Collector");
+    if (GlobalVars::TotalObjects > 99 && stage) stage->UnlockAchievement(Achievement::Collector);
 }
 
 void PlayerManager::Restart() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/DamageKind.h"
+#include "actors/Spell.h"
 #include "core/HeroClass.h"
 #include "items/ItemOwner.h"
 #include "platform/Math.h"
@@ -58,10 +60,10 @@ public:
         int PotionMana = 2, PotionLife = 2;
     };
     // The skills switched on: the attack mode, the arrow kind, the aura, and the spell armed for the
-    // next action ("" when none).
+    // next action (Spell::None when none).
     struct Modes {
         int AuraType = 0, AttackType = 0, FlecheType = 0;
-        std::string CurrentSpell;
+        Spell CurrentSpell = Spell::None;
     };
     // The effect objects he carries: his shadow, the aura's, and those of the skill being used.
     struct Effects {
@@ -155,7 +157,7 @@ public:
     void Shoot();
     void AttackEnd();
     void MagicEnd();
-    void Touched(float Degats, EnemyManager* Attacker, const std::string& MagicType);
+    void Touched(float Degats, EnemyManager* Attacker, DamageKind MagicType);
     void Freeze(float Degats, int level);
     void DrinkLife();
     void DrinkMana();
@@ -214,8 +216,8 @@ public:
     void Cast();
     void DeactivateHolySword();
     void DeactivateHolyArrow();
-    // The armed spell ("" when none).
-    const std::string& GetCurrentSpell() const { return modes.CurrentSpell; }
+    // The armed spell (Spell::None when none).
+    Spell GetCurrentSpell() const { return modes.CurrentSpell; }
 
     // --- Minions ---
     const std::vector<Ref<SkeletManager>>& GetSkeletList() const { return minions.SkeletList; }
@@ -258,7 +260,7 @@ private:
     void ToggleAura(int aura);
     // Arms spell `name` for `cost` mana: false when it cannot be paid or is armed already. With
     // `freshEffects` the preparation effects of the previous spell are removed first.
-    bool Arm(const char* name, float cost, bool freshEffects);
+    bool Arm(Spell spell, float cost, bool freshEffects);
     void SummonSkelet();
     void SummonGolem();
     // The ball of a spell or a magic attack mode, from the hero's hand toward `aim`.

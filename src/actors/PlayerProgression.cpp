@@ -65,8 +65,8 @@ void PlayerManager::LevelUp() {
     StageDirector* stage = GlobalVars::Stage;
     GameSounds* sounds = GlobalVars::Sounds;
     if (stage) {
-        if (stats.Level > 9) stage->UnlockAchievement("Experienced");
-        if (stats.Level >= 30) stage->UnlockAchievement("Veteran");
+        if (stats.Level > 9) stage->UnlockAchievement(Achievement::Experienced);
+        if (stats.Level >= 30) stage->UnlockAchievement(Achievement::Veteran);
     }
     HudLink::ShowTuto(3);
     stats.Vitality += 2;
@@ -168,7 +168,8 @@ void PlayerManager::ResetSpells() {
 void PlayerManager::AddGold(int Val) {
     purse.Gold = Saturated(purse.Gold, Val);
     GlobalVars::CountGold(Val);
-    if (purse.Gold > 999998 && GlobalVars::Stage) GlobalVars::Stage->UnlockAchievement("Millionaire");
+    if (purse.Gold > 999998 && GlobalVars::Stage)
+        GlobalVars::Stage->UnlockAchievement(Achievement::Millionaire);
 }
 
 void PlayerManager::AddPotionLife() {

@@ -245,13 +245,21 @@ std::optional<ItemKind> Inventory::GetArmeType() const {
     return equipped.Right->GetItemKind();
 }
 
-int Inventory::GetAnimNum(const std::string& Part) const {
-    if (Part == "Right") return Val(equipped.Right, &Dropped::GetAspect);
-    if (Part == "Head") return Val(equipped.Head, &Dropped::GetAspect);
-    if (Part == "Left") return Val(equipped.Left, &Dropped::GetAspect);
-    if (Part == "Foots") return Val(equipped.Foots, &Dropped::GetAspect);
-    if (Part == "Neck") return Val(equipped.Neck, &Dropped::GetAspect);
-    if (Part == "Chest") return Val(equipped.Chest, &Dropped::GetAspect);
+int Inventory::GetAnimNum(BodyPart part) const {
+    switch (part) {
+        case BodyPart::Right:
+            return Val(equipped.Right, &Dropped::GetAspect);
+        case BodyPart::Head:
+            return Val(equipped.Head, &Dropped::GetAspect);
+        case BodyPart::Left:
+            return Val(equipped.Left, &Dropped::GetAspect);
+        case BodyPart::Foots:
+            return Val(equipped.Foots, &Dropped::GetAspect);
+        case BodyPart::Neck:
+            return Val(equipped.Neck, &Dropped::GetAspect);
+        case BodyPart::Chest:
+            return Val(equipped.Chest, &Dropped::GetAspect);
+    }
     return 0;
 }
 

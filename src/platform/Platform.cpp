@@ -11,6 +11,7 @@
 
 #include "platform/App.h"
 #include "platform/Audio.h"
+#include "platform/Backdrop.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
@@ -114,12 +115,9 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     // when read).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    Uint32 flags = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-    if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
-    // Controllers are played on a screen: a run without a window starts SDL's controller support
-    // only when its script plugs in a pad.
-    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        Log::Write(std::string("Pad: no controller support: ") + SDL_GetError());
+    Process::OneHeap();
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    // Before any picture is decoded, on whichever thread.
     IMG_Init(IMG_INIT_PNG);
 
     std::string dir = options.dataDir;
@@ -142,6 +140,18 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     Files::SetDataDir(dir);
     Settings::Reload();
     if (!options.resources.index.empty()) Resources::Use(options.resources);
+    // Opening the display (a connection to the window system) takes as long as decoding a
+    // full-screen picture: both at once.
+    if (!options.firstScene.empty()) Resources::DecodeSceneAhead(options.firstScene);
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        IMG_Quit();
+        SDL_Quit();
+        throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    }
+    // Controllers are played on a screen: a run without a window starts SDL's controller support
+    // only when its script plugs in a pad.
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Write(std::string("Pad: no controller support: ") + SDL_GetError());
 
     Random::Seed(options.seed
                      ? *options.seed
@@ -236,16 +246,22 @@ void Platform::Impl::Draw(bool capture) {
         if (r->IsAlive() && r->enabled && r->gameObject->ActiveInHierarchy()) list.push_back(r);
     std::sort(list.begin(), list.end(),
               [](const Renderer* a, const Renderer* b) { return Renderer::DrawsBefore(*a, *b); });
+    const size_t rebuildsBefore = prefix.Rebuilds();
     if (opt.keepStaticBack) {
-        prefix.Draw(d, list, cam, cam.background);
+        const auto held = std::find(list.begin(), list.end(), Backdrop::Held());
+        prefix.Draw(d, list, cam, cam.background,
+                    held == list.end() ? 0 : static_cast<size_t>(held - list.begin()));
     } else {
         for (Renderer* r : list) r->Draw(d, cam);
     }
     world->RunGui();
     for (const Gui::Item& item : Gui::TakeItems())
         if (item.image) d.Picture(*item.image, item.screen, item.tint);
+    d.Finish();
+    Backdrop::Clear();
     drawCounts = d.Counts();
     drawCounts.kept = opt.keepStaticBack ? static_cast<int>(prefix.LastKept()) : 0;
+    drawCounts.keptRedrawn = opt.keepStaticBack && prefix.Rebuilds() != rebuildsBefore;
     if (capture) lastCapture = display->Capture();
     display->Present();
     if (stats) stats->FirstFrameShown();
@@ -308,8 +324,10 @@ bool Platform::Frame() {
     Input::SetFrameState(state);
     if (p.recorder) p.recorder->Frame(Time::FrameCount(), state);
     p.world->RunLogic(dt);
+    // A window's back buffer is gone once presented, so the picture a screenshot wants is read
+    // before; a run that writes none keeps no screen-sized copy.
     const bool last = p.opt.frames > 0 && p.framesRun + 1 >= p.opt.frames;
-    if (!p.background) p.Draw(last);
+    if (!p.background) p.Draw(last && !p.opt.screenshotPath.empty());
     p.world->EndFrame();
     // Pictures decoded to be read (layouts) or uploaded, and not decoded again for 2 seconds.
     if (Time::FrameCount() % 30 == 0 && Resources::ReleaseIdle(Time::FrameCount(), 60) > 0)

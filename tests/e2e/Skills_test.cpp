@@ -67,7 +67,7 @@ void ExpectShield(SkillRun& r, int s6) {
     h.stats.Dexterity = 0;  // no dodge
     h.vitals.Life = h.vitals.MaxLife;
     const float life = h.vitals.Life, mana = h.vitals.Mana;
-    h.Touched(100, nullptr, "");
+    h.Touched(100, nullptr, DamageKind::Plain);
     const float share = std::min(1.f, 0.05f * static_cast<float>(s6) + 0.25f);
     const float paid = mana - h.vitals.Mana, taken = life - h.vitals.Life;
     ASSERT_GT(taken, 0);
@@ -112,12 +112,12 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
     float mana = h.vitals.Mana, life = e->Life;
     h.Activate(2);
     EXPECT_NEAR(mana - h.vitals.Mana, std::max(6 - 0.5f * s[2], 3.f), 0.01f);
-    EXPECT_EQ(h.modes.CurrentSpell, "ManaBall");
+    EXPECT_EQ(h.modes.CurrentSpell, Spell::ManaBall);
     ASSERT_TRUE(h.effects.Effect1);
     EXPECT_EQ(h.effects.Effect1->name, "BlueMagic-Bottom");
     EXPECT_TRUE(r.RunUntil([&] { return r.CountOnBoard<MagicBall>() > 0; }, 60));
     EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 120));
-    EXPECT_EQ(h.modes.CurrentSpell, "");
+    EXPECT_EQ(h.modes.CurrentSpell, Spell::None);
 
     // 3: the damage aura: blows deal 5 × s3 + 20 % more.
     e->gameObject->SetPosition({0.3f, 0.05f, 0});
@@ -400,7 +400,7 @@ TEST(Skills, ArmingHealingOverLightningCostsBothAndCastsHealing) {
     h.Activate(4);
     h.Activate(6);
     EXPECT_NEAR(mana - h.vitals.Mana, 6.f + 24 + 23, 0.01f);
-    EXPECT_EQ(h.modes.CurrentSpell, "Healing");
+    EXPECT_EQ(h.modes.CurrentSpell, Spell::Healing);
     EXPECT_TRUE(r.RunUntil([&] { return h.vitals.Life > life; }, 60));
     EXPECT_EQ(r.CountOnBoard<Lightning>(), 0);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/ResourceFile.h"
 #include "platform/Resources.h"
 #include "platform/backend/SpanBlit.h"
 
@@ -26,6 +27,7 @@ struct TextureSlot {
     std::unique_ptr<SpanPicture> spans;  // only when drawing straight into a surface
     std::shared_ptr<bool> rendererAlive;
     const Image* owner = nullptr;  // the picture whose texture this is (alive as long as the slot)
+    bool opaque = false;           // every pixel of the uploaded picture is opaque
     int lastUse = 0;
     ~TextureSlot() {
         if (tex && rendererAlive && *rendererAlive) SDL_DestroyTexture(tex);
@@ -130,15 +132,26 @@ void SdlDraw::LoadFont() {
         Log::Write(std::string("Text: TTF_Init failed: ") + TTF_GetError());
     // The font travels with the game's resources (copied there at build time) so a phone reads it
     // from its package; the system copy is the fallback on a developer's machine.
-    std::optional<std::string> bytes = Resources::ReadText("Fonts/DejaVuSans.ttf");
-    if (!bytes) {
-        SDL_RWops* rw = SDL_RWFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb");
-        if (rw) {
-            Sint64 n = SDL_RWsize(rw);
-            std::string b(static_cast<size_t>(std::max<Sint64>(0, n)), '\0');
-            SDL_RWread(rw, b.data(), 1, b.size());
+    std::optional<std::string> file = Resources::FindFile("Fonts/DejaVuSans.ttf");
+#ifndef __ANDROID__
+    // A plain file is read by the text engine as it needs it, a stream per opened size, instead of
+    // held whole (three quarters of a megabyte). A phone's package may keep the font compressed,
+    // where reading here and there means inflating from the start: there it is held.
+    if (file && ResourceFile::FromFiles()) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
             SDL_RWclose(rw);
-            bytes = b;
+            fontFile_ = *file;
+            return;
+        }
+    }
+#endif
+    std::optional<std::string> bytes = file ? ResourceFile::Read(*file) : std::nullopt;
+    if (!bytes) {
+        const char* system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        if (SDL_RWops* rw = SDL_RWFromFile(system, "rb")) {
+            SDL_RWclose(rw);
+            fontFile_ = system;
+            return;
         }
     }
     if (bytes)
@@ -169,6 +182,7 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
     const bool wantSpans = direct_ != nullptr && (stale || !slot->spans);
     const bool wantTexture = (needTexture && !slot->tex) || (stale && slot->tex);
     if (!wantSpans && !wantTexture) return slot.get();
+    if (wantSpans && slot->spans) Finish();  // a queued sprite may still draw from the old spans
     // Pictures keep bytes r, g, b, a; swap red and blue into ARGB words.
     const std::vector<uint32_t>& raw = img.Raw();
     std::vector<uint32_t> argb(raw.size());
@@ -186,6 +200,7 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
                 SDL_CreateTexture(r_, TextureFormat(), SDL_TEXTUREACCESS_STATIC, img.Width(), img.Height());
             if (slot->tex) SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
         }
+        slot->opaque = std::all_of(raw.begin(), raw.end(), [](uint32_t p) { return (p >> 24) == 0xFFu; });
         // RGBA32 is the picture's own byte order.
         if (slot->tex)
             SDL_UpdateTexture(slot->tex, nullptr, direct_ ? raw.data() : argb.data(), img.Width() * 4);
@@ -225,20 +240,21 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     if (direct_ && degrees == 0 && pixelSize && scaleY > 0 && plainTint) {
         auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
         if (slot->spans) {
-            if (queued_) SDL_RenderFlush(r_), queued_ = false;  // keep the drawing order
             Count(slot, SDL_BLENDMODE_BLEND);
             // Rounded as the whole frame would be, so a trimmed frame's pixels land where they did.
-            slot->spans->Blit(direct_, src.x, src.y, src.w, src.h,
-                              static_cast<int>(std::lround(frameX)) + offX,
-                              static_cast<int>(std::lround(frameY)) + offY, scaleX < 0, Byte(tint.a));
+            spans_.Add(slot->spans.get(), src.x, src.y, src.w, src.h,
+                       static_cast<int>(std::lround(frameX)) + offX,
+                       static_cast<int>(std::lround(frameY)) + offY, scaleX < 0, Byte(tint.a));
             return;
         }
     }
+    Finish();  // keep the drawing order
     SDL_Texture* tex = TextureOf(*s.image);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
+    BlendFor(tex, *s.image, tint);
     Count(s.image->texture.get(), SDL_BLENDMODE_BLEND);
     if (degrees == 0) {
         if (software_ && !pixelSize && flip == 0)
@@ -266,17 +282,32 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
 }
 
 void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
+    Finish();
     SDL_Texture* tex = TextureOf(img);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
+    BlendFor(tex, img, tint);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
     queued_ = true;
     Count(img.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
+// An opaque picture drawn without translucency covers what lies under it, blended or not. Copied
+// without blending, SDL's software renderer stretches it straight into the target instead of
+// blending each pixel of it: a stage's backdrop, scaled over the whole screen, cost more than the
+// rest of the frame. The pixels are the same (an opaque source pixel replaces the one beneath).
+// GL keeps blending (its batches are counted as such): there the blending is not paid per pixel
+// on the CPU.
+void SdlDraw::BlendFor(SDL_Texture* tex, const Image& img, Color tint) {
+    const auto* slot = static_cast<const TextureSlot*>(img.texture.get());
+    const bool copy = software_ && slot && slot->opaque && Byte(tint.a) == 255;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void SdlDraw::FillRect(const Rect& screen, Color c) {
+    Finish();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
@@ -285,7 +316,14 @@ void SdlDraw::FillRect(const Rect& screen, Color c) {
     Count(nullptr, SDL_BLENDMODE_BLEND);
 }
 
+void SdlDraw::Finish() {
+    if (spans_.Empty()) return;
+    if (queued_) SDL_RenderFlush(r_), queued_ = false;
+    spans_.Draw(direct_);
+}
+
 void SdlDraw::Clear(Color c) {
+    Finish();
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
     SDL_RenderClear(r_);
     queued_ = true;
@@ -296,11 +334,13 @@ void SdlDraw::Clear(Color c) {
 TTF_Font* SdlDraw::FontOf(int pixelHeight) {
     // Opened on the first text drawn or measured, so a first frame without text never waits for it.
     if (!fontTried_) LoadFont();
-    if (fontBytes_.empty()) return nullptr;
+    if (fontBytes_.empty() && fontFile_.empty()) return nullptr;
     pixelHeight = std::clamp(pixelHeight, 4, 200);
     auto it = fonts_.find(pixelHeight);
     if (it != fonts_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+    SDL_RWops* rw = fontFile_.empty()
+                        ? SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()))
+                        : SDL_RWFromFile(fontFile_.c_str(), "rb");
     // A point size of 0.85 × the wanted line height gives DejaVu Sans about that height.
     TTF_Font* f = TTF_OpenFontRW(rw, 1, std::max(4, static_cast<int>(std::lround(pixelHeight * 0.85))));
     if (!f) Log::Once(std::string("Text: cannot open font: ") + TTF_GetError());
@@ -354,6 +394,7 @@ Vec2 SdlDraw::MeasureText(std::string_view utf8, float pixelHeight) {
 }
 
 void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align, Color c) {
+    Finish();
     const Vec2 k = Scale();
     int size = static_cast<int>(std::lround(pixelHeight * k.y));
     TTF_Font* f = FontOf(size);
@@ -380,6 +421,7 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
 }
 
 int SdlDraw::EndFrame(int frame) {
+    Finish();
     frame_ = frame;
     int released = 0;
     if (frame % 30 == 0)
@@ -408,6 +450,7 @@ void SdlDraw::Touch(const Image& img) {
 }
 
 int SdlDraw::DropTextures() {
+    Finish();
     int dropped = 0;
     for (const auto& w : slots_)
         if (auto slot = std::static_pointer_cast<TextureSlot>(w.lock()); slot && slot->tex) {
@@ -446,6 +489,7 @@ void SdlDraw::ClearTargets() {
 }
 
 SdlDraw::Released SdlDraw::ReleaseUnused() {
+    Finish();
     // Drawn in the last frame: marked with the frame before it (see EndFrame).
     const int recent = frame_ - 1;
     Released out;
@@ -472,21 +516,31 @@ SdlDraw::Released SdlDraw::ReleaseUnused() {
 }
 
 void SdlDraw::SnapshotBegin(Color background) {
+    Finish();
     hasSnapshot_ = false;
     if (direct_) return;    // the direct target is copied when the part is done
     if (!targets_) return;  // nothing is kept: every frame draws its back
+    // At the output's size, drawn at the screen's scale: the kept part is the very pixels drawing it
+    // on the screen gives, and it goes back on screen texel for pixel. (A picture of the logical
+    // size would be drawn coarser and scaled up on any screen larger than 720 lines.)
+    const Vec2 k = Scale();
+    const int ow = static_cast<int>(std::lround(static_cast<float>(w_) * k.x)),
+              oh = static_cast<int>(std::lround(static_cast<float>(h_) * k.y));
     int tw = 0, th = 0;
     if (snapshotTex_) SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
-    if (!snapshotTex_ || tw != w_ || th != h_) {
+    if (!snapshotTex_ || tw != ow || th != oh) {
         if (snapshotTex_) SDL_DestroyTexture(snapshotTex_);
-        snapshotTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+        snapshotTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
         if (!snapshotTex_) return;
     }
     SDL_SetRenderTarget(r_, snapshotTex_);
+    // A target starts at scale 1; the screen's scale is restored when drawing goes back to it.
+    SDL_RenderSetScale(r_, k.x, k.y);
     Clear(background);
 }
 
 void SdlDraw::SnapshotEnd() {
+    Finish();
     if (direct_) {
         if (queued_) SDL_RenderFlush(r_), queued_ = false;
         snapshotPx_.resize(static_cast<size_t>(direct_->w) * direct_->h);
@@ -505,6 +559,7 @@ void SdlDraw::SnapshotEnd() {
 }
 
 bool SdlDraw::Restore() {
+    Finish();
     if (!hasSnapshot_) return false;
     if (direct_) {
         if (snapshotPx_.size() != static_cast<size_t>(direct_->w) * direct_->h) return hasSnapshot_ = false;
@@ -518,9 +573,12 @@ bool SdlDraw::Restore() {
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
-    if (tw != w_ || th != h_) return hasSnapshot_ = false;
+    const Vec2 k = Scale();
+    if (tw != static_cast<int>(std::lround(static_cast<float>(w_) * k.x)) ||
+        th != static_cast<int>(std::lround(static_cast<float>(h_) * k.y)))
+        return hasSnapshot_ = false;
     SDL_SetTextureBlendMode(snapshotTex_, SDL_BLENDMODE_NONE);
-    // Scaled to the window as any copy is, so both renderers take the same texels of it.
+    // Placed as any copy is: texel for pixel over the picture the screen shows.
     const SDL_FRect all = OnPixels(0, 0, static_cast<float>(w_), static_cast<float>(h_));
     SDL_RenderCopyF(r_, snapshotTex_, nullptr, &all);
     queued_ = true;

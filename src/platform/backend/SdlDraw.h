@@ -11,6 +11,7 @@
 
 #include "platform/Draw.h"
 #include "platform/DrawCounts.h"
+#include "platform/backend/SpanQueue.h"
 
 class SdlDraw : public DrawTarget {
 public:
@@ -18,7 +19,7 @@ public:
     ~SdlDraw() override;
     void SetSize(int width, int height) { w_ = width, h_ = height; }
     // Offscreen drawing: plain sprites go straight into this ARGB8888 surface (see SpanBlit.h).
-    void SetDirectTarget(SDL_Surface* s) { direct_ = s; }
+    void SetDirectTarget(SDL_Surface* s) { Finish(), direct_ = s; }
     void Sprite(const SpriteAsset& s, float x, float y, float scaleX, float scaleY, float degrees,
                 Color tint) override;
     void Picture(const Image& img, const Rect& screen, Color tint) override;
@@ -28,6 +29,8 @@ public:
     int Width() const override { return w_; }
     int Height() const override { return h_; }
     void Clear(Color c);
+    // Lands what is still queued for the direct target (before its pixels are read or shown).
+    void Finish();
     // Drops text pictures not drawn for a while, and the textures of pictures from files not drawn
     // for 5 seconds; returns how many textures went.
     int EndFrame(int frame);
@@ -70,6 +73,7 @@ private:
     // RGBA32 when drawing into a surface (headless): SDL 2's x86 blitter for an untinted ARGB copy
     // onto ARGB (MMX) rounds 1-2 levels below its portable C one, which an arm64 CPU runs, so the
     // same frame would differ between the two CPUs; RGBA32 onto ARGB takes the portable path on both.
+    void BlendFor(SDL_Texture* tex, const Image& img, Color tint);
     Uint32 TextureFormat() const { return direct_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888; }
     SDL_Texture* TextureOf(const Image& img);
     void LoadFont();
@@ -90,7 +94,8 @@ private:
     SDL_Renderer* r_;
     int w_, h_;
     std::shared_ptr<bool> alive_;
-    std::string fontBytes_;
+    std::string fontBytes_;  // the font held whole, or...
+    std::string fontFile_;   // ...read from its file as the text engine needs it
     bool fontTried_ = false;
     std::vector<std::weak_ptr<void>> slots_;  // every texture made, for letting idle ones go
     std::map<int, TTF_Font*> fonts_;
@@ -103,6 +108,7 @@ private:
     bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
     bool targets_ = false;   // the renderer draws into textures (the kept picture needs it)
     bool queued_ = false;    // SDL has drawing queued that must land before a direct write
+    SpanQueue spans_;        // direct sprites not yet on the target (SpanQueue.h)
     DrawCounts counts_;
     const void* batchTexture_ = &counts_;  // no texture yet (nullptr is the fills')
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
