@@ -1,12 +1,14 @@
 // Achievement badges: announced once per installation, faded in and out at the top right.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
@@ -46,6 +48,8 @@ void StageManager::UnlockAchievement(std::string_view id) {
             *a.flag = true;
             return;
         }
+    // A misspelt trigger would otherwise never unlock anything, silently.
+    Log::Write("UnlockAchievement: unknown achievement \"" + std::string(id) + "\"");
 }
 
 void StageManager::DisplayAchievement(int Achievement) {

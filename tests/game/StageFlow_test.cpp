@@ -237,8 +237,9 @@ TEST_F(StageFlow, AchievementBannerFadesInAndOutAndIsShownOnce) {
     EXPECT_FALSE(s.Achiev);
     s.UnlockAchievement("Butcher");  // once per installation
     EXPECT_FALSE(s.Achiev);
-    s.UnlockAchievement("Nobody");
+    s.UnlockAchievement("Nobody");  // a misspelt id shows in the log instead of passing unseen
     EXPECT_EQ(s.AchievTimer, 0);
+    EXPECT_NE(Log(p).find("unknown achievement \"Nobody\""), std::string::npos);
 }
 
 TEST_F(StageFlow, QuittingWithoutAPauseScreenSaves) {
