@@ -112,3 +112,62 @@ TEST(PlayerFile, FiguresOutOfAnyPlayedRangeAreBroughtIntoRange) {
     w.hero->Update();
     EXPECT_FLOAT_EQ(w.hero->MaxLife, 1000000.f * 10 + 200);
 }
+
+// Every figure of the file different from every other: one read into or written from a neighbour's
+// place shows, on the hero and in the file written again.
+TEST(PlayerFile, EachFigureComesBackInItsOwnPlace) {
+    TempDir tmp;
+    PlayerDatas d;
+    d.Dead = true;
+    d.Life = 301.5f;
+    d.Mana = 42.25f;
+    d.AuraType = 3;
+    d.AttackType = 5;
+    d.FlecheType = 4;
+    d.Level = 17;
+    d.Strength = 21;
+    d.Intelligence = 23;
+    d.Dexterity = 25;
+    d.Vitality = 27;
+    d.Experience = 15290;
+    d.NextLevel = 16300;
+    d.StartLevel = 14700;
+    d.CaracPoints = 6;
+    d.MagicPoints = 8;
+    d.PotionMana = 11;
+    d.PotionLife = 13;
+    d.Gold = 98765;
+    d.Spells = Nrbf::List<int32_t>{31, 32, 33, 34, 35, 36, 37, 38};
+    ASSERT_TRUE(Files::WriteAtomic("0Player.dat", d.Write()));
+
+    ActorWorld w(HeroClass::Archer);
+    PlayerManager& h = *w.hero;
+    h.Load();
+    EXPECT_TRUE(h.Dead);
+    EXPECT_FLOAT_EQ(h.Life, 301.5f);
+    EXPECT_FLOAT_EQ(h.Mana, 42.25f);
+    const struct {
+        const char* name;
+        int hero, file;
+    } figures[] = {
+        {"AuraType", h.AuraType, 3},         {"AttackType", h.AttackType, 5},
+        {"FlecheType", h.FlecheType, 4},     {"Level", h.Level, 17},
+        {"Strength", h.Strength, 21},        {"Intelligence", h.Intelligence, 23},
+        {"Dexterity", h.Dexterity, 25},      {"Vitality", h.Vitality, 27},
+        {"Experience", h.Experience, 15290}, {"NextLevel", h.NextLevel, 16300},
+        {"StartLevel", h.StartLevel, 14700}, {"CaracPoints", h.CaracPoints, 6},
+        {"MagicPoints", h.MagicPoints, 8},   {"PotionMana", h.PotionMana, 11},
+        {"PotionLife", h.PotionLife, 13},    {"Gold", h.Gold, 98765},
+    };
+    for (const auto& f : figures) EXPECT_EQ(f.hero, f.file) << f.name;
+    EXPECT_EQ(h.Spells, (std::vector<int>{31, 32, 33, 34, 35, 36, 37, 38}));
+
+    ASSERT_TRUE(Files::Delete("0Player.dat"));
+    h.Save();
+    const auto bytes = Files::Read("0Player.dat");
+    ASSERT_TRUE(bytes);
+    std::string error;
+    const auto back = PlayerDatas::Read(*bytes, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, d);
+}
