@@ -2,10 +2,14 @@
 // when cast, and how many skeletons the necromancer may raise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/EnemyManager.h"
+#include "actors/Lightning.h"
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
 #include "actors/StageActors.h"
@@ -151,5 +155,23 @@ TEST(Spells, TheNecromancerRaisesOneSkeletonMoreThanHisSecondSkillsLevelUpToSix)
         }
         ASSERT_EQ(static_cast<int>(w.hero->SkeletList.size()), c.skeletons) << "level " << c.level;
         EXPECT_FLOAT_EQ(w.hero->Mana, 100) << "the refused summons costs nothing";
+    }
+}
+
+TEST(Spells, LightningSendsEightBoltsOneEveryFortyFiveDegrees) {
+    SpellWorld w(HeroClass::Wizard);
+    w.hero->Spells[4] = 2;
+    w.hero->CurrentSpell = "Lightning";
+    w.hero->Cast();
+    std::vector<Vec3> starts;
+    for (const GameObject* o : w.board->boardHolder->Children())
+        if (o->GetComponent<Lightning>()) starts.push_back(o->Position() - w.hero->gameObject->Position());
+    ASSERT_EQ(starts.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 4;
+        const Vec3 want{0.2f * std::cos(a), 0.2f * std::sin(a), 0};
+        const bool found = std::any_of(starts.begin(), starts.end(),
+                                       [&](const Vec3& s) { return (s - want).Length() < 1e-3f; });
+        EXPECT_TRUE(found) << "no bolt at " << i * 45 << " degrees";
     }
 }
