@@ -1,6 +1,8 @@
 // The player file of a save slot: slot digit + "Player.dat".
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "actors/ActorParts.h"
 #include "actors/PlayerDatas.h"
@@ -15,31 +17,98 @@ namespace {
 std::string FileName() {
     return std::to_string(GlobalVars::Slot) + "Player.dat";
 }
+
+// Far beyond anything a played hero reaches; a file holding more is damaged in that field, and the
+// figures derived from it (life, mana, damage) must not overflow.
+constexpr int kMaxFigure = 1000000;
+constexpr int kMaxExperience = 1000000000;
+
+// What a loaded figure is brought into; flags and kinds are taken as stored.
+struct Range {
+    int lo = std::numeric_limits<int>::min();
+    int hi = std::numeric_limits<int>::max();
+};
+constexpr Range kAsStored{};
+constexpr Range kFigure{0, kMaxFigure};
+constexpr Range kExperience{0, kMaxExperience};
+
+int Bounded(int v, Range r, const std::string& what) {
+    if (v >= r.lo && v <= r.hi) return v;
+    Log::Write("Load Sprite: " + what + " " + std::to_string(v) + " out of range, brought into " +
+               std::to_string(r.lo) + ".." + std::to_string(r.hi));
+    return v < r.lo ? r.lo : r.hi;
+}
+
+// Hero from record. Life and mana carry the full value instead of a range: a NaN loads as full.
+struct FromFile {
+    void operator()(const char*, bool& to, bool from, Range) const { to = from; }
+    void operator()(const char* name, int& to, int from, Range r) const { to = Bounded(from, r, name); }
+    void operator()(const char*, float& to, float from, float full) const {
+        to = std::isnan(from) ? full : from;
+    }
+    void operator()(const char*, std::vector<int>& to, const std::optional<Nrbf::List<int32_t>>& from,
+                    Range r) const {
+        // A null list is a hero who learned no skill yet, as a new record holds.
+        if (from)
+            to.assign(from->begin(), from->end());
+        else
+            to.assign(8, 0);
+        // Every skill lookup reads eight entries; a shorter list from a damaged file is padded.
+        if (to.size() < 8) to.resize(8, 0);
+        for (int& level : to) level = Bounded(level, r, "a skill level");
+    }
+};
+
+// Record from hero.
+struct ToFile {
+    template <class T, class Limit>
+    void operator()(const char*, const T& from, T& to, Limit) const {
+        to = from;
+    }
+    template <class Limit>
+    void operator()(const char*, const std::vector<int>& from, std::optional<Nrbf::List<int32_t>>& to,
+                    Limit) const {
+        to.emplace(from.begin(), from.end());
+    }
+};
 }  // namespace
+
+template <class Hero, class Datas, class Visit>
+void PlayerManager::PairFile(Hero& h, Datas& d, Visit&& visit) {
+    visit("Dead", h.Dead, d.Dead, kAsStored);
+    visit("Life", h.Life, d.Life, h.MaxLife);
+    visit("Mana", h.Mana, d.Mana, h.MaxMana);
+    visit("AuraType", h.AuraType, d.AuraType, kAsStored);
+    visit("AttackType", h.AttackType, d.AttackType, kAsStored);
+    visit("FlecheType", h.FlecheType, d.FlecheType, kAsStored);
+    visit("Level", h.Level, d.Level, Range{1, MaxLevel});
+    visit("Strength", h.Strength, d.Strength, kFigure);
+    visit("Intelligence", h.Intelligence, d.Intelligence, kFigure);
+    visit("Dexterity", h.Dexterity, d.Dexterity, kFigure);
+    visit("Vitality", h.Vitality, d.Vitality, kFigure);
+    visit("Experience", h.Experience, d.Experience, kExperience);
+    visit("NextLevel", h.NextLevel, d.NextLevel, kExperience);
+    visit("StartLevel", h.StartLevel, d.StartLevel, kExperience);
+    visit("CaracPoints", h.CaracPoints, d.CaracPoints, kFigure);
+    visit("MagicPoints", h.MagicPoints, d.MagicPoints, kFigure);
+    visit("PotionMana", h.PotionMana, d.PotionMana, kFigure);
+    visit("PotionLife", h.PotionLife, d.PotionLife, kFigure);
+    visit("Gold", h.Gold, d.Gold, Range{0, std::numeric_limits<int>::max()});
+    visit("Spells", h.Spells, d.Spells, kFigure);
+}
 
 void PlayerManager::Save() const {
     PlayerDatas d;
-    d.Dead = Dead;
-    d.Life = Life;
-    d.Mana = Mana;
-    d.AuraType = AuraType;
-    d.AttackType = AttackType;
-    d.FlecheType = FlecheType;
-    d.Level = Level;
-    d.Strength = Strength;
-    d.Intelligence = Intelligence;
-    d.Dexterity = Dexterity;
-    d.Vitality = Vitality;
-    d.Experience = Experience;
-    d.NextLevel = NextLevel;
-    d.StartLevel = StartLevel;
-    d.CaracPoints = CaracPoints;
-    d.MagicPoints = MagicPoints;
-    d.PotionMana = PotionMana;
-    d.PotionLife = PotionLife;
-    d.Gold = Gold;
-    d.Spells.emplace(Spells.begin(), Spells.end());
+    PairFile(*this, d, ToFile{});
     if (!Files::WriteAtomic(FileName(), d.Write())) Log::Write("Save Sprite: could not write " + FileName());
+}
+
+void PlayerManager::Load() {
+    // No file, or a damaged one (logged and set aside): the hero stays as constructed.
+    auto d = RecordFile::Load<PlayerDatas>(FileName(), "Load Sprite");
+    if (!d) return;
+    PairFile(*this, *d, FromFile{});
+    CreateAura();
 }
 
 void PlayerManager::CreateAura() {
@@ -53,54 +122,4 @@ void PlayerManager::CreateAura() {
     if (AuraType < 1 || AuraType > 6) return;
     const auto& a = kAuras[AuraType - 1];
     Aura = ActorParts::Attach(a.path, gameObject, {0, a.d, 0}, false);
-}
-
-namespace {
-// Far beyond anything a played hero reaches; a file holding more is damaged in that field, and the
-// figures derived from it (life, mana, damage) must not overflow.
-constexpr int kMaxFigure = 1000000;
-constexpr int kMaxExperience = 1000000000;
-
-int Bounded(int v, int lo, int hi, const char* what, bool& clamped) {
-    if (v >= lo && v <= hi) return v;
-    clamped = true;
-    Log::Write(std::string("Load Sprite: ") + what + " " + std::to_string(v) +
-               " out of range, brought into " + std::to_string(lo) + ".." + std::to_string(hi));
-    return v < lo ? lo : hi;
-}
-}  // namespace
-
-void PlayerManager::Load() {
-    // No file, or a damaged one (logged and set aside): the hero stays as constructed.
-    auto d = RecordFile::Load<PlayerDatas>(FileName(), "Load Sprite");
-    if (!d) return;
-    Dead = d->Dead;
-    Life = std::isnan(d->Life) ? MaxLife : d->Life;
-    Mana = std::isnan(d->Mana) ? MaxMana : d->Mana;
-    AuraType = d->AuraType;
-    AttackType = d->AttackType;
-    FlecheType = d->FlecheType;
-    CreateAura();
-    bool clamped = false;
-    Level = Bounded(d->Level, 1, MaxLevel, "Level", clamped);
-    Strength = Bounded(d->Strength, 0, kMaxFigure, "Strength", clamped);
-    Intelligence = Bounded(d->Intelligence, 0, kMaxFigure, "Intelligence", clamped);
-    Dexterity = Bounded(d->Dexterity, 0, kMaxFigure, "Dexterity", clamped);
-    Vitality = Bounded(d->Vitality, 0, kMaxFigure, "Vitality", clamped);
-    Experience = Bounded(d->Experience, 0, kMaxExperience, "Experience", clamped);
-    NextLevel = Bounded(d->NextLevel, 0, kMaxExperience, "NextLevel", clamped);
-    StartLevel = Bounded(d->StartLevel, 0, kMaxExperience, "StartLevel", clamped);
-    CaracPoints = Bounded(d->CaracPoints, 0, kMaxFigure, "CaracPoints", clamped);
-    MagicPoints = Bounded(d->MagicPoints, 0, kMaxFigure, "MagicPoints", clamped);
-    // A null list is a hero who learned no skill yet, as a new record holds.
-    if (d->Spells)
-        Spells.assign(d->Spells->begin(), d->Spells->end());
-    else
-        Spells.assign(8, 0);
-    // Every skill lookup reads eight entries; a shorter list from a damaged file is padded.
-    if (Spells.size() < 8) Spells.resize(8, 0);
-    for (int& level : Spells) level = Bounded(level, 0, kMaxFigure, "a skill level", clamped);
-    PotionMana = Bounded(d->PotionMana, 0, kMaxFigure, "PotionMana", clamped);
-    PotionLife = Bounded(d->PotionLife, 0, kMaxFigure, "PotionLife", clamped);
-    Gold = Bounded(d->Gold, 0, std::numeric_limits<int>::max(), "Gold", clamped);
 }

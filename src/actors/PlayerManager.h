@@ -226,6 +226,10 @@ private:
     void FaceTarget(float& sx);
     void PlaceEffect(const char* path);
     void CreateAura();
+    // Each member the player file keeps beside the record's member of the same name (PlayerFile.cpp):
+    // the one list behind Save and Load.
+    template <class Hero, class Datas, class Visit>
+    static void PairFile(Hero& hero, Datas& d, Visit&& visit);
     void ToggleAttack(int mode);
     void ToggleArrow(int kind);
     void ToggleAura(int aura);

@@ -4,6 +4,7 @@
 
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
+#include "items/ItemFields.h"
 #include "items/ItemRolls.h"
 #include "items/ItemsDatas.h"
 #include "platform/Random.h"
@@ -138,50 +139,18 @@ void Arme::Copy(const Dropped& source) {
         Dropped::Copy(source);
         return;
     }
-    CopyCommon(*o);
-    DegatMax = o->DegatMax;
-    DegatMin = o->DegatMin;
-    Cadence = o->Cadence;
-    BonusMagic = o->BonusMagic;
-    MagicType = o->MagicType;
-    BonusSpeed = o->BonusSpeed;
-    BonusAtt = o->BonusAtt;
-    VolMana = o->VolMana;
-    VolLife = o->VolLife;
-    BonusSkill = o->BonusSkill;
+    Dropped::Copy(*o);
+    Pair(*this, *o, ItemFields::Assign);
 }
 
 void Arme::Save(ItemsDatas& d) const {
-    d = ItemsDatas{};
     SaveCommon(d);
-    d.DegatMax = DegatMax;
-    d.DegatMin = DegatMin;
-    d.Cadence = Cadence;
-    d.BonusMagic = BonusMagic;
-    d.MagicType = MagicType;
-    d.BonusSpeed = BonusSpeed;
-    d.BonusAtt = BonusAtt;
-    d.VolMana = VolMana;
-    d.VolLife = VolLife;
-    d.BonusSkill.emplace(BonusSkill.begin(), BonusSkill.end());
+    Pair(d, *this, ItemFields::Assign);
 }
 
 void Arme::Load(const ItemsDatas& d) {
     LoadCommon(d);
-    DegatMax = d.DegatMax;
-    DegatMin = d.DegatMin;
-    Cadence = d.Cadence;
-    BonusMagic = d.BonusMagic;
-    MagicType = d.MagicType;
-    BonusSpeed = d.BonusSpeed;
-    BonusAtt = d.BonusAtt;
-    VolMana = d.VolMana;
-    VolLife = d.VolLife;
-    BonusSkill.fill(0);
-    // A null array is no bonus, as a new record holds.
-    if (d.BonusSkill)
-        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
-            BonusSkill[i] = (*d.BonusSkill)[i];
+    Pair(*this, d, ItemFields::Assign);
     // Axes once shared the hero's and dark looks of swords; their pictures are now the plain ones.
     if (GetItemKind() == ItemKind::Axe && Aspect > 6) Aspect -= 6;
 }

@@ -21,6 +21,22 @@ public:
     int VolLife = 0;
     std::array<int, 8> BonusSkill{};
 
+    // The weapon's own members beside the record's members of the same name (see
+    // Dropped::PairCommon): the one list behind Copy, Save and Load.
+    template <class A, class B, class Visit>
+    static void Pair(A& a, B& b, Visit&& visit) {
+        visit(a.DegatMax, b.DegatMax);
+        visit(a.DegatMin, b.DegatMin);
+        visit(a.Cadence, b.Cadence);
+        visit(a.BonusMagic, b.BonusMagic);
+        visit(a.MagicType, b.MagicType);
+        visit(a.BonusSpeed, b.BonusSpeed);
+        visit(a.BonusAtt, b.BonusAtt);
+        visit(a.VolMana, b.VolMana);
+        visit(a.VolLife, b.VolLife);
+        visit(a.BonusSkill, b.BonusSkill);
+    }
+
     void Init(int level, int rare, int aspect, ItemKind kind) override;
     void Copy(const Dropped& source) override;
     void Save(ItemsDatas& data) const override;

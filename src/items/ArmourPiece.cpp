@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalVars.h"
+#include "items/ItemFields.h"
 #include "items/ItemRolls.h"
 #include "items/ItemsDatas.h"
 
@@ -12,44 +13,18 @@ void ArmourPiece::Copy(const Dropped& source) {
         Dropped::Copy(source);
         return;
     }
-    CopyCommon(*o);
-    Defense = o->Defense;
-    BonusDef = o->BonusDef;
-    DefFire = o->DefFire;
-    DefIce = o->DefIce;
-    DefLightning = o->DefLightning;
-    DefPoison = o->DefPoison;
-    BonusEsq = o->BonusEsq;
-    BonusSkill = o->BonusSkill;
+    Dropped::Copy(*o);
+    Pair(*this, *o, ItemFields::Assign);
 }
 
 void ArmourPiece::Save(ItemsDatas& d) const {
-    d = ItemsDatas{};
     SaveCommon(d);
-    d.Defense = Defense;
-    d.BonusDef = BonusDef;
-    d.DefFire = DefFire;
-    d.DefIce = DefIce;
-    d.DefLightning = DefLightning;
-    d.DefPoison = DefPoison;
-    d.BonusEsq = BonusEsq;
-    d.BonusSkill.emplace(BonusSkill.begin(), BonusSkill.end());
+    Pair(d, *this, ItemFields::Assign);
 }
 
 void ArmourPiece::Load(const ItemsDatas& d) {
     LoadCommon(d);
-    Defense = d.Defense;
-    BonusDef = d.BonusDef;
-    DefFire = d.DefFire;
-    DefIce = d.DefIce;
-    DefLightning = d.DefLightning;
-    DefPoison = d.DefPoison;
-    BonusEsq = d.BonusEsq;
-    BonusSkill.fill(0);
-    // A null array is no bonus, as a new record holds.
-    if (d.BonusSkill)
-        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
-            BonusSkill[i] = (*d.BonusSkill)[i];
+    Pair(*this, d, ItemFields::Assign);
 }
 
 void ArmourPiece::Init(int level, int rare, int aspect, ItemKind kind) {

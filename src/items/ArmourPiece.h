@@ -16,6 +16,20 @@ public:
     int BonusEsq = 0;
     std::array<int, 8> BonusSkill{};
 
+    // The piece's own members beside the record's members of the same name (see
+    // Dropped::PairCommon): the one list behind Copy, Save and Load.
+    template <class A, class B, class Visit>
+    static void Pair(A& a, B& b, Visit&& visit) {
+        visit(a.Defense, b.Defense);
+        visit(a.BonusDef, b.BonusDef);
+        visit(a.DefFire, b.DefFire);
+        visit(a.DefIce, b.DefIce);
+        visit(a.DefLightning, b.DefLightning);
+        visit(a.DefPoison, b.DefPoison);
+        visit(a.BonusEsq, b.BonusEsq);
+        visit(a.BonusSkill, b.BonusSkill);
+    }
+
     explicit ArmourPiece(ItemKind kind) : Dropped(kind) {}
 
     void Init(int level, int rare, int aspect, ItemKind kind) override;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/GlobalVars.h"
+#include "items/ItemFields.h"
 #include "items/ItemsDatas.h"
 #include "items/SkillTree.h"
 #include "platform/GameObject.h"
@@ -77,38 +78,13 @@ void Dropped::Init(int /*level*/, int /*rare*/, int aspect, ItemKind kind) {
 
 void Dropped::Copy(const Dropped& o) {
     SetItemKind(o.kind_);
-    Titre = o.Titre;
-    Special = o.Special;
-    Main = o.Main;
-    Price = o.Price;
-    Rare = o.Rare;
-}
-
-void Dropped::CopyCommon(const Dropped& o) {
-    Dropped::Copy(o);
-    Aspect = o.Aspect;
-    Favorite = o.Favorite;
-    BonusStr = o.BonusStr;
-    BonusInt = o.BonusInt;
-    BonusDex = o.BonusDex;
-    BonusVit = o.BonusVit;
-    BonusExp = o.BonusExp;
+    PairCommon(*this, o, ItemFields::Assign);
 }
 
 void Dropped::SaveCommon(ItemsDatas& d) const {
+    d = ItemsDatas{};
     d.Type = Type();
-    d.Titre = Titre;
-    d.Special = Special;
-    d.Main = Main;
-    d.Price = Price;
-    d.Rare = Rare;
-    d.Aspect = Aspect;
-    d.Favorite = Favorite;
-    d.BonusStr = BonusStr;
-    d.BonusInt = BonusInt;
-    d.BonusDex = BonusDex;
-    d.BonusVit = BonusVit;
-    d.BonusExp = BonusExp;
+    PairCommon(d, *this, ItemFields::Assign);
 }
 
 void Dropped::LoadCommon(const ItemsDatas& d) {
@@ -120,22 +96,10 @@ void Dropped::LoadCommon(const ItemsDatas& d) {
     else
         Log::Write("Load item: \"" + type + "\" is no item type; the " + std::string(TypeName()) +
                    " stays a " + Type());
-    Titre = d.Titre.value_or("");
-    Special = d.Special.value_or("");
-    Main = d.Main.value_or("");
-    Price = d.Price;
-    Rare = d.Rare;
-    Aspect = d.Aspect;
-    Favorite = d.Favorite;
-    BonusStr = d.BonusStr;
-    BonusInt = d.BonusInt;
-    BonusDex = d.BonusDex;
-    BonusVit = d.BonusVit;
-    BonusExp = d.BonusExp;
+    PairCommon(*this, d, ItemFields::Assign);
 }
 
 void Dropped::Save(ItemsDatas& data) const {
-    data = ItemsDatas{};
     SaveCommon(data);
 }
 

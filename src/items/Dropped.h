@@ -39,6 +39,8 @@ public:
 
     // Potions and gold: kind, look and fixed texts; equipment subclasses roll their values.
     virtual void Init(int level, int rare, int aspect, ItemKind kind);
+    // Makes this item the same as `source` in everything its record keeps; from an item of another
+    // class only the common members are taken, and the kind is refused (logged).
     virtual void Copy(const Dropped& source);
     virtual void Save(ItemsDatas& data) const;
     virtual void UpdateTexts();
@@ -81,8 +83,28 @@ public:
 
 protected:
     explicit Dropped(ItemKind initial);
-    // The fields every item shares, for the subclasses' Copy, Save and Load.
-    void CopyCommon(const Dropped& o);
+    // The members every item shares with its record, each beside the record's member of the same name
+    // (the order in the file is the record's own, ItemsDatas::Members). `a` and `b` are each an item or
+    // an ItemsDatas, so this one list copies an item (a from b), saves it (record from item) and loads
+    // it (item from record); every subclass lists its own members the same way. The kind stays apart,
+    // since SetItemKind checks it against the class; Floor is where the item lies, not in the record.
+    template <class A, class B, class Visit>
+    static void PairCommon(A& a, B& b, Visit&& visit) {
+        visit(a.Titre, b.Titre);
+        visit(a.Special, b.Special);
+        visit(a.Main, b.Main);
+        visit(a.Price, b.Price);
+        visit(a.Rare, b.Rare);
+        visit(a.Aspect, b.Aspect);
+        visit(a.Favorite, b.Favorite);
+        visit(a.BonusStr, b.BonusStr);
+        visit(a.BonusInt, b.BonusInt);
+        visit(a.BonusDex, b.BonusDex);
+        visit(a.BonusVit, b.BonusVit);
+        visit(a.BonusExp, b.BonusExp);
+    }
+    // The kind and the common members, for the subclasses' Save and Load (Save starts from a new
+    // record, so the members of other classes keep the record's defaults).
     void SaveCommon(ItemsDatas& d) const;
     void LoadCommon(const ItemsDatas& d);
     // A description line: text Id with the value, followed by "\n".

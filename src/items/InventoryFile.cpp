@@ -1,5 +1,7 @@
 // The inventory file of the current slot: the six slots and the bag, holes kept.
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "core/GlobalVars.h"
 #include "core/RecordFile.h"
@@ -15,22 +17,30 @@ namespace {
 std::string FileName() {
     return std::to_string(GlobalVars::Slot) + "Inventory.dat";
 }
+
+// Each equipment slot beside the record's member that keeps it, with where its item stands on the
+// screen and the slot's name for the log: the one list behind Save and Load. A loaded inventory is
+// rebuilt in this order.
+template <class Inv, class Datas, class Visit>
+void PairSlots(Inv& inv, Datas& d, Visit&& visit) {
+    visit(inv.Head, d.Head, Inventory::HeadPos, "the head slot");
+    visit(inv.Chest, d.Chest, Inventory::ChestPos, "the chest slot");
+    visit(inv.Foots, d.Foots, Inventory::FootsPos, "the feet slot");
+    visit(inv.Left, d.Left, Inventory::LeftPos, "the left hand");
+    visit(inv.Neck, d.Neck, Inventory::NeckPos, "the neck slot");
+    visit(inv.Right, d.Right, Inventory::RightPos, "the right hand");
+}
 }  // namespace
 
 void Inventory::Save() const {
     InvDatas d;
-    auto put = [](std::optional<ItemsDatas>& field, const Dropped* item) {
+    PairSlots(*this, d, [](const auto& slot, std::optional<ItemsDatas>& field, Vec3, const char*) {
+        const Dropped* item = slot.get();
         if (!item) return;
         ItemsDatas rec;
         item->Save(rec);
         field = rec;
-    };
-    put(d.Head, Head.get());
-    put(d.Chest, Chest.get());
-    put(d.Foots, Foots.get());
-    put(d.Left, Left.get());
-    put(d.Right, Right.get());
-    put(d.Neck, Neck.get());
+    });
     for (const auto& item : Package) {
         if (!item) {
             d.Package->push_back(std::nullopt);
@@ -79,10 +89,9 @@ void Inventory::Load() {
                        "\", no item type; left out");
         return kind;
     };
-    auto fill = [&](auto& slot, const std::optional<ItemsDatas>& rec, Vec3 pos, auto* tag,
-                    const char* where) {
+    PairSlots(*this, *d, [&](auto& slot, const std::optional<ItemsDatas>& rec, Vec3 pos, const char* where) {
         if (!rec) return;
-        using T = std::remove_pointer_t<decltype(tag)>;
+        using T = std::remove_pointer_t<decltype(slot.get())>;
         const auto kind = kindOf(*rec, where);
         if (!kind) return;
         if (ClassOf(*kind) != T::kClass) {
@@ -94,13 +103,7 @@ void Inventory::Load() {
         item->Load(*rec);
         item->InitDropped("Menus", 15);
         slot = item;
-    };
-    fill(Head, d->Head, HeadPos, static_cast<Helmet*>(nullptr), "the head slot");
-    fill(Chest, d->Chest, ChestPos, static_cast<Armor*>(nullptr), "the chest slot");
-    fill(Foots, d->Foots, FootsPos, static_cast<Boots*>(nullptr), "the feet slot");
-    fill(Left, d->Left, LeftPos, static_cast<Shield*>(nullptr), "the left hand");
-    fill(Neck, d->Neck, NeckPos, static_cast<Necklace*>(nullptr), "the neck slot");
-    fill(Right, d->Right, RightPos, static_cast<Arme*>(nullptr), "the right hand");
+    });
     // A null bag is an empty one.
     const Nrbf::List<std::optional<ItemsDatas>> noBag;
     for (const auto& rec : d->Package ? *d->Package : noBag) {

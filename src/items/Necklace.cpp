@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalVars.h"
+#include "items/ItemFields.h"
 #include "items/ItemRolls.h"
 #include "items/ItemsDatas.h"
 #include "platform/Random.h"
@@ -13,53 +14,18 @@ void Necklace::Copy(const Dropped& source) {
         Dropped::Copy(source);
         return;
     }
-    CopyCommon(*o);
-    BonusAtt = o->BonusAtt;
-    BonusDef = o->BonusDef;
-    DefFire = o->DefFire;
-    DefIce = o->DefIce;
-    DefLightning = o->DefLightning;
-    DefPoison = o->DefPoison;
-    BonusSpeed = o->BonusSpeed;
-    BonusEsq = o->BonusEsq;
-    VolMana = o->VolMana;
-    VolLife = o->VolLife;
-    BonusSkill = o->BonusSkill;
+    Dropped::Copy(*o);
+    Pair(*this, *o, ItemFields::Assign);
 }
 
 void Necklace::Save(ItemsDatas& d) const {
-    d = ItemsDatas{};
     SaveCommon(d);
-    d.BonusAtt = BonusAtt;
-    d.BonusDef = BonusDef;
-    d.DefFire = DefFire;
-    d.DefIce = DefIce;
-    d.DefLightning = DefLightning;
-    d.DefPoison = DefPoison;
-    d.BonusSpeed = BonusSpeed;
-    d.BonusEsq = BonusEsq;
-    d.VolMana = VolMana;
-    d.VolLife = VolLife;
-    d.BonusSkill.emplace(BonusSkill.begin(), BonusSkill.end());
+    Pair(d, *this, ItemFields::Assign);
 }
 
 void Necklace::Load(const ItemsDatas& d) {
     LoadCommon(d);
-    BonusAtt = d.BonusAtt;
-    BonusDef = d.BonusDef;
-    DefFire = d.DefFire;
-    DefIce = d.DefIce;
-    DefLightning = d.DefLightning;
-    DefPoison = d.DefPoison;
-    BonusSpeed = d.BonusSpeed;
-    BonusEsq = d.BonusEsq;
-    VolMana = d.VolMana;
-    VolLife = d.VolLife;
-    BonusSkill.fill(0);
-    // A null array is no bonus, as a new record holds.
-    if (d.BonusSkill)
-        for (size_t i = 0; i < BonusSkill.size() && i < d.BonusSkill->size(); ++i)
-            BonusSkill[i] = (*d.BonusSkill)[i];
+    Pair(*this, d, ItemFields::Assign);
 }
 
 void Necklace::Init(int level, int rare, int aspect, ItemKind kind) {

@@ -22,6 +22,23 @@ public:
     int VolLife = 0;
     std::array<int, 8> BonusSkill{};
 
+    // The necklace's own members beside the record's members of the same name (see
+    // Dropped::PairCommon): the one list behind Copy, Save and Load.
+    template <class A, class B, class Visit>
+    static void Pair(A& a, B& b, Visit&& visit) {
+        visit(a.BonusAtt, b.BonusAtt);
+        visit(a.BonusDef, b.BonusDef);
+        visit(a.DefFire, b.DefFire);
+        visit(a.DefIce, b.DefIce);
+        visit(a.DefLightning, b.DefLightning);
+        visit(a.DefPoison, b.DefPoison);
+        visit(a.BonusSpeed, b.BonusSpeed);
+        visit(a.BonusEsq, b.BonusEsq);
+        visit(a.VolMana, b.VolMana);
+        visit(a.VolLife, b.VolLife);
+        visit(a.BonusSkill, b.BonusSkill);
+    }
+
     void Init(int level, int rare, int aspect, ItemKind kind) override;
     void Copy(const Dropped& source) override;
     void Save(ItemsDatas& data) const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalVars.h"
+#include "items/ItemFields.h"
 #include "items/ItemRolls.h"
 #include "items/ItemsDatas.h"
 #include "platform/Random.h"
@@ -13,46 +14,18 @@ void Shield::Copy(const Dropped& source) {
         Dropped::Copy(source);
         return;
     }
-    CopyCommon(*o);
-    Defense = o->Defense;
-    BonusDef = o->BonusDef;
-    DefFire = o->DefFire;
-    DefIce = o->DefIce;
-    DefLightning = o->DefLightning;
-    DefPoison = o->DefPoison;
-    BonusEsq = o->BonusEsq;
-    BonusSpeed = o->BonusSpeed;
-    BonusMagic = o->BonusMagic;
-    MagicType = o->MagicType;
+    Dropped::Copy(*o);
+    Pair(*this, *o, ItemFields::Assign);
 }
 
 void Shield::Save(ItemsDatas& d) const {
-    d = ItemsDatas{};
     SaveCommon(d);
-    d.Defense = Defense;
-    d.BonusDef = BonusDef;
-    d.DefFire = DefFire;
-    d.DefIce = DefIce;
-    d.DefLightning = DefLightning;
-    d.DefPoison = DefPoison;
-    d.BonusEsq = BonusEsq;
-    d.BonusSpeed = BonusSpeed;
-    d.BonusMagic = BonusMagic;
-    d.MagicType = MagicType;
+    Pair(d, *this, ItemFields::Assign);
 }
 
 void Shield::Load(const ItemsDatas& d) {
     LoadCommon(d);
-    Defense = d.Defense;
-    BonusDef = d.BonusDef;
-    DefFire = d.DefFire;
-    DefIce = d.DefIce;
-    DefLightning = d.DefLightning;
-    DefPoison = d.DefPoison;
-    BonusEsq = d.BonusEsq;
-    BonusSpeed = d.BonusSpeed;
-    BonusMagic = d.BonusMagic;
-    MagicType = d.MagicType;
+    Pair(*this, d, ItemFields::Assign);
 }
 
 void Shield::Init(int level, int rare, int aspect, ItemKind kind) {

@@ -19,6 +19,22 @@ public:
     int BonusMagic = 0;
     int MagicType = 0;
 
+    // The shield's own members beside the record's members of the same name (see
+    // Dropped::PairCommon): the one list behind Copy, Save and Load.
+    template <class A, class B, class Visit>
+    static void Pair(A& a, B& b, Visit&& visit) {
+        visit(a.Defense, b.Defense);
+        visit(a.BonusDef, b.BonusDef);
+        visit(a.DefFire, b.DefFire);
+        visit(a.DefIce, b.DefIce);
+        visit(a.DefLightning, b.DefLightning);
+        visit(a.DefPoison, b.DefPoison);
+        visit(a.BonusEsq, b.BonusEsq);
+        visit(a.BonusSpeed, b.BonusSpeed);
+        visit(a.BonusMagic, b.BonusMagic);
+        visit(a.MagicType, b.MagicType);
+    }
+
     void Init(int level, int rare, int aspect, ItemKind kind) override;
     void Copy(const Dropped& source) override;
     void Save(ItemsDatas& data) const override;

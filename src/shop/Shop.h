@@ -82,6 +82,12 @@ public:
     // The article's card stays beside where it was, inside the new screen.
     void OnScreenResized() override;
     bool ManageClick(Vec2 screenPoint) override;
+    // The articles, the bag's items and the buttons shown.
+    std::vector<Widget*> Focusables() const override;
+    // Buy (or Sell) once an entry is chosen.
+    Widget* FocusPrompt() const override;
+    // The first press takes the one-time bubble away, as a touch on it does.
+    bool PressFocused() override;
 
     // --- Stock (ShopStock.cpp) ---
     // The stock of the current mode for the hero's class and level and the quests completed.

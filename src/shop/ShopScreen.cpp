@@ -51,6 +51,7 @@ void Shop::Awake() {
     h->localPosition = {1000, 1000, 0};
     holder_ = h;
     Build();
+    mainWidget = StockGrid.front();
     Unselect();
     UpdateTexts();
     CreateAndLoadRewardedAd();
@@ -165,6 +166,34 @@ bool Shop::ManageClick(Vec2 p) {
         return true;
     }
     return false;
+}
+
+std::vector<Widget*> Shop::Focusables() const {
+    std::vector<Widget*> out;
+    if (VideoShowing()) return out;
+    const auto& stock = Type == SpriteKind::Healer ? HealerLst : BlacksmithLst;
+    for (size_t j = 0; j < StockGrid.size() && j < stock.size(); ++j)
+        if (stock[j] && StockGrid[j]->Visible()) out.push_back(StockGrid[j]);
+    for (size_t j = 0; j < BagGrid.size() && j < Package.size(); ++j)
+        if (Package[j] && BagGrid[j]->Visible()) out.push_back(BagGrid[j]);
+    for (Widget* b : Panel::Focusables()) out.push_back(b);
+    return out;
+}
+
+bool Shop::PressFocused() {
+    if (TutoShop->gameObject->activeSelf) {
+        TutoShop->gameObject->SetActive(false);
+        TutoOK = true;
+        return true;
+    }
+    return Panel::PressFocused();
+}
+
+Widget* Shop::FocusPrompt() const {
+    if (!Article || !Article->Shown()) return nullptr;
+    for (Button* b : {Article->BuyBtn, Article->SellBtn})
+        if (b && b->Visible() && b->interactable) return b;
+    return nullptr;
 }
 
 void Shop::SelectBag(int j, Vec2 at) {

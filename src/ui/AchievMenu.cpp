@@ -30,6 +30,7 @@ void AchievMenu::Awake() {
     FrontScreen::Awake();
     title_ = AddText(gameObject, "TitleTxt", "top", {0, 24}, {800, 60}, 42, Gold);
     back_ = AddButton(gameObject, "BackBtn", "bottom-left", {24, -24}, {200, 80}, [this] { BackBtn(); });
+    mainWidget = back_;
     GameObject* holder = World::Current().Create("Achievements", gameObject);
     for (int k = 1; k <= 8; ++k) {
         const size_t i = static_cast<size_t>(k - 1);

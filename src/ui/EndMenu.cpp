@@ -20,6 +20,7 @@ void EndMenu::Awake() {
     main_ = AddButton(gameObject, "MainBtn", "bottom", {-170, -24}, {300, 80}, [this] { MainMenuBtn(); });
     continue_ =
         AddButton(gameObject, "ContinueBtn", "bottom", {170, -24}, {300, 80}, [this] { ContinueBtn(); });
+    mainWidget = continue_;
     UpdateTexts();
 }
 

@@ -129,6 +129,9 @@ public:
     bool ManageClick(Vec2 screenPoint) override;
     bool ManageKey(Key key) override;
     void UpdateTexts() override;
+    // In play the HUD takes no focus (the pad walks the hero); a stage-end panel's buttons do.
+    std::vector<Widget*> Focusables() const override;
+    Widget* FocusPrompt() const override;
 
     // Screen rectangles around the button block and the skills and status blocks.
     Rect GetBtnBounds() const;

@@ -159,7 +159,45 @@ bool GameUI::ClickDestination(Vec2 p) {
     return false;
 }
 
+std::vector<Widget*> GameUI::Focusables() const {
+    std::vector<Widget*> out;
+    if (NextLevelOpen()) out = {YesBtn, NoBtn};
+    if (ChooseLevelOpen()) {
+        const std::pair<Button*, Destinations::Choice> choices[] = {{CurrentBtn, Destinations::Current},
+                                                                    {DesertBtn, Destinations::Desert},
+                                                                    {MeadowBtn, Destinations::Meadow},
+                                                                    {TundraBtn, Destinations::Tundra},
+                                                                    {HellBtn, Destinations::Hell}};
+        for (auto [b, choice] : choices)
+            if (b->Visible() && Destinations::IsOn(choice, GlobalVars::MaxStage, GlobalVars::CurrentStage))
+                out.push_back(b);
+        out.push_back(CloseBtn);
+    }
+    std::erase_if(out, [](Widget* w) { return !w->Visible(); });
+    return out;
+}
+
+Widget* GameUI::FocusPrompt() const {
+    if (NextLevelOpen()) return YesBtn;
+    if (ChooseLevelOpen()) {
+        const std::vector<Widget*> list = Focusables();
+        return list.empty() ? nullptr : list.front();
+    }
+    return nullptr;
+}
+
 bool GameUI::ManageKey(Key key) {
+    // The back key on a stage-end panel answers no, as its No and its cross do.
+    if (key == Key::Escape && NextLevelOpen()) {
+        NextLevel->SetActive(false);
+        GlobalVars::ClearPause();
+        return true;
+    }
+    if (key == Key::Escape && ChooseLevelOpen()) {
+        ChooseLevel->SetActive(false);
+        GlobalVars::ClearPause();
+        return true;
+    }
     const int k = static_cast<int>(key) - static_cast<int>(Key::Num1);
     if (k < 0 || k >= kSkills) return false;
     if (GlobalVars::Sprite) GlobalVars::Sprite->Activate(k);

@@ -23,6 +23,7 @@ void Intro::Awake() {
     next_ = AddButton(gameObject, "NextBtn", "bottom-right", {-24, -24}, {240, 80}, [this] { NextBtn(); });
     if (page == 1)
         skip_ = AddButton(gameObject, "SkipBtn", "bottom-left", {24, -24}, {240, 80}, [this] { SkipBtn(); });
+    mainWidget = next_;
     UpdateTexts();
 }
 

@@ -37,6 +37,7 @@ void InventoryMenu::Awake() {
     order = kOrder;
     SetFrame(frameBox);
     Build();
+    mainWidget = cells_.front();
     UpdateTexts();
     if (Inventory* inv = Model()) inv->View = this;
     skills_ = SkillMenu::Create(nullptr);
@@ -499,6 +500,25 @@ bool InventoryMenu::ManageClick(Vec2 p) {
     equippedInfo_->Hide();
     placeHere_ = -1;
     return false;
+}
+
+std::vector<Widget*> InventoryMenu::Focusables() const {
+    std::vector<Widget*> out;
+    Inventory* inv = Model();
+    if (!inv || inv->Page == InventoryPage::Skills) return out;
+    const bool pointsLeft = GlobalVars::Sprite && GlobalVars::Sprite->CaracPoints > 0;
+    if (!pointsLeft) out.insert(out.end(), slots_.begin(), slots_.end());
+    out.insert(out.end(), cells_.begin(), cells_.end());
+    for (Widget* b : Panel::Focusables()) out.push_back(b);
+    return out;
+}
+
+Widget* InventoryMenu::FocusPrompt() const {
+    return placeHere_ >= 0 ? slots_[static_cast<size_t>(placeHere_)] : nullptr;
+}
+
+Panel* InventoryMenu::FocusHolder() {
+    return skills_ && skills_->IsOpen() ? static_cast<Panel*>(skills_) : this;
 }
 
 bool InventoryMenu::ManageKey(Key key) {

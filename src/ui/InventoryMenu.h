@@ -42,6 +42,11 @@ public:
     void OnScreenResized() override;
     bool ManageClick(Vec2 screenPoint) override;
     bool ManageKey(Key key) override;
+    // The bag's cells, the slots and the buttons; the skills page's own while it shows.
+    std::vector<Widget*> Focusables() const override;
+    // The slot that takes the chosen bag item, so that a second A wears it.
+    Widget* FocusPrompt() const override;
+    Panel* FocusHolder() override;
 
     // InventoryView
     void OpenScreen() override;

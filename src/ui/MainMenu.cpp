@@ -64,6 +64,7 @@ void MainMenu::Awake() {
     erase_ = AddButton(o, "EraseBtn", "bottom-right", {-24, -120}, {240, 72}, [this] { AskEraseAll(); });
     privacy_->labelHeight = erase_->labelHeight = 21;
 
+    mainWidget = newGame_;
     BuildDialogs();
     UpdateTexts();
 }
@@ -88,6 +89,7 @@ void MainMenu::BuildDialogs() {
     policy_ = AddButton(
         p, "PolicyBtn", "center", {0, 160}, {420, 72}, [this] { GoToURL(); }, 42);
     policy_->labelHeight = 24;
+    privacyPanel_->mainWidget = accept_;
 
     erasePanel_ = dialog("EraseConfirm");
     GameObject* e = erasePanel_->gameObject;
@@ -96,6 +98,8 @@ void MainMenu::BuildDialogs() {
         e, "YesBtn", "center", {-150, 110}, {260, 80}, [this] { EraseAll(); }, 42);
     no_ = AddButton(
         e, "NoBtn", "center", {150, 110}, {260, 80}, [this] { erasePanel_->Close(); }, 42);
+    // Erasing everything is never one press away.
+    erasePanel_->mainWidget = no_;
 }
 
 void MainMenu::Update() {

@@ -1,5 +1,7 @@
 #include "ui/Panel.h"
 
+#include <algorithm>
+
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -65,6 +67,10 @@ void Panel::SetFrame(const ScreenBox& frameBox) {
 void Panel::Open() {
     if (opened_) return;
     opened_ = true;
+    // Each opening starts on the screen's main button.
+    focus_ = nullptr;
+    lastPrompt_ = nullptr;
+    focusWasSet_ = false;
     gameObject->SetActive(true);
     // Widgets that have not run yet are placed now, so the panel shows on the frame it opens.
     for (Widget* w : gameObject->GetComponentsInChildren<Widget>(true)) w->Sync();
@@ -95,4 +101,68 @@ bool Panel::ManageKey(Key key) {
         return true;
     }
     return false;
+}
+
+std::vector<Widget*> Panel::Focusables() const {
+    std::vector<Widget*> out;
+    for (Button* b : gameObject->GetComponentsInChildren<Button>())
+        if (b->Visible() && b->interactable) out.push_back(b);
+    return out;
+}
+
+Widget* Panel::Focused() {
+    const std::vector<Widget*> list = Focusables();
+    auto listed = [&](const Widget* w) { return w && std::find(list.begin(), list.end(), w) != list.end(); };
+    Widget* prompt = FocusPrompt();
+    if (!(lastPrompt_ == prompt)) {
+        lastPrompt_ = prompt;
+        if (listed(prompt)) focus_ = prompt;
+    }
+    Widget* f = focus_.get();
+    if (!listed(f)) {
+        f = nullptr;
+        if (listed(prompt))
+            f = prompt;
+        else if (listed(mainWidget))
+            f = mainWidget;
+        else if (!list.empty()) {
+            // Its widget went away (a page turned, a card closed): the one nearest to where it was.
+            f = list.front();
+            if (focusWasSet_) {
+                float best = 1e30f;
+                for (Widget* w : list) {
+                    const Rect r = w->Area();
+                    const float dx = r.x + r.width / 2 - (focusWas_.x + focusWas_.width / 2);
+                    const float dy = r.y + r.height / 2 - (focusWas_.y + focusWas_.height / 2);
+                    if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, f = w;
+                }
+            }
+        }
+        focus_ = f;
+    }
+    if (f) {
+        focusWas_ = f->Area();
+        focusWasSet_ = true;
+    }
+    return f;
+}
+
+bool Panel::MoveFocus(FocusDir dir) {
+    Widget* from = Focused();
+    if (!from) return false;
+    const std::vector<Widget*> list = Focusables();
+    std::vector<Rect> boxes;
+    for (Widget* w : list) boxes.push_back(w->Area());
+    const auto next = FocusMove::Nearest(from->Area(), boxes, dir);
+    if (!next || list[*next] == from) return false;
+    focus_ = list[*next];
+    focusWas_ = list[*next]->Area();
+    return true;
+}
+
+bool Panel::PressFocused() {
+    Widget* w = Focused();
+    if (!w) return false;
+    const Rect r = w->Area();
+    return ManageClick({r.x + r.width / 2, r.y + r.height / 2});
 }

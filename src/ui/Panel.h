@@ -12,14 +12,18 @@
 // full-screen panel of highest priority alone, else every open overlay in turn, then the hero.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
+#include "ui/FocusMove.h"
 #include "ui/ScreenBox.h"
 
 class UiImage;
+class Widget;
 
 // The roles the game's screens register under; the input routing and other screens find a panel
 // by its role ("pause" is the screen Escape opens when nothing else is open).
@@ -82,6 +86,26 @@ public:
     // Shows the shared panel frame over a box (screens built in code).
     void SetFrame(const ScreenBox& frameBox);
 
+    // --- Focus: the d-pad, the stick and the arrow keys move it, A and Enter press it ---
+    // Where the focus starts when the panel opens (the screen's main button); without one, or when
+    // it cannot be used, the first widget that can.
+    Widget* mainWidget = nullptr;
+    // The widgets the focus may rest on, as they are now: by default every button among the panel's
+    // shown children that can be pressed. Screens with cells or several pages give their own list.
+    virtual std::vector<Widget*> Focusables() const;
+    // A widget the screen wants the focus on now (the shop's Buy once an article is chosen); each
+    // time it changes to another widget the focus goes there. None by default.
+    virtual Widget* FocusPrompt() const { return nullptr; }
+    // The panel whose widgets the focus moves over while this one is the top screen (a page shown
+    // over its screen gives its own).
+    virtual Panel* FocusHolder() { return this; }
+    // The widget in focus now, settled against the current list (none when the list is empty).
+    Widget* Focused();
+    // Moves the focus one step; true when it moved.
+    bool MoveFocus(FocusDir dir);
+    // Presses the widget in focus as a tap on its middle would; true when the tap was used.
+    virtual bool PressFocused();
+
 protected:
     // Hooks around opening and closing (moving the hero's animation back, saving on close...).
     virtual void OnOpen() {}
@@ -93,4 +117,9 @@ private:
     std::string anchor_;
     UiImage* frameImage_ = nullptr;
     void ShowFrame();
+    Ref<Widget> focus_;
+    Ref<Widget> lastPrompt_;
+    // Where the focus was last, to land near it when its widget goes away.
+    Rect focusWas_;
+    bool focusWasSet_ = false;
 };

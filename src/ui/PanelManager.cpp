@@ -5,8 +5,14 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
 #include "ui/Panel.h"
+#include "ui/UiArt.h"
+#include "ui/UiImage.h"
+#include "ui/Widget.h"
 
 namespace {
 std::vector<Ref<Panel>>& Registered() {
@@ -54,23 +60,106 @@ void PanelManager::ChangeLanguage(std::string_view code) {
     RefreshTexts();
 }
 
+Panel* PanelManager::FocusPanel() {
+    if (Panel* top = TopFullScreen()) return top->FocusHolder();
+    for (Panel* p : Panels())
+        if (p->IsOpen() && !p->Focusables().empty()) return p->FocusHolder();
+    return nullptr;
+}
+
+void PanelManager::Awake() {
+    ring_ = World::Current().Create("FocusRing", gameObject)->AddComponent<UiImage>();
+    ring_->sprite = Resources::LoadSprite(UiArt::FocusRing);
+    ring_->border = UiArt::FocusRingBorder;
+    ring_->useRect = true;
+    ring_->enabled = false;
+}
+
 void PanelManager::Update() {
     if (Delay > 0) {
         Delay = (Delay + 1) % 10;
         return;
     }
-    if (Route(Input::PointerHeld(), Input::PointerPosition(), Input::KeysPressed())) ++Delay;
+    if (Route(Input::PointerHeld(), Input::PointerPosition(), Input::KeysPressed(), Input::PadsPressed()))
+        ++Delay;
 }
 
-bool PanelManager::Route(bool pointerHeld, Vec2 pointer, const std::vector<::Key>& keys) {
+void PanelManager::LateUpdate() {
+    if (!ring_) return;
+    Panel* panel = FocusShown() ? FocusPanel() : nullptr;
+    Widget* w = panel ? panel->Focused() : nullptr;
+    ring_->enabled = w != nullptr;
+    if (!w) return;
+    const Rect r = w->Area();
+    ring_->rect = {r.x - RingMargin, r.y - RingMargin, r.width + 2 * RingMargin, r.height + 2 * RingMargin};
+    ring_->sortingLayer = w->layer;
+    // Over the widget's picture, label and icon.
+    ring_->sortingOrder = w->order + 6;
+}
+
+bool PanelManager::FocusShown() const {
+    return focusShown_ || Input::FrameState().padLeads;
+}
+
+namespace {
+// What a pad button is on a screen; None for the buttons that are only the hero's.
+::Key ScreenKey(PadButton b) {
+    switch (b) {
+        case PadButton::DpadUp:
+        case PadButton::StickUp:
+            return ::Key::Up;
+        case PadButton::DpadDown:
+        case PadButton::StickDown:
+            return ::Key::Down;
+        case PadButton::DpadLeft:
+        case PadButton::StickLeft:
+            return ::Key::Left;
+        case PadButton::DpadRight:
+        case PadButton::StickRight:
+            return ::Key::Right;
+        case PadButton::A:
+            return ::Key::Enter;
+        case PadButton::B:
+            return ::Key::Escape;
+        default:
+            return ::Key::None;
+    }
+}
+bool IsFocusKey(::Key k) {
+    return k == ::Key::Up || k == ::Key::Down || k == ::Key::Left || k == ::Key::Right || k == ::Key::Enter;
+}
+}  // namespace
+
+bool PanelManager::Route(bool pointerHeld, Vec2 pointer, const std::vector<::Key>& keys,
+                         const std::vector<PadButton>& pads) {
     if (pointerHeld) {
+        focusShown_ = false;
         bool endFrame = false;
         if (Click(pointer, endFrame)) return true;
         if (endFrame) return false;
     }
-    for (::Key k : keys)
+    std::vector<::Key> all = keys;
+    if (!pads.empty() && FocusPanel())
+        for (PadButton b : pads)
+            if (const ::Key k = ScreenKey(b); k != ::Key::None) all.push_back(k);
+    for (::Key k : all)
         if (HandleKey(k)) return true;
     return false;
+}
+
+bool PanelManager::Navigate(Panel* panel, ::Key key) {
+    const bool wasShown = FocusShown();
+    focusShown_ = true;
+    if (key == ::Key::Enter) return panel->PressFocused();
+    // The first push only shows where the focus is.
+    if (!wasShown) return panel->Focused() != nullptr;
+    const FocusDir dir = key == ::Key::Up     ? FocusDir::Up
+                         : key == ::Key::Down ? FocusDir::Down
+                         : key == ::Key::Left ? FocusDir::Left
+                                              : FocusDir::Right;
+    panel->MoveFocus(dir);
+    // Taken even at the edge of the screen: the push is the screen's, not the hero's.
+    return true;
 }
 
 bool PanelManager::Click(Vec2 pointer, bool& endFrame) {
@@ -86,6 +175,8 @@ bool PanelManager::Click(Vec2 pointer, bool& endFrame) {
 }
 
 bool PanelManager::HandleKey(::Key key) {
+    if (IsFocusKey(key))
+        if (Panel* focus = FocusPanel()) return Navigate(focus, key);
     const std::vector<Panel*> panels = Panels();
     for (Panel* p : panels)
         if (p->IsOpen() && p->ManageKey(key)) return true;

@@ -11,6 +11,12 @@
 // closed ones, for their own shortcuts), then H and M drink a potion; an Escape nobody took opens
 // the panel registered as "pause", when there is one.
 //
+// Focus: the arrow keys, Enter, and on the pad the d-pad, the stick, A and B, work the focus of the
+// top screen (FocusPanel): the arrows and the d-pad move it, Enter and A press the widget in focus,
+// B is Escape. The pad's buttons are screen keys only while such a screen is up; in play they are
+// the hero's. The focus ring is drawn round the widget in focus while the pad or the arrows lead,
+// and hides once the pointer is pressed.
+//
 // After a handled press or key the next 9 frames ignore input (Delay counts 1 to 9 and back to 0),
 // so one tap is one action.
 #include <string_view>
@@ -21,16 +27,28 @@
 #include "platform/Math.h"
 
 class Panel;
+class UiImage;
 
 class PanelManager : public Behaviour {
 public:
     COMPONENT(PanelManager)
     int Delay = 0;
-    void Update() override;
+    // How far the ring stands out round the widget in focus, in pixels each side.
+    static constexpr float RingMargin = 10;
 
-    // One frame of routing with a given pointer state and keys; true when something was handled.
-    // (Update calls it with the platform's input.)
-    bool Route(bool pointerHeld, Vec2 pointer, const std::vector<Key>& keys);
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // One frame of routing with a given pointer state, keys and pad buttons; true when something was
+    // handled. (Update calls it with the platform's input.)
+    bool Route(bool pointerHeld, Vec2 pointer, const std::vector<Key>& keys,
+               const std::vector<PadButton>& pads = {});
+    // Whether the focus ring shows (the pad or the arrows were used last).
+    bool FocusShown() const;
+    // The screen whose widgets the focus moves over now: the top full-screen panel, else the first
+    // open panel (by priority) that has widgets to focus; none in play.
+    static Panel* FocusPanel();
 
     // --- The panels of the scene ---
     static void Register(Panel* panel);
@@ -48,4 +66,7 @@ public:
 private:
     bool Click(Vec2 pointer, bool& endFrame);
     bool HandleKey(::Key key);
+    bool Navigate(Panel* panel, ::Key key);
+    bool focusShown_ = false;
+    UiImage* ring_ = nullptr;
 };

@@ -29,6 +29,7 @@ void PauseMenu::Awake() {
     Panel::Awake();
     GlobalVars::PauseMenu = this;
     Build();
+    mainWidget = ResumeBtn;
     // The language chosen here last time, even when the game started without the title screen.
     // Screens that were set up before this one are written again in it.
     const std::string stored = Settings::GetString(SaveKeys::Language);

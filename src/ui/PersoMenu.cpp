@@ -38,6 +38,7 @@ void PersoMenu::Awake() {
     title_ = AddText(gameObject, "TitleTxt", "top", {0, 24}, {900, 60}, 42, Gold);
     back_ = AddButton(gameObject, "BackBtn", "bottom-left", {24, -24}, {200, 80}, [this] { BackBtn(); });
     for (size_t k = 0; k < 4; ++k) BuildClass(k);
+    mainWidget = classes_[0].button;
     CloseDesc();
     UpdateTexts();
 }
@@ -65,6 +66,7 @@ void PersoMenu::OnScreenResized() {
         if (classes_[k].card) World::Current().DestroyImmediate(classes_[k].card);
         BuildCard(k);
     }
+    mainWidget = classes_[0].button;
     UpdateTexts();
 }
 
@@ -86,6 +88,7 @@ void PersoMenu::BuildClass(size_t k) {
         d, "SelectBtn", "center", {160, 250}, {280, 80}, [this] { SelectPerso(); }, 42);
     p.back = AddButton(
         d, "BackBtn", "center", {-160, 250}, {280, 80}, [this] { CloseDesc(); }, 42);
+    p.desc->mainWidget = p.select;
 }
 
 void PersoMenu::UpdateTexts() {

@@ -91,4 +91,6 @@ void QuestMenu::Build() {
     CloseBtn = MakeButton(root, "Close", {396, -256}, {64, 64});
     CloseBtn->label = "X";
     CloseBtn->onClick = [this] { Close(); };
+    // Accept when the soldier offers a quest; otherwise the first button shown.
+    mainWidget = AcceptBtn;
 }

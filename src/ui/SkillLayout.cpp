@@ -86,4 +86,6 @@ void SkillMenu::Build() {
     LeftMagicTxt = Text(LeftMagic->gameObject, "Text", {-190, 276}, {400, 60}, 28, TextAlign::Center, kGold);
     CloseBtn = MakeButton(root, "CloseBtn", {270, 276}, {300, 96});
     CloseBtn->onClick = [this] { Close(); };
+    // A point to spend on the first skill of the tab when there is one; otherwise the first tab.
+    mainWidget = Slots[0].PlusBtn;
 }

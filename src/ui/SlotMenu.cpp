@@ -41,6 +41,9 @@ void SlotMenu::Awake() {
     title_ = AddText(gameObject, "TitleTxt", "top", {0, 24}, {800, 60}, 42, Gold);
     back_ = AddButton(gameObject, "BackBtn", "bottom-left", {24, -24}, {200, 80}, [this] { BackBtn(); });
     for (int i = 0; i < 3; ++i) BuildCard(i);
+    // The first card that may be chosen.
+    for (int i = 2; i >= 0; --i)
+        if (CanChoose(i)) mainWidget = cards_[static_cast<size_t>(i)];
     UpdateTexts();
 }
 

@@ -15,6 +15,9 @@ inline constexpr const char* BarFillUp = "Art/UI/BarFillUp";
 inline constexpr const char* Cell = "Art/UI/Cell";
 inline constexpr const char* CellHighlight = "Art/UI/CellHighlight";
 inline constexpr int CellBorder = 14;
+// The ring round the widget the pad's focus is on.
+inline constexpr const char* FocusRing = "Art/UI/FocusRing";
+inline constexpr int FocusRingBorder = 24;
 inline constexpr const char* ClickSound = "Sounds/UiClick";
 // The gold of the game's titles, for labels on the dark panels.
 inline constexpr float LabelR = 0.96f, LabelG = 0.86f, LabelB = 0.62f;

@@ -11,6 +11,8 @@
 //   BarFillUp      16 x 64               the same for bars that fill upward, shaded across
 //   Cell           96 x 96,   border 14  a recessed square for an icon
 //   CellHighlight  96 x 96,   border 14  a gold glow round the cell's rim, clear in the middle
+//   FocusRing      96 x 96,   border 24  a bright bronze-and-gold band edged in black, a lozenge at
+//                                        each corner: stands out on the stone, the sand and the snow
 #include <algorithm>
 #include <cmath>
 
@@ -168,6 +170,40 @@ void Lozenges(Canvas& c, float inset) {
                       Rgba::Hex(0xfff0c0, 0.6f));
     }
 }
+// The focus ring: drawn 10 pixels outside the widget's box, so its band sits just round the widget's
+// rim. Black on both sides of the light band keeps it readable on pale ground and dark stone alike;
+// it is paler and thicker than the cell's gold glow, which marks a selection, not the focus.
+Canvas DrawFocusRing() {
+    Canvas c(96, 96);
+    const Rgba bright = Rgba::Hex(0xfff4cc);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const float depth = -RoundBox(x + 0.5f - 48, y + 0.5f - 48, 47, 47, 16);
+            if (depth < -0.5f) continue;
+            Rgba px{0, 0, 0, 0};
+            if (depth < 2.5f) {
+                px = kGold.WithAlpha(0.35f * Clamp(depth + 0.5f));  // a faint halo outside
+            } else if (depth < 4) {
+                px = kOutline;
+            } else if (depth < 9) {
+                // Light on the outer side, the gold deepening inward, as a polished rim catches light.
+                px = Mix(bright, kGold, (depth - 4) / 5);
+            } else if (depth < 10.5f) {
+                px = kOutline.WithAlpha(Clamp(10.5f - depth));
+            }
+            c.Set(x, y, px);
+        }
+    const float inset = 11;
+    const float pts[4][2] = {
+        {inset, inset}, {96 - inset, inset}, {inset, 96 - inset}, {96 - inset, 96 - inset}};
+    for (auto& p : pts) {
+        c.FillPolygon({{p[0], p[1] - 10}, {p[0] + 10, p[1]}, {p[0], p[1] + 10}, {p[0] - 10, p[1]}}, kOutline);
+        c.FillPolygon({{p[0], p[1] - 7}, {p[0] + 7, p[1]}, {p[0], p[1] + 7}, {p[0] - 7, p[1]}}, kGold);
+        c.FillPolygon({{p[0], p[1] - 7}, {p[0] + 7, p[1]}, {p[0], p[1]}, {p[0] - 7, p[1]}},
+                      bright.WithAlpha(0.7f));
+    }
+    return c;
+}
 }  // namespace
 
 ART_PAINTER("Art/UI") {
@@ -209,4 +245,5 @@ ART_PAINTER("Art/UI") {
             glow.Set(x, y, kGold.WithAlpha(Clamp(ring + halo) * Clamp(0.5f - d)));
         }
     out.Png("Art/UI/CellHighlight", glow);
+    out.Png("Art/UI/FocusRing", DrawFocusRing());
 }

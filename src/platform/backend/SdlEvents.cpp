@@ -34,6 +34,17 @@ Key MapKey(SDL_Keycode k) {
             return Key::Num7;
         case SDLK_8:
             return Key::Num8;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
         default:
             return Key::None;
     }
