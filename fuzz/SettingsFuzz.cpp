@@ -12,6 +12,7 @@
 #include "FuzzFolder.h"
 #include "core/GlobalVars.h"
 #include "core/HeroClass.h"
+#include "core/Options.h"
 #include "core/SaveFiles.h"
 #include "core/SaveKeys.h"
 #include "core/SlotSettings.h"
@@ -94,7 +95,7 @@ StoreRead Read() {
 void Save(const StoreRead& r) {
     GlobalVars::Music = r.music;
     GlobalVars::Effects = r.effects;
-    SlotSettings::WriteOptions();
+    Options::WriteSound();
     for (int s = 0; s < SaveFiles::SlotCount; ++s) {
         const SlotRead& slot = r.slots[static_cast<size_t>(s)];
         GlobalVars::Slot = s;

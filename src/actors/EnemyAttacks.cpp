@@ -41,9 +41,9 @@ void EnemyManager::Strike() {
     if (GlobalVars::IsPaused() || !target || !hero || hero->Dead) return;
     if ((target->Position() - gameObject->Position()).Length() > DistAttack) return;
     float e = 0;
-    if (MagicType == "Fire")
+    if (MagicType == DamageKind::Fire)
         e = 2.f * static_cast<float>(Level);
-    else if (MagicType == "Ice")
+    else if (MagicType == DamageKind::Ice)
         e = 1.5f * static_cast<float>(Level);
     const float r = Random::Range(DmgMin, DmgMax);
     if (AuraType == 6) Life = std::min(Life + 0.05f * MaxLife, MaxLife);
@@ -56,12 +56,12 @@ void EnemyManager::Strike() {
 
 void EnemyManager::Shoot() {
     GameSounds* sounds = GlobalVars::Sounds;
-    const std::string& n = Name();
+    const EnemyKind n = Species();
     const char* path = nullptr;
-    if (n == "Spitter" || n == "LavaTroll") {
+    if (n == EnemyKind::Spitter || n == EnemyKind::LavaTroll) {
         if (sounds) PlaySound(sounds->Fireball);
-        path = n == "Spitter" ? "Projectiles/Enemies/Poison" : "Projectiles/Enemies/LavaBall";
-    } else if (n == "BowSkel" || n == "GoatmanBow") {
+        path = n == EnemyKind::Spitter ? "Projectiles/Enemies/Poison" : "Projectiles/Enemies/LavaBall";
+    } else if (n == EnemyKind::BowSkel || n == EnemyKind::GoatmanBow) {
         if (sounds) PlaySound(sounds->Bow);
         path = "Projectiles/Enemies/Arrow";
     }
@@ -77,7 +77,7 @@ void EnemyManager::Shoot() {
 void EnemyManager::Cast() {
     GameSounds* sounds = GlobalVars::Sounds;
     PlayerManager* hero = GlobalVars::Sprite;
-    if (Special == "Ice ring") {
+    if (cast_ == EnemyCast::IceRing) {
         GameObject* ring = OnBoard("Projectiles/Sprite/IceRing", gameObject->Position());
         const Vec3 at = ring ? ring->Position() : gameObject->Position();
         if (hero && !hero->Dead && at.Length() < 0.7f) {
@@ -85,11 +85,11 @@ void EnemyManager::Cast() {
             hero->Freeze(Random::Range(10 * b, 10 * b + 10), GlobalVars::CurrentStage);
         }
         if (sounds) PlaySound(sounds->Fireball);
-    } else if (Special == "Fire Ball" || Special == "Ice Ball") {
+    } else if (cast_ == EnemyCast::FireBall || cast_ == EnemyCast::IceBall) {
         if (sounds) PlaySound(sounds->Fireball);
-        GameObject* obj =
-            OnBoard(Special == "Fire Ball" ? "Projectiles/Sprite/FireBall" : "Projectiles/Sprite/IceBall",
-                    gameObject->Position());
+        GameObject* obj = OnBoard(
+            cast_ == EnemyCast::FireBall ? "Projectiles/Sprite/FireBall" : "Projectiles/Sprite/IceBall",
+            gameObject->Position());
         if (obj)
             if (auto* b = obj->GetComponent<MagicBall>()) b->InitEnemy({0, 0, 0}, nullptr);
     }
@@ -101,9 +101,10 @@ void EnemyManager::AttackEnd() {
     Hit = Attack = false;
     GameSounds* sounds = GlobalVars::Sounds;
     if (sounds && GlobalVars::Effects) {
-        const std::string& n = Name();
-        const bool blade =
-            n == "SkeletKing" || n == "Skelet" || n == "FireSkelet" || n == "Diable" || n == "SkeletWarrior";
+        const EnemyKind n = Species();
+        const bool blade = n == EnemyKind::SkeletKing || n == EnemyKind::Skelet ||
+                           n == EnemyKind::FireSkelet || n == EnemyKind::Diable ||
+                           n == EnemyKind::SkeletWarrior;
         PlaySound((blade ? sounds->Sword : sounds->Punch)[static_cast<size_t>(Random::Range(0, 3))]);
     }
     Play(gameObject->Position().y > 0 ? "StopSE" : "StopNW");
@@ -121,14 +122,14 @@ void EnemyManager::ExecuteAction() {
     Board* board = GlobalVars::Board;
     StageActors* cast = GlobalVars::Actors;
     GameSounds* sounds = GlobalVars::Sounds;
-    const std::string& n = Name();
+    const EnemyKind n = Species();
     const bool questDungeon = board && board->Type >= 2 * GlobalVars::NbStage;
-    if (n == "SkeletKing" || n == "Diable") {
+    if (n == EnemyKind::SkeletKing || n == EnemyKind::Diable) {
         if (!questDungeon && cast)
             for (const auto& r : cast->EnemyList)
                 if (EnemyManager* e = r.get(); e && e->Dead) e->Resurrecte();
-        if (n == "Diable") --Decompte;
-    } else if (n == "Dragon") {
+        if (n == EnemyKind::Diable) --Decompte;
+    } else if (n == EnemyKind::Dragon) {
         Sprite* target = Cible.get();
         const Vec3 tp = target ? target->Position() : Vec3{};
         if ((tp - gameObject->Position()).Length() > DistAttack) {

@@ -29,6 +29,7 @@ EnemyManager::EnemyManager() {
 }
 
 void EnemyManager::Awake() {
+    species_ = EnemyKindOf(Name());
     Renderer = gameObject->GetComponent<SpriteRenderer>();
     Anim = gameObject->GetComponent<Animator>();
     Collid = gameObject->GetComponent<BoxCollider>();
@@ -67,8 +68,10 @@ void EnemyManager::Play(const std::string& State) {
 }
 
 Vec3 EnemyManager::GetCiblePos() const {
-    const std::string& n = Name();
-    if (n == "Beetle" || n == "Spitter" || n == "Scorpion" || n == "Snake") return {0, 0, 0};
+    const EnemyKind n = Species();
+    if (n == EnemyKind::Beetle || n == EnemyKind::Spitter || n == EnemyKind::Scorpion ||
+        n == EnemyKind::Snake)
+        return {0, 0, 0};
     return {0, 0.2f, 0};
 }
 
@@ -173,7 +176,7 @@ void EnemyManager::Decide() {
         Play(p.y > 0 ? "StopSE" : "StopNW");
         return;
     }
-    if (Name() == "GoatmanBow") {
+    if (Species() == EnemyKind::GoatmanBow) {
         Vec3 used;
         bool moved = false;
         if (!(CurrentDest == p) && !(CurrentDest == tp)) {

@@ -2,6 +2,12 @@
 // of the stage file.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
@@ -29,28 +35,87 @@ void StripClone(std::string& name) {
         name.erase(name.size() - suffix.size());
 }
 struct BossInfo {
-    const char* name;
-    const char* magic;
+    EnemyKind kind;
+    DamageKind magic;
     const char* special;
     int aura;
     const char* desc;
     const char* auraName;
 };
 constexpr BossInfo kBosses[] = {
-    {"BeetleQueen", "Poison", "Poison", 0, "Throws poisoned balls", "GreenCircle"},
-    {"SkeletKing", "", "", 0, "Resurects Skeletons", "RedStar"},
-    {"Dragon", "Fire", "", 0, "All magic immunity", "YellowCircle"},
-    {"Diable", "", "Vampire", 6, "Life leech - Fire immunity", "RedCircle"},
+    {EnemyKind::BeetleQueen, DamageKind::Poison, "Poison", 0, "Throws poisoned balls", "GreenCircle"},
+    {EnemyKind::SkeletKing, DamageKind::Plain, "", 0, "Resurects Skeletons", "RedStar"},
+    {EnemyKind::Dragon, DamageKind::Fire, "", 0, "All magic immunity", "YellowCircle"},
+    {EnemyKind::Diable, DamageKind::Plain, "Vampire", 6, "Life leech - Fire immunity", "RedCircle"},
 };
-const BossInfo* FindBoss(const std::string& name) {
+// The champions' specials, in the order the draws count them.
+enum Champion {
+    Brutal,
+    VeryFast,
+    ExtraHealth,
+    Electrified,
+    FireBall,
+    IceBall,
+    IceRing,
+    FireDamage,
+    IceDamage,
+    PoisonDamage,
+    Vampire
+};
+// A champion's special by the name the stage file keeps for it ("Special"): its description, its
+// aura, the spell it casts and the damage it gives, so that a champion read back from a file does
+// what the one drawn did.
+struct ChampionInfo {
+    Champion id;
+    std::string_view special;
+    const char* desc;
+    const char* auraName;
+    EnemyCast cast = EnemyCast::None;
+    std::optional<DamageKind> magic{};
+};
+constexpr ChampionInfo kChampions[] = {
+    {Brutal, "Brutal", "Extra damage", "YellowCircle"},
+    {VeryFast, "Very fast", "Very fast", "RedCircle"},
+    {ExtraHealth, "Extra Health", "Extra Health", "RedBubbles"},
+    {Electrified, "Electrified", "Electrified", "Lightning"},
+    {FireBall, "Fire Ball", "Throws Fireballs", "Fire", EnemyCast::FireBall},
+    {IceBall, "Ice Ball", "Throws Iceballs", "BlueCircle", EnemyCast::IceBall},
+    {IceRing, "Ice ring", "Ice ring", "BlueCircle", EnemyCast::IceRing},
+    {FireDamage, "Fire damage", "Gives fire damage", "Fire", EnemyCast::None, DamageKind::Fire},
+    {IceDamage, "Ice damage", "Gives ice damage", "BlueCircle", EnemyCast::None, DamageKind::Ice},
+    {PoisonDamage, "Poison damage", "Gives poison damage", "GreenCircle", EnemyCast::None,
+     DamageKind::Poison},
+    {Vampire, "Vampire", "Life leech", "RedCircle"},
+};
+// The draws pick a champion by its place in the table.
+constexpr bool InOrder() {
+    for (size_t k = 0; k < std::size(kChampions); ++k)
+        if (kChampions[k].id != static_cast<Champion>(k)) return false;
+    return std::size(kChampions) == Vampire + 1;
+}
+static_assert(InOrder());
+
+const ChampionInfo* FindChampion(std::string_view special) {
+    for (const auto& c : kChampions)
+        if (c.special == special) return &c;
+    return nullptr;
+}
+
+const BossInfo* FindBoss(EnemyKind kind) {
     for (const auto& b : kBosses)
-        if (name == b.name) return &b;
+        if (kind == b.kind) return &b;
     return nullptr;
 }
 }  // namespace
 
 void EnemyManager::Describe(Fields& f) {
-    f.Field("MagicType", MagicType);
+    std::string magic;
+    f.Field("MagicType", magic);
+    if (!magic.empty()) {
+        const auto kind = ParseDamageKind(magic);
+        if (!kind) throw std::invalid_argument("\"" + magic + "\" is no kind of damage");
+        MagicType = *kind;
+    }
     f.Field("DistDetect", DistDetect);
     f.Field("DistAttack", DistAttack);
     f.Field("EnemySpeed", EnemySpeed);
@@ -59,6 +124,15 @@ void EnemyManager::Describe(Fields& f) {
     f.Field("DmgMax", DmgMax);
     f.Field("Cadence", Cadence);
     Sprite::Describe(f);
+}
+
+void EnemyManager::BecomeChampion(int n) {
+    const ChampionInfo& c = kChampions[n];
+    Special = std::string(c.special);
+    SpecialDesc = c.desc;
+    AuraName = c.auraName;
+    cast_ = c.cast;
+    if (c.magic) MagicType = *c.magic;
 }
 
 void EnemyManager::CreateAura() {
@@ -70,6 +144,7 @@ void EnemyManager::CreateAura() {
 void EnemyManager::Init(bool special) {
     SetKind(SpriteKind::Enemy);
     StripClone(gameObject->name);
+    species_ = EnemyKindOf(Name());
     Board* board = GlobalVars::Board;
     const bool quest = board && board->Type >= 2 * GlobalVars::NbStage;
     const int L = quest ? HeroLevel() + 2 : std::min(HeroLevel(), 2 * GlobalVars::CurrentStage + 1);
@@ -79,7 +154,7 @@ void EnemyManager::Init(bool special) {
     EnemyStrengh = 2 * fl + 2;
     DmgMin = DmgMin * 0.5f * fl;
     DmgMax = DmgMax * 0.75f * fl;
-    if (const BossInfo* b = FindBoss(Name())) {
+    if (const BossInfo* b = FindBoss(species_)) {
         Boss = 2;
         EnemyStrengh = 15 * fl + 15;
         MagicType = b->magic;
@@ -100,57 +175,40 @@ void EnemyManager::Init(bool special) {
             case 0:
                 DmgMin *= 2;
                 DmgMax *= 2;
-                AuraName = "YellowCircle", SpecialDesc = "Extra damage", Special = "Brutal";
+                BecomeChampion(Brutal);
                 break;
             case 1:
                 Cadence = 15;
                 EnemySpeed = 10;
-                AuraName = "RedCircle", SpecialDesc = "Very fast", Special = "Very fast";
+                BecomeChampion(VeryFast);
                 break;
             case 2:
                 MaxLife = Life = MaxLife * 2;
-                AuraName = "RedBubbles", SpecialDesc = "Extra Health", Special = "Extra Health";
+                BecomeChampion(ExtraHealth);
                 break;
             case 3:
-                AuraName = "Lightning", SpecialDesc = "Electrified", Special = "Electrified";
+                BecomeChampion(Electrified);
                 break;
-            case 4: {
-                const int k = Random::Range(0, 3);
-                if (k == 0)
-                    AuraName = "Fire", SpecialDesc = "Throws Fireballs", Special = "Fire Ball";
-                else if (k == 1)
-                    AuraName = "BlueCircle", SpecialDesc = "Throws Iceballs", Special = "Ice Ball";
-                else
-                    AuraName = "BlueCircle", SpecialDesc = "Ice ring", Special = "Ice ring";
+            case 4:
+                BecomeChampion(FireBall + Random::Range(0, 3));  // a fire ball, an ice ball or an ice ring
                 break;
-            }
-            case 5: {
-                const int k = Random::Range(0, 3);
-                if (k == 0)
-                    MagicType = "Fire", AuraName = "Fire", SpecialDesc = "Gives fire damage",
-                    Special = "Fire damage";
-                else if (k == 1)
-                    MagicType = "Ice", AuraName = "BlueCircle", SpecialDesc = "Gives ice damage",
-                    Special = "Ice damage";
-                else
-                    MagicType = "Poison", AuraName = "GreenCircle", SpecialDesc = "Gives poison damage",
-                    Special = "Poison damage";
+            case 5:
+                BecomeChampion(FireDamage + Random::Range(0, 3));  // fire, ice or poison on its blows
                 break;
-            }
             default:
-                AuraName = "RedCircle", SpecialDesc = "Life leech", Special = "Vampire";
+                BecomeChampion(Vampire);
                 break;
         }
         CreateAura();
     } else {
-        const std::string& n = Name();
-        if (n == "IceDaemon")
+        const EnemyKind n = Species();
+        if (n == EnemyKind::IceDaemon)
             SpecialDesc = "Ice immunity";
-        else if (n == "LavaTroll" || n == "FireSkelet" || n == "Daemon")
+        else if (n == EnemyKind::LavaTroll || n == EnemyKind::FireSkelet || n == EnemyKind::Daemon)
             SpecialDesc = "Fire immunity";
-        else if (n == "Bat")
+        else if (n == EnemyKind::Bat)
             SpecialDesc = "Lightning immunity";
-        else if (n == "Ghost" || n == "Shadow")
+        else if (n == EnemyKind::Ghost || n == EnemyKind::Shadow)
             SpecialDesc = "Physical attacks resistance";
     }
     const int k = 3 * (GlobalVars::CurrentStage / (5 * GlobalVars::NbStage));
@@ -164,8 +222,10 @@ void EnemyManager::Init(bool special) {
     }
 }
 
+// The stage file keeps the description in English; it is shown in the current language, a boss's two
+// parts ("Life leech - Fire immunity") each on its own, and a text the game does not know as it is.
 std::string EnemyManager::GetDesc() const {
-    static const std::pair<const char*, int> kIds[] = {
+    static constexpr std::pair<std::string_view, int> kIds[] = {
         {"Throws poisoned balls", 270},
         {"Resurects Skeletons", 271},
         {"All magic immunity", 272},
@@ -185,16 +245,23 @@ std::string EnemyManager::GetDesc() const {
         {"Lightning immunity", 286},
         {"Physical attacks resistance", 287},
     };
-    if (SpecialDesc == "Life leech - Fire immunity")
-        return GlobalVars::SetText(273) + " - " + GlobalVars::SetText(274);
-    for (auto& [key, id] : kIds)
-        if (SpecialDesc == key) return GlobalVars::SetText(id);
-    return SpecialDesc;
+    auto shown = [](std::string_view part) {
+        for (const auto& [key, id] : kIds)
+            if (part == key) return GlobalVars::SetText(id);
+        return std::string(part);
+    };
+    constexpr std::string_view joint = " - ";
+    const std::string_view desc = SpecialDesc;
+    const auto cut = desc.find(joint);
+    if (cut == std::string_view::npos) return shown(desc);
+    return shown(desc.substr(0, cut)) + std::string(joint) + shown(desc.substr(cut + joint.size()));
 }
 
 Vec3 EnemyManager::EffectOffset() const {
-    const std::string& n = Name();
-    if (n == "Beetle" || n == "Spitter" || n == "Bat" || n == "Scorpion" || n == "Snake") return {0, 0, 0};
+    const EnemyKind n = Species();
+    if (n == EnemyKind::Beetle || n == EnemyKind::Spitter || n == EnemyKind::Bat ||
+        n == EnemyKind::Scorpion || n == EnemyKind::Snake)
+        return {0, 0, 0};
     return {0, 0.2f, 0};
 }
 
@@ -204,7 +271,7 @@ void EnemyManager::Effect(const char* path) {
     if (e && gameObject->localScale.x == -1 && gameObject->localScale.y == 1) e->localScale = {-1, 1, 1};
 }
 
-bool EnemyManager::Touched(float degats, std::string type, float fire, float ice, float lightning,
+bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice, float lightning,
                            float holy) {
     if (GlobalVars::IsPaused() || Dead) return false;
     Board* board = GlobalVars::Board;
@@ -220,32 +287,34 @@ bool EnemyManager::Touched(float degats, std::string type, float fire, float ice
         if (sounds && sounds->Electricity && GlobalVars::Effects) sounds->Electricity->Play();
     }
     // Immunities.
-    const std::string& n = Name();
-    if (n == "Dragon") {
-        if (type == "Ice" || type == "Fire" || type == "Lightning") type.clear();
+    const EnemyKind n = Species();
+    if (n == EnemyKind::Dragon) {
+        if (type == DamageKind::Ice || type == DamageKind::Fire || type == DamageKind::Lightning)
+            type = DamageKind::Plain;
         fire = ice = lightning = 0;
-    } else if (n == "IceDaemon") {
-        if (type == "Ice") type.clear();
+    } else if (n == EnemyKind::IceDaemon) {
+        if (type == DamageKind::Ice) type = DamageKind::Plain;
         ice = 0;
-    } else if (n == "LavaTroll" || n == "FireSkelet" || n == "Daemon" || n == "Diable") {
-        if (type == "Fire") type.clear();
+    } else if (n == EnemyKind::LavaTroll || n == EnemyKind::FireSkelet || n == EnemyKind::Daemon ||
+               n == EnemyKind::Diable) {
+        if (type == DamageKind::Fire) type = DamageKind::Plain;
         fire = 0;
-    } else if (n == "Bat") {
-        if (type == "Lightning") type.clear();
+    } else if (n == EnemyKind::Bat) {
+        if (type == DamageKind::Lightning) type = DamageKind::Plain;
         lightning = 0;
-    } else if (n == "Ghost" || n == "Shadow") {
-        if (Random::Range(0.f, 1.f) < 0.75f && type != "Choc") degats = 0;
+    } else if (n == EnemyKind::Ghost || n == EnemyKind::Shadow) {
+        if (Random::Range(0.f, 1.f) < 0.75f && type != DamageKind::Shock) degats = 0;
     }
     if (degats == 0 && fire == 0 && ice == 0 && lightning == 0 && holy == 0) {
         Effect("Effect/Missed");
         return false;
     }
     const int heroLevel = HeroLevel();
-    if (Random::Range(0, Level - heroLevel + 4) == 0 && type == "Ice" && Ice == 0) {
+    if (Random::Range(0, Level - heroLevel + 4) == 0 && type == DamageKind::Ice && Ice == 0) {
         Freeze(degats + fire + ice + lightning, heroLevel);
         return true;
     }
-    if (type == "Lightning") {
+    if (type == DamageKind::Lightning) {
         if (Lightning != 0) return true;
         Lightning = 1;
     }
@@ -256,15 +325,16 @@ bool EnemyManager::Touched(float degats, std::string type, float fire, float ice
     }
     if (Ice != 0) return true;
     Riposte = true;
-    if (type == "Ice")
+    if (type == DamageKind::Ice)
         Effect("Effect/Ice");
-    else if (type == "Fire")
+    else if (type == DamageKind::Fire)
         Effect("Effect/Explosion");
-    else if (type == "Choc")
+    else if (type == DamageKind::Shock)
         Effect("Effect/Choc");
-    else if (type == "Holy")
+    else if (type == DamageKind::Holy)
         Effect("Effect/HolyEffect");
-    if ((type == "Choc" || type == "Fort" || Random::Range(0, 4) == 0) && !Attack && !Hit) {
+    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) && !Attack &&
+        !Hit) {
         Hit = true;
         Attack = false;
         Play(gameObject->Position().y > 0 ? "HitSE" : "HitNW");
@@ -273,7 +343,8 @@ bool EnemyManager::Touched(float degats, std::string type, float fire, float ice
 }
 
 void EnemyManager::Freeze(float Degats, int level) {
-    if (GlobalVars::IsPaused() || Dead || Name() == "IceDaemon" || Name() == "Dragon") return;
+    if (GlobalVars::IsPaused() || Dead || Species() == EnemyKind::IceDaemon || Species() == EnemyKind::Dragon)
+        return;
     Life = std::max(0.f, Life - Degats);
     if (Life <= 0) {
         Dying();
@@ -297,14 +368,14 @@ void EnemyManager::Dying() {
     GlobalVars::CountEnemyDeath(stageBoss);
     if (GlobalVars::Killed > 2) HudLink::ShowTuto(1);
     if (GlobalVars::Killed > 5) HudLink::HideTuto(1);
-    if (GlobalVars::TotalKilled >= 1000 && stage) stage->UnlockAchievement("Butcher");
+    if (GlobalVars::TotalKilled >= 1000 && stage) stage->UnlockAchievement(Achievement::Butcher);
     if (cast) cast->DropObject(gameObject->Position(), Boss == 2 ? 2 : Boss == 1 ? 1 : 0);
     if (stageBoss) {
         board->AddEndStage();
-        if (Name() == "BeetleQueen")
-            stage->UnlockAchievement("Insecticide");
-        else if (Name() == "Diable")
-            stage->UnlockAchievement("Daemon Lord");
+        if (Species() == EnemyKind::BeetleQueen)
+            stage->UnlockAchievement(Achievement::Insecticide);
+        else if (Species() == EnemyKind::Diable)
+            stage->UnlockAchievement(Achievement::DaemonLord);
     }
 }
 
@@ -354,6 +425,11 @@ void EnemyManager::Load(const EnemyDatas& e) {
     Boss = e.Boss;
     Special = e.Special.value_or("");
     SpecialDesc = e.SpecialDesc.value_or("");
+    // The file keeps the special by name only: its spell and the damage it gives come back from it.
+    if (const ChampionInfo* c = FindChampion(Special)) {
+        cast_ = c->cast;
+        if (c->magic) MagicType = *c->magic;
+    }
     DmgMin = e.DmgMin;
     DmgMax = e.DmgMax;
     Cadence = e.Cadence;
@@ -362,6 +438,7 @@ void EnemyManager::Load(const EnemyDatas& e) {
     EnemyStrengh = e.EnemyStrengh;
     gameObject->localPosition = {e.PosX, e.PosY, 0};
     StripClone(gameObject->name);
+    species_ = EnemyKindOf(Name());
     if (Boss == 1) {
         Scale = 1.3f;
         gameObject->localScale = {1.3f, 1.3f, 1};
@@ -373,7 +450,7 @@ void EnemyManager::Load(const EnemyDatas& e) {
             AuraName = "RedCircle";
         else if (AuraName == "Aura3")
             AuraName = "YellowCircle";
-        if (const BossInfo* b = FindBoss(Name())) AuraName = b->auraName;
+        if (const BossInfo* b = FindBoss(species_)) AuraName = b->auraName;
         CreateAura();
     }
     if (!Dead)

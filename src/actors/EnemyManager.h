@@ -5,6 +5,8 @@
 // death. Operations are spread over Enemy*.cpp by concept.
 #include <string>
 
+#include "actors/DamageKind.h"
+#include "actors/EnemyKind.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "world/Sprite.h"
@@ -15,12 +17,15 @@ class GameObject;
 class SpriteRenderer;
 struct EnemyDatas;
 
+// The spell a champion casts at its "Cast" event, if any.
+enum class EnemyCast { None, IceRing, FireBall, IceBall };
+
 class EnemyManager : public Sprite {
 public:
     COMPONENT(EnemyManager)
 
     // Per kind, from the template.
-    std::string MagicType;
+    DamageKind MagicType = DamageKind::Plain;
     float DistDetect = 2;
     float DistAttack = 0.5f;
     float EnemySpeed = 4;
@@ -80,7 +85,7 @@ public:
 
     // --- Creation, damage, death (EnemyLife.cpp) ---
     void Init(bool special);
-    bool Touched(float degats, std::string type, float fire, float ice, float lightning, float holy);
+    bool Touched(float degats, DamageKind type, float fire, float ice, float lightning, float holy);
     void Freeze(float Degats, int level);
     void Dying();
     void Resurrecte();
@@ -99,6 +104,8 @@ public:
     void SetPath(const std::string& p) { Path = p; }
     // The enemy's name without the "(Clone)" an instance may carry: its kind.
     const std::string& Name() const;
+    // The kind its name makes it, read once from the name when it is set up.
+    EnemyKind Species() const { return species_; }
 
 private:
     void DeadFrame();
@@ -106,8 +113,12 @@ private:
     void Decide();
     void Face(Vec3 p, const char* action);
     void CreateAura();
+    // Takes the special of kChampions[n] (EnemyLife.cpp): its names, aura, spell and damage.
+    void BecomeChampion(int n);
     Vec3 EffectOffset() const;
     void Effect(const char* path);
     void SetAllColors(Color c);
     bool started_ = false;
+    EnemyKind species_ = EnemyKind::Common;
+    EnemyCast cast_ = EnemyCast::None;
 };

@@ -8,6 +8,7 @@
 #include "items/Dropped.h"
 #include "items/LootRolls.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
@@ -54,5 +55,5 @@ void StageActors::UpdateTexts() {
         t->sortingOrder = 16;
     };
     set("TitreTxt", 310);
-    set("InfoTxt", 319);
+    set("InfoTxt", Input::PadConnected() && Input::FrameState().padLeads ? 416 : 319);
 }

@@ -80,7 +80,7 @@ void Lightning::Update() {
                 EnemyManager* e = r.get();
                 if (!e || e->IsDead() || Projectile::InList(Enemies, e) || !e->GetBounds().Intersects(box))
                     continue;
-                e->Touched(0, "Lightning", 0, 0, Degats, 0);
+                e->Touched(0, DamageKind::Lightning, 0, 0, Degats, 0);
                 Enemies.push_back(e);
             }
         }
@@ -89,7 +89,7 @@ void Lightning::Update() {
     } else if (hero && !hero->Dead) {
         if (Projectile::TouchesHero(box)) {
             if (!Touched) {
-                hero->Touched(Degats, nullptr, "Lightning");
+                hero->Touched(Degats, nullptr, DamageKind::Lightning);
                 Touched = true;
             }
         } else {

@@ -1,6 +1,12 @@
 #include "actors/MagicBall.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "actors/ActorParts.h"
 #include "actors/EnemyManager.h"
@@ -12,9 +18,27 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 
+namespace {
+constexpr std::array<std::pair<std::string_view, BallKind>, 7> kBallNames{{
+    {"FireBall", BallKind::FireBall},
+    {"IceBall", BallKind::IceBall},
+    {"ManaBall", BallKind::ManaBall},
+    {"HolyBall", BallKind::HolyBall},
+    {"FireWave", BallKind::FireWave},
+    {"LavaBall", BallKind::LavaBall},
+    {"Poison", BallKind::Poison},
+}};
+}  // namespace
+
 void MagicBall::Describe(Fields& f) {
     f.Field("Speed", Speed);
-    f.Field("Type", Type);
+    std::string type;
+    f.Field("Type", type);
+    if (type.empty()) return;
+    const auto* named =
+        std::find_if(kBallNames.begin(), kBallNames.end(), [&](const auto& n) { return n.first == type; });
+    if (named == kBallNames.end()) throw std::invalid_argument("\"" + type + "\" is no kind of ball");
+    Type = named->second;
 }
 
 void MagicBall::Launch(Vec3 Dest) {
@@ -30,14 +54,14 @@ void MagicBall::Init(Vec3 Dest) {
         const auto s = hero->GetSpells();
         const float q = std::floor(static_cast<float>(hero->Intelligence) * 0.125f);
         float D = hero->CalculDegats();
-        if (Type == "FireBall") {
+        if (Type == BallKind::FireBall) {
             D = D + q + static_cast<float>(s[0]) + 2;
-        } else if (Type == "IceBall") {
+        } else if (Type == BallKind::IceBall) {
             D = D + 1.5f * static_cast<float>(s[1]) + q;
-        } else if (Type == "ManaBall" || Type == "HolyBall") {
+        } else if (Type == BallKind::ManaBall || Type == BallKind::HolyBall) {
             const float p = s[2] > 2 ? static_cast<float>(6 * s[2] - 12) : 0.f;
             D = D * (p / 100 + 1) + q;
-        } else if (Type == "FireWave") {
+        } else if (Type == BallKind::FireWave) {
             D = D + q + static_cast<float>(s[3]) + 2;
         }
         if (hero->AuraType == 1) D *= static_cast<float>(5 * s[2] + 20) / 100 + 1;
@@ -49,9 +73,9 @@ void MagicBall::Init(Vec3 Dest) {
 void MagicBall::InitEnemy(Vec3 Dest, EnemyManager* Attacker) {
     Friend = false;
     const float b = static_cast<float>(PlayerManager::StageLevel());
-    if (Type == "FireBall" || Type == "IceBall")
+    if (Type == BallKind::FireBall || Type == BallKind::IceBall)
         Degats = Random::Range(10 * b + 3, 10 * b + 5);
-    else if ((Type == "LavaBall" || Type == "Poison") && Attacker)
+    else if ((Type == BallKind::LavaBall || Type == BallKind::Poison) && Attacker)
         Degats = Attacker->CalculDegats();
     Launch(Dest);
 }
@@ -61,21 +85,21 @@ void MagicBall::OnDestroy() {
 }
 
 void MagicBall::Hurt(EnemyManager* e) const {
-    if (Type == "FireBall" || Type == "FireWave")
-        e->Touched(0, "Fire", Degats, 0, 0, 0);
-    else if (Type == "IceBall")
-        e->Touched(0, "Ice", 0, Degats, 0, 0);
-    else if (Type == "ManaBall")
-        e->Touched(Degats, "Choc", 0, 0, 0, 0);
-    else if (Type == "HolyBall")
-        e->Touched(0, "Holy", 0, 0, 0, Degats);
+    if (Type == BallKind::FireBall || Type == BallKind::FireWave)
+        e->Touched(0, DamageKind::Fire, Degats, 0, 0, 0);
+    else if (Type == BallKind::IceBall)
+        e->Touched(0, DamageKind::Ice, 0, Degats, 0, 0);
+    else if (Type == BallKind::ManaBall)
+        e->Touched(Degats, DamageKind::Shock, 0, 0, 0, 0);
+    else if (Type == BallKind::HolyBall)
+        e->Touched(0, DamageKind::Holy, 0, 0, 0, Degats);
 }
 
-std::string MagicBall::Element() const {
-    if (Type == "FireBall" || Type == "LavaBall") return "Fire";
-    if (Type == "IceBall") return "Ice";
-    if (Type == "Poison") return "Poison";
-    return "";
+DamageKind MagicBall::Element() const {
+    if (Type == BallKind::FireBall || Type == BallKind::LavaBall) return DamageKind::Fire;
+    if (Type == BallKind::IceBall) return DamageKind::Ice;
+    if (Type == BallKind::Poison) return DamageKind::Poison;
+    return DamageKind::Plain;
 }
 
 void MagicBall::Update() {
@@ -96,7 +120,7 @@ void MagicBall::Update() {
                 if (!e || e->IsDead() || Projectile::InList(Enemies, e) || !e->GetBounds().Intersects(box))
                     continue;
                 Hurt(e);
-                if (Type != "FireWave") {
+                if (Type != BallKind::FireWave) {
                     Projectile::Remove(gameObject);
                     return;
                 }

@@ -10,7 +10,7 @@
 #include "platform/Resources.h"
 
 namespace {
-int Look(const char* part) {
+int Look(BodyPart part) {
     return GlobalVars::Inventory ? GlobalVars::Inventory->GetAnimNum(part) : 0;
 }
 std::optional<ItemKind> WeaponType() {
@@ -18,10 +18,15 @@ std::optional<ItemKind> WeaponType() {
 }
 // The number after the state for a part: the look + 1 (1 = nothing worn), except that axes count
 // their looks from 1 directly.
-int PartNumber(const char* part) {
-    if (std::string(part) == "Right" && WeaponType() == ItemKind::Axe) return Look("Right");
+int PartNumber(BodyPart part) {
+    if (part == BodyPart::Right && WeaponType() == ItemKind::Axe) return Look(part);
     return Look(part) + 1;
 }
+struct Layer {
+    Animator* anim;
+    BodyPart part;
+    const char* name;  // its animations' names start with it
+};
 }  // namespace
 
 void PlayerManager::Play(std::string State) {
@@ -39,30 +44,38 @@ void PlayerManager::Play(std::string State) {
         else if (w == ItemKind::Axe)
             State += "0";
     }
-    const std::pair<Animator*, const char*> parts[] = {
-        {Chest, "Chest"}, {Foots, "Foots"}, {Head, "Head"}, {Right, "Right"}, {Left, "Left"}};
-    for (auto [anim, name] : parts) {
+    const Layer parts[] = {{Chest, BodyPart::Chest, "Chest"},
+                           {Foots, BodyPart::Foots, "Foots"},
+                           {Head, BodyPart::Head, "Head"},
+                           {Right, BodyPart::Right, "Right"},
+                           {Left, BodyPart::Left, "Left"}};
+    for (auto [anim, part, name] : parts) {
         if (!anim) continue;
-        anim->Play(State + std::to_string(PartNumber(name)));
+        anim->Play(State + std::to_string(PartNumber(part)));
         anim->speed = speed;
     }
     Played = State;
 }
 
 void PlayerManager::RePlay() {
-    const std::pair<Animator*, const char*> parts[] = {
-        {Chest, "Chest"}, {Foots, "Foots"}, {Head, "Head"}, {Right, "Right"}, {Left, "Left"}};
-    for (auto [anim, name] : parts)
-        if (anim) anim->Play(Played + std::to_string(PartNumber(name)));
+    const Layer parts[] = {{Chest, BodyPart::Chest, "Chest"},
+                           {Foots, BodyPart::Foots, "Foots"},
+                           {Head, BodyPart::Head, "Head"},
+                           {Right, BodyPart::Right, "Right"},
+                           {Left, BodyPart::Left, "Left"}};
+    for (auto [anim, part, name] : parts)
+        if (anim) anim->Play(Played + std::to_string(PartNumber(part)));
 }
 
 void PlayerManager::UpdateAnimators() {
     const std::string classe(HeroClassName(GlobalVars::Classe));
-    const std::pair<Animator*, const char*> parts[] = {
-        {Chest, "Chest"}, {Foots, "Foots"}, {Head, "Head"}, {Left, "Left"}};
-    for (auto [anim, name] : parts) {
+    const Layer parts[] = {{Chest, BodyPart::Chest, "Chest"},
+                           {Foots, BodyPart::Foots, "Foots"},
+                           {Head, BodyPart::Head, "Head"},
+                           {Left, BodyPart::Left, "Left"}};
+    for (auto [anim, part, name] : parts) {
         if (!anim) continue;
-        const std::string want = name + std::to_string(Look(name) + 1);
+        const std::string want = name + std::to_string(Look(part) + 1);
         if (!anim->controller || anim->controller->name != want)
             anim->SetController(Resources::LoadController("Animation/" + classe + "/" + want));
     }
@@ -70,7 +83,7 @@ void PlayerManager::UpdateAnimators() {
         // Empty hands have controllers of their own, "Right" + number.
         const auto w = WeaponType();
         const std::string want =
-            "Right" + std::string(w ? ItemKindName(*w) : "") + std::to_string(PartNumber("Right"));
+            "Right" + std::string(w ? ItemKindName(*w) : "") + std::to_string(PartNumber(BodyPart::Right));
         if (!Right->controller || Right->controller->name != want)
             Right->SetController(Resources::LoadController("Animation/" + classe + "/" + want));
     }

@@ -68,15 +68,15 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
     const auto s = GetSpells();
     const float q = std::floor(static_cast<float>(Intelligence) * 0.125f);
     // Weapon magic.
-    std::string kind;
+    DamageKind kind = DamageKind::Plain;
     float fire = 0, ice = 0;
     const int w = inv ? inv->GetBonusMagic() : 0;
     if (w > 0) {
         if (inv->GetMagicType() != 0) {
-            kind = "Ice";
+            kind = DamageKind::Ice;
             ice = static_cast<float>(w);
         } else {
-            kind = "Fire";
+            kind = DamageKind::Fire;
             fire = static_cast<float>(w);
         }
     }
@@ -93,7 +93,7 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
         const float cost = GetSkillCost(Classe, 1, s[0]);
         if (cost <= Mana) {
             Mana -= cost;
-            kind = "Fire";
+            kind = DamageKind::Fire;
             fire += static_cast<float>(2 + s[0]) + q;
         }
     } else if (AttackType == 1 && s[4] > 4) {
@@ -105,11 +105,11 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
         case 0:
             break;
         case 1:
-            kind = "Fire";
+            kind = DamageKind::Fire;
             fire += static_cast<float>(2 + s[0]) + q;
             break;
         case 2:
-            kind = "Ice";
+            kind = DamageKind::Ice;
             ice += 1.5f * static_cast<float>(s[1]) + q;
             break;
         case 3:
@@ -122,10 +122,10 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
             c = static_cast<float>(2 * (Spells.size() > 4 ? Spells[4] : 0) + 25);
             break;
         case 6:
-            kind = "Fort";
+            kind = DamageKind::Heavy;
             break;
         case 7:
-            kind = "Choc";
+            kind = DamageKind::Shock;
             p += static_cast<float>(25 * s[1] + 75);
             break;
         default:
@@ -163,7 +163,7 @@ void PlayerManager::Shoot() {
         case 2:
         case 6: {
             const int k = FlecheType == 1 ? 0 : 1;
-            const float cost = std::max(3 - 0.5f * static_cast<float>(s[static_cast<size_t>(k)]), 1.f);
+            const float cost = GetSkillCost(HeroClass::Archer, k + 1, s[static_cast<size_t>(k)]);
             if (cost <= Mana) {
                 Mana -= cost;
                 const char* path = FlecheType == 1   ? "Projectiles/Sprite/FireArrow"
@@ -175,8 +175,8 @@ void PlayerManager::Shoot() {
             break;
         }
         case 3:
-            if (Mana >= 4) {
-                Mana -= 4;
+            if (const float cost = GetSkillCost(HeroClass::Archer, 3, s[2]); Mana >= cost) {
+                Mana -= cost;
                 fire("Projectiles/Sprite/Arrow", T, 3);
                 fire("Projectiles/Sprite/Arrow", Turned(T, -15), 3);
                 fire("Projectiles/Sprite/Arrow", Turned(T, 15), 3);
@@ -184,7 +184,7 @@ void PlayerManager::Shoot() {
             }
             break;
         case 4: {
-            const float cost = static_cast<float>(3 * s[3] + 12);
+            const float cost = GetSkillCost(HeroClass::Archer, 4, s[3]);
             if (Mana >= cost) {
                 Mana -= cost;
                 fire("Projectiles/Sprite/Arrow", T, 4);
@@ -193,7 +193,7 @@ void PlayerManager::Shoot() {
             break;
         }
         case 5: {
-            const float cost = static_cast<float>(s[4] + 12);
+            const float cost = GetSkillCost(HeroClass::Archer, 5, s[4]);
             if (Mana >= cost) {
                 Mana -= cost;
                 Vec3 aim = T;
@@ -242,7 +242,7 @@ int PlayerManager::MaxDodgeChance() const {
     return std::min(75, esq + dex / 5);
 }
 
-void PlayerManager::Touched(float Degats, EnemyManager* Attacker, const std::string& MagicType) {
+void PlayerManager::Touched(float Degats, EnemyManager* Attacker, DamageKind MagicType) {
     if (GlobalVars::IsPaused() || Dead) return;
     Inventory* inv = Inv();
     // Dodge.
@@ -265,13 +265,13 @@ void PlayerManager::Touched(float Degats, EnemyManager* Attacker, const std::str
     // Resistance.
     int R = -1;
     if (inv) {
-        if (MagicType == "Ice")
+        if (MagicType == DamageKind::Ice)
             R = inv->GetBonusIce();
-        else if (MagicType == "Poison")
+        else if (MagicType == DamageKind::Poison)
             R = inv->GetBonusPoison();
-        else if (MagicType == "Fire")
+        else if (MagicType == DamageKind::Fire)
             R = inv->GetBonusFire();
-        else if (MagicType == "Lightning")
+        else if (MagicType == DamageKind::Lightning)
             R = inv->GetBonusLightning();
     }
     const int f = R < 0 ? 1 : std::min(1 - R / 100, 1);
@@ -286,12 +286,12 @@ void PlayerManager::Touched(float Degats, EnemyManager* Attacker, const std::str
         }
     }
     // Freezing.
-    if (MagicType == "Ice" && Random::Range(0, H - L + 4) == 0 && Ice == 0) {
+    if (MagicType == DamageKind::Ice && Random::Range(0, H - L + 4) == 0 && Ice == 0) {
         Freeze(D, L);
         return;
     }
     // Poison.
-    if (MagicType == "Poison" && Poison == 0) {
+    if (MagicType == DamageKind::Poison && Poison == 0) {
         Poison = (L - H) * 24 + 120;
         const int bonus = inv ? inv->GetBonusPoison() : 0;
         Poison = static_cast<int>(
@@ -303,9 +303,9 @@ void PlayerManager::Touched(float Degats, EnemyManager* Attacker, const std::str
         return;
     }
     if (Ice == 0) {
-        if (MagicType == "Ice")
+        if (MagicType == DamageKind::Ice)
             PlaceEffect("Effect/Ice");
-        else if (MagicType == "Fire")
+        else if (MagicType == DamageKind::Fire)
             PlaceEffect("Effect/Explosion");
     }
     // Counter-attack.

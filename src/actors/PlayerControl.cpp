@@ -6,6 +6,7 @@
 #include "actors/PlayerManager.h"
 #include "actors/StageActors.h"
 #include "core/GlobalVars.h"
+#include "items/SkillCost.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -110,7 +111,9 @@ bool PlayerManager::MoveToDest(Vec3 Dest) {
     Vec3 step = StageGrid::RawStep(Dest, r, SpriteSpeed);
     Acceleration = std::min(1.f, Acceleration + 0.1f);
     auto* enemy = dynamic_cast<EnemyManager*>(Cible.get());
-    const bool charging = enemy && AttackType == 2 && Mana >= 9;
+    // The charge, skill 2 of the warrior.
+    const float chargeCost = AttackType == 2 ? GetSkillCost(HeroClass::Warrior, 2, GetSpells()[1]) : 0;
+    const bool charging = enemy && AttackType == 2 && Mana >= chargeCost;
     step = step * (charging ? 3.f : Acceleration);
     step = StageGrid::ClampStep(step, Dest);
     if (board->GetMapValue(step) == 0) return false;
@@ -119,7 +122,7 @@ bool PlayerManager::MoveToDest(Vec3 Dest) {
     Destination.z = 0;
     if (Destination.x == 0 && Destination.y == 0) Acceleration = 0;
     if (charging && enemy->Position().Length() < 0.5f) {
-        Mana -= 9;
+        Mana -= chargeCost;
         Strike(7, nullptr);
     }
     return true;

@@ -154,7 +154,7 @@ void PlayerManager::Update() {
         if (++ActionNb >= 40) {
             Actif = false;
             ActionNb = 0;
-            CurrentSpell.clear();
+            CurrentSpell = Spell::None;
         }
         return;
     }
@@ -256,7 +256,7 @@ bool PlayerManager::CheckPortals() {
 void PlayerManager::ActOnTarget() {
     Sprite* target = Cible.get();
     if (!target) {
-        if (CurrentSpell.empty()) {
+        if (CurrentSpell == Spell::None) {
             Move();
             return;
         }
@@ -269,16 +269,16 @@ void PlayerManager::ActOnTarget() {
         ActionNb = 0;
         Actif = true;
         GameSounds* sounds = GlobalVars::Sounds;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
+        if (CurrentSpell == Spell::Healing && GlobalVars::Effects && sounds && sounds->Magic)
             sounds->Magic->Play();
         const char* d = Direction == 1 ? "NW" : "SE";
-        Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
+        Play(std::string(CurrentSpell == Spell::Jump ? "Jump" : "Magic") + d);
         return;
     }
     const auto s = GetSpells();
     float m = 0;
-    if (AttackType == 1 || AttackType == 4)
-        m = 4;
+    if (AttackType == 1)  // the frenzy, skill 5 of the warrior
+        m = GetSkillCost(HeroClass::Warrior, 5, s[4]);
     else if (AttackType == 5)  // the ice ball, skill 2 of the wizard and of the necromancer
         m = GetSkillCost(Classe, 2, s[1]);
     else if (AttackType == 6)
@@ -323,12 +323,12 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
     FaceTarget(sx);
     const char* d = Direction == 1 ? "NW" : "SE";
     GameSounds* sounds = GlobalVars::Sounds;
-    if (!CurrentSpell.empty()) {
+    if (CurrentSpell != Spell::None) {
         ActionNb = 0;
         Actif = true;
-        if (CurrentSpell == "Healing" && GlobalVars::Effects && sounds && sounds->Magic)
+        if (CurrentSpell == Spell::Healing && GlobalVars::Effects && sounds && sounds->Magic)
             sounds->Magic->Play();
-        Play(std::string(CurrentSpell == "Jump" ? "Jump" : "Magic") + d);
+        Play(std::string(CurrentSpell == Spell::Jump ? "Jump" : "Magic") + d);
         return;
     }
     if (AttackType > 4 && m <= Mana) {
@@ -444,7 +444,7 @@ void PlayerManager::PickUp(Dropped& item, StageActors* cast, StageDirector* stag
     // Taken into the bag unless the bag is full; then it stays on the floor and in the list.
     if (cast && !item.IsFloor()) cast->RemoveDropped(&item);
     GlobalVars::CountPickUp();
-    if (GlobalVars::TotalObjects > 99 && stage) stage->UnlockAchievement("Collector");
+    if (GlobalVars::TotalObjects > 99 && stage) stage->UnlockAchievement(Achievement::Collector);
 }
 
 void PlayerManager::Restart() {

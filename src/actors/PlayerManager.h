@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/DamageKind.h"
+#include "actors/Spell.h"
 #include "core/HeroClass.h"
 #include "items/ItemOwner.h"
 #include "platform/Math.h"
@@ -57,7 +59,7 @@ public:
     Vec3 Destination;
     // Cells still to walk to after Destination, in order (a tap on the camp's exit building).
     std::vector<StageGrid::Cell> Route;
-    std::string CurrentSpell;
+    Spell CurrentSpell = Spell::None;
     bool Actif = false;
     int ActionNb = 0;
     ::Bounds Bounds;
@@ -132,7 +134,7 @@ public:
     void Shoot();
     void AttackEnd();
     void MagicEnd();
-    void Touched(float Degats, EnemyManager* Attacker, const std::string& MagicType);
+    void Touched(float Degats, EnemyManager* Attacker, DamageKind MagicType);
     void Freeze(float Degats, int level);
     void DrinkLife();
     void DrinkMana();
@@ -192,7 +194,7 @@ public:
     void DeactivateHolySword();
     void DeactivateHolyArrow();
     // The armed spell ("" when none).
-    const std::string& GetCurrentSpell() const { return CurrentSpell; }
+    Spell GetCurrentSpell() const { return CurrentSpell; }
 
     // --- Minions ---
     const std::vector<Ref<SkeletManager>>& GetSkeletList() const { return SkeletList; }
@@ -235,7 +237,7 @@ private:
     void ToggleAura(int aura);
     // Arms spell `name` for `cost` mana: false when it cannot be paid or is armed already. With
     // `freshEffects` the preparation effects of the previous spell are removed first.
-    bool Arm(const char* name, float cost, bool freshEffects);
+    bool Arm(Spell spell, float cost, bool freshEffects);
     void SummonSkelet();
     void SummonGolem();
     // The ball of a spell or a magic attack mode, from the hero's hand toward `aim`.

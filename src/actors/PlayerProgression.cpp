@@ -65,8 +65,8 @@ void PlayerManager::LevelUp() {
     StageDirector* stage = GlobalVars::Stage;
     GameSounds* sounds = GlobalVars::Sounds;
     if (stage) {
-        if (Level > 9) stage->UnlockAchievement("Experienced");
-        if (Level >= 30) stage->UnlockAchievement("Veteran");
+        if (Level > 9) stage->UnlockAchievement(Achievement::Experienced);
+        if (Level >= 30) stage->UnlockAchievement(Achievement::Veteran);
     }
     HudLink::ShowTuto(3);
     Vitality += 2;
@@ -168,7 +168,7 @@ void PlayerManager::ResetSpells() {
 void PlayerManager::AddGold(int Val) {
     Gold = Saturated(Gold, Val);
     GlobalVars::CountGold(Val);
-    if (Gold > 999998 && GlobalVars::Stage) GlobalVars::Stage->UnlockAchievement("Millionaire");
+    if (Gold > 999998 && GlobalVars::Stage) GlobalVars::Stage->UnlockAchievement(Achievement::Millionaire);
 }
 
 void PlayerManager::AddPotionLife() {

@@ -53,15 +53,15 @@ void PlayerManager::ToggleAura(int aura) {
     CreateAura();
 }
 
-bool PlayerManager::Arm(const char* name, float cost, bool freshEffects) {
-    if (cost > Mana || CurrentSpell == name) return false;
+bool PlayerManager::Arm(Spell spell, float cost, bool freshEffects) {
+    if (cost > Mana || CurrentSpell == spell) return false;
     if (freshEffects) {
         ActorParts::RemoveNow(Effect1.get());
         ActorParts::RemoveNow(Effect2.get());
         Effect1 = Effect2 = nullptr;
     }
     Mana -= cost;
-    CurrentSpell = name;
+    CurrentSpell = spell;
     return true;
 }
 
@@ -80,7 +80,7 @@ void PlayerManager::Activate(int Aptitude) {
                 case 1:
                     return ToggleAttack(2);
                 case 2:
-                    if (Arm("ManaBall", cost(2), true)) {
+                    if (Arm(Spell::ManaBall, cost(2), true)) {
                         Effect1 = at("Effect/BlueMagic-Bottom", {});
                         Effect2 = at("Effect/BlueMagic-Top", {});
                     }
@@ -92,7 +92,7 @@ void PlayerManager::Activate(int Aptitude) {
                         AttackType = AttackType != 1 ? 1 : 0;
                     return;
                 case 5:
-                    if (Arm("Jump", cost(5), true)) Effect1 = at("Effect/Earth", {0, 0.35f, 0});
+                    if (Arm(Spell::Jump, cost(5), true)) Effect1 = at("Effect/Earth", {0, 0.35f, 0});
                     return;
                 case 6:
                     return ToggleAura(3);
@@ -110,18 +110,18 @@ void PlayerManager::Activate(int Aptitude) {
                 case 3:
                     return ToggleAttack(6);
                 case 4:
-                    if (Arm("Lightning", cost(4), true)) {
+                    if (Arm(Spell::Lightning, cost(4), true)) {
                         Effect1 = at("Effect/Lightning-Top", {});
                         Effect2 = at("Effect/Lightning-Bottom", {});
                     }
                     return;
                 case 5:
                     // A burst of frost at the hero's feet that plays out on its own.
-                    if (Arm("IceRing", cost(5), false))
+                    if (Arm(Spell::IceRing, cost(5), false))
                         Resources::Instantiate("Effect/IceMagic", nullptr, {});
                     return;
                 case 6:
-                    if (Arm("Healing", cost(6), true)) {
+                    if (Arm(Spell::Healing, cost(6), true)) {
                         PlaySound(&GameSounds::Magic);
                         Effect1 = at("Effect/Healing", {0, 0.2f, 0});
                     }
@@ -163,7 +163,7 @@ void PlayerManager::Activate(int Aptitude) {
                 case 4:
                     return SummonGolem();
                 case 5:
-                    if (Arm("IceRing", cost(5), true)) Effect1 = at("Effect/IceMagic", {});
+                    if (Arm(Spell::IceRing, cost(5), true)) Effect1 = at("Effect/IceMagic", {});
                     return;
                 case 6:
                     return ToggleAura(3);
@@ -239,14 +239,14 @@ void PlayerManager::CastIceRing(int level) {
 void PlayerManager::Cast() {
     if (Magic > 0) return;
     const auto s = GetSpells();
-    const std::string spell = CurrentSpell;
-    CurrentSpell.clear();
-    if (spell == "ManaBall" || spell == "HolyBall") {
+    const Spell spell = CurrentSpell;
+    CurrentSpell = Spell::None;
+    if (spell == Spell::ManaBall) {
         EnemyManager* target = GetSpellCible();
         const Vec3 aim = target ? target->Position() + target->GetCiblePos() : Vec3{1, 0, 0};
-        ThrowBall(spell == "ManaBall" ? "Projectiles/Sprite/ManaBall" : "Projectiles/Sprite/HolyBall", aim);
+        ThrowBall("Projectiles/Sprite/ManaBall", aim);
         PlaySound(&GameSounds::Fireball);
-    } else if (spell == "Jump" || spell == "Earthquake") {
+    } else if (spell == Spell::Jump) {
         if (StageActors* cast = GlobalVars::Actors) {
             const auto enemies = cast->EnemyList;
             for (const auto& r : enemies) {
@@ -255,12 +255,12 @@ void PlayerManager::Cast() {
                     Strike(6, e);
             }
         }
-    } else if (spell == "Healing") {
+    } else if (spell == Spell::Healing) {
         const float h = F(std::min(5 * s[6] + 20, 100));
         Life = std::min(Life + MaxLife * h / 100, MaxLife);
-    } else if (spell == "Lightning") {
+    } else if (spell == Spell::Lightning) {
         CastLightning();
-    } else if (spell == "IceRing") {
+    } else if (spell == Spell::IceRing) {
         CastIceRing(s[5]);
     } else {
         const char* path = AttackType == 7   ? "Projectiles/Sprite/FireBall"

@@ -2,6 +2,7 @@
 // following a target, sliding along walls, and its blows with the hero's fire and life leech.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "actors/ActorLook.h"
 #include "actors/ActorParts.h"
@@ -29,6 +30,12 @@ SkeletManager::SkeletManager() {
     OnMessage("AttackEnd", [this] { AttackEnd(); });
 }
 
+void SkeletManager::Awake() {
+    std::string_view name = gameObject->name;
+    if (constexpr std::string_view clone = "(Clone)"; name.ends_with(clone)) name.remove_suffix(clone.size());
+    skeleton_ = name == "Skelet";
+}
+
 void SkeletManager::Start() {
     Renderer = gameObject->GetComponent<SpriteRenderer>();
     Anim = gameObject->GetComponent<Animator>();
@@ -42,7 +49,7 @@ void SkeletManager::Start() {
     Play("StopSE");
     Dead = Hit = Attack = false;
     Timer = 0;
-    const bool skelet = gameObject->name == "Skelet";
+    const bool skelet = skeleton_;
     MaxLife = EnemyLife * static_cast<float>(SkillLevel());
     ActorParts::SetColor(gameObject, skelet ? Color{0.8f, 0.8f, 0.8f, 1} : Color{1, 1, 1, 1});
     Life = MaxLife;
@@ -101,7 +108,7 @@ void SkeletManager::Update() {
     // Frozen: it stands still, tinted, until the frost wears off; poison only marks it.
     if (Poison > 0) --Poison;
     if (Ice > 0) {
-        const bool skelet = gameObject->name == "Skelet";
+        const bool skelet = skeleton_;
         const Color normal = skelet ? Color{0.8f, 0.8f, 0.8f, 1} : Color{1, 1, 1, 1};
         ActorParts::SetColor(gameObject, Ice == 1 ? normal : Color{0.7f, 0.7f, 1, 1});
         --Ice;
@@ -198,11 +205,11 @@ void SkeletManager::Strike() {
     EnemyManager* target = Cible.get();
     PlayerManager* hero = GlobalVars::Sprite;
     if (GlobalVars::IsPaused() || Dead || !target) return;
-    std::string kind;
+    DamageKind kind = DamageKind::Plain;
     float fire = 0;
     const auto s = hero ? hero->GetSpells() : std::array<int, 8>{};
     if (hero && hero->AttackType == 3) {
-        kind = "Fire";
+        kind = DamageKind::Fire;
         fire = static_cast<float>(2 * s[3]);
     }
     const float D = CalculDegats();

@@ -30,7 +30,7 @@ void SkeletManager::OnDestroy() {
 int SkeletManager::SkillLevel() const {
     if (!GlobalVars::Sprite) return 1;
     const auto s = GlobalVars::Sprite->GetSpells();
-    return gameObject->name == "Skelet" ? s[0] : s[4];
+    return skeleton_ ? s[0] : s[4];
 }
 
 Bounds SkeletManager::GetBounds() const {
@@ -46,11 +46,11 @@ void SkeletManager::Effect(const char* path) {
     ActorParts::Attach(path, gameObject, {0, 0.2f, 0}, false);
 }
 
-bool SkeletManager::Touched(float degats, EnemyManager* Attacker, const std::string& MagicType) {
+bool SkeletManager::Touched(float degats, EnemyManager* Attacker, DamageKind MagicType) {
     if (GlobalVars::IsPaused() || Dead) return false;
     const int L = SkillLevel();
     const int A = Attacker ? Attacker->Level : PlayerManager::StageLevel();
-    if (Random::Range(0, std::min(0, A - L) + 4) == 0 && MagicType == "Ice") {
+    if (Random::Range(0, std::min(0, A - L) + 4) == 0 && MagicType == DamageKind::Ice) {
         Freeze(degats, A);
         return true;
     }
@@ -60,13 +60,13 @@ bool SkeletManager::Touched(float degats, EnemyManager* Attacker, const std::str
         return true;
     }
     if (Ice != 0) return true;
-    if (MagicType == "Ice")
+    if (MagicType == DamageKind::Ice)
         Effect("Effect/Ice");
-    else if (MagicType == "Fire")
+    else if (MagicType == DamageKind::Fire)
         Effect("Effect/Explosion");
-    else if (MagicType == "Choc")
+    else if (MagicType == DamageKind::Shock)
         Effect("Effect/Choc");
-    else if (MagicType == "Poison" && Poison == 0)
+    else if (MagicType == DamageKind::Poison && Poison == 0)
         Poison = std::min(0, A - L) * 24 + 120;
     return true;
 }

@@ -9,6 +9,7 @@
 //                       its blows
 #include <string>
 
+#include "actors/DamageKind.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "world/Sprite.h"
@@ -42,6 +43,7 @@ public:
 
     SkeletManager();
     void Describe(Fields& f) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -58,12 +60,14 @@ public:
     void AttackEnd();
     float CalculDegats() const;
 
-    bool Touched(float degats, EnemyManager* Attacker, const std::string& MagicType);
+    bool Touched(float degats, EnemyManager* Attacker, DamageKind MagicType);
     void Freeze(float Degats, int Level);
     void Dying();
     void Dismiss();
     // Its skill level: the hero's skeleton skill for a skeleton, his golem skill for the golem.
     int SkillLevel() const;
+    // A skeleton rather than the golem, as its template's name says.
+    bool IsSkeleton() const { return skeleton_; }
     Vec3 GetCiblePos() const { return {0, 0.2f, 0}; }
     ::Bounds GetBounds() const;
     bool IsDead() const { return Dead; }
@@ -77,4 +81,5 @@ private:
     void Face(Vec3 v, const char* action);
     // Leaves the hero's lists (its corpse is about to go).
     void LeaveHero();
+    bool skeleton_ = false;
 };

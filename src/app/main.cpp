@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     try {
         RegisterGameComponents();
         PrepareStageViewer(*options);
+        options->platform.firstScene = options->scene;
         Platform platform(options->platform);
         RunDebugStart(*options);
         platform.StartScene(options->scene);

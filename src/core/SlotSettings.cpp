@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/GlobalVars.h"
+#include "core/Options.h"
 #include "core/RecordFile.h"
 #include "core/SaveFiles.h"
 #include "core/SaveKeys.h"
@@ -57,7 +58,7 @@ SlotDatas FromStore(int s) {
 }  // namespace
 
 void SlotSettings::SaveBeforeStage(const SlotTutos& tutos) {
-    WriteOptions();
+    Options::WriteSound();
     StatsFile::Save();
     WriteSlotKeys(tutos);
     WriteRecord(GlobalVars::Slot, Collect(tutos));
@@ -114,11 +115,6 @@ bool SlotSettings::RecordFromStore(int s) {
     if (!ParseHeroClass(*d.Classe) || !WriteRecord(s, d)) return false;
     Log::Write("Start: slot " + std::to_string(s) + " recorded in " + SaveFiles::Slot(s));
     return true;
-}
-
-void SlotSettings::WriteOptions() {
-    Settings::SetInt(SaveKeys::Effects, GlobalVars::Effects ? 1 : 0);
-    Settings::SetInt(SaveKeys::Music, GlobalVars::Music ? 1 : 0);
 }
 
 void SlotSettings::WriteSlotKeys(const SlotTutos& tutos) {

@@ -34,7 +34,6 @@ public:
     // At start, for a slot saved before slot records existed, whose keys are still in the store: its
     // record is written from them, so that losing the store later costs nothing.
     static bool RecordFromStore(int slot);
-    static void WriteOptions();
     static void WriteSlotKeys(const SlotTutos& tutos);
     // The class of a new game, stored when its game scene is created.
     static void WriteClasse();

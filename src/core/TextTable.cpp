@@ -403,6 +403,49 @@ constexpr TextRow kRows[] = {
      "creatures do not\nllied with the demon lord.\nkill them all!",
      "В вулканических землях собираются\nмогущественные существа.\nНе дайте этим существам\nобъединиться с "
      "повелителем демонов.\nУбейте их всех!"},
+    // The tutorial bubbles and the pick-up hint while a gamepad is played: its buttons, not taps.
+    {410,
+     "Poussez le stick gauche pour déplacer\nvotre personnage et appuyez sur A\npour attaquer l'ennemi "
+     "marqué.",
+     "Push the left stick to move\nyour character and press A\nto attack the marked enemy.",
+     "Левый стик двигает\nперсонажа, а кнопка A\nатакует отмеченного врага."},
+    {411, "Voici la liste de vos\ncompétences. Maintenez LB ou RB\net appuyez sur X, Y, B ou A",
+     "This is the list of your\nskills. Hold LB or RB\nand press X, Y, B or A",
+     "Это список ваших\nнавыков. Удерживайте LB или RB\nи нажмите X, Y, B или A"},
+    {412, "Vous venez de monter de niveau !\nAppuyez sur le stick gauche pour\nouvrir votre page de statut",
+     "You just leveled up!\nPress the left stick to\nopen your status page",
+     "Вы получили новый уровень!\nНажмите левый стик, чтобы\nоткрыть страницу героя"},
+    {413, "Vous venez de ramasser\nun objet. Appuyez sur Back\npour ouvrir votre inventaire",
+     "You just picked up an\nobject. Press Back to\nopen your inventory",
+     "Вы только что подобрали\nпредмет. Нажмите Back,\nчтобы открыть инвентарь"},
+    {414,
+     "Vous ne pouvez plus prendre d'objets\ncar votre inventaire est plein.\nAppuyez sur le stick droit pour "
+     "aller\n"
+     "en ville et acheter/vendre des objets.",
+     "You can't get any more items\nbecause your inventory is full.\nPress the right stick to go back\nto "
+     "town and buy/sell items.",
+     "Вы больше не можете брать\nпредметы: инвентарь полон.\nПравый стик вернёт вас в город,\nгде можно "
+     "купить и продать."},
+    {415, "Vous êtes presque mort ;\nappuyez sur X pour vous soigner.",
+     "You are almost dead;\npress X to heal yourself.", "Вы почти мертвы;\nнажмите X, чтобы вылечиться."},
+    {416, "L'ennemi a laissé tomber\nun objet. Appuyez sur A\npour le ramasser",
+     "The enemy dropped\nan object. Press A\nto pick it up",
+     "Враг оставил\nпредмет. Нажмите A,\nчтобы подобрать"},
+    {417, "Choisissez où placer\nvos points de capacité\nrestants et le point de\nmagie avec A sur",
+     "Select where you want\nto place your remaining\ncapacity points and the\nmagic point by pressing A on",
+     "Выберите, куда вложить\nоставшиеся очки\nхарактеристик и очко\nмагии, нажав A на"},
+    {418, "Sélectionnez l'objet dans\nvotre inventaire et\nappuyez sur A",
+     "Select the item in\nyour inventory and\npress A", "Выберите предмет в\nинвентаре и\nнажмите A"},
+    {419, "Appuyez sur A pour\néquiper votre personnage\nde cet objet.",
+     "Press A to equip\nyour character with\nthis item.",
+     "Нажмите A, чтобы\nэкипировать персонажа\nэтим предметом."},
+    {420, "          Sélectionnez un article de la\nboutique et appuyez sur A pour l'acheter.",
+     "          Select an item of the shop\nand press A to buy it",
+     "          Выберите элемент из магазина\nи нажмите A, чтобы купить его."},
+    {421, "          Sélectionnez un article de\nl'inventaire et appuyez sur A pour le vendre.",
+     "          Select an item of your\ninventory and press A to sell it.",
+     "          Выберите элемент инвентаря\nи нажмите A, чтобы продать его."},
+    {422, "Appuyez sur A pour tout vendre.", "Press A to sell everything.", "Нажмите A, чтобы продать всё."},
 };
 
 constexpr TextAlias kAliases[] = {

@@ -19,7 +19,7 @@ struct TextAlias {
 
 class TextTable {
 public:
-    static constexpr int MaxId = 409;
+    static constexpr int MaxId = 422;
 
     // The row of an id, following aliases; nullptr when the id has no text.
     static const TextRow* Find(int id);

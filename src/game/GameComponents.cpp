@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/PadPlay.h"
 #include "game/StageManager.h"
 #include "platform/Registry.h"
 #include "shop/ShopComponents.h"
@@ -7,4 +8,5 @@
 void RegisterGameComponents() {
     RegisterShopComponents();
     Registry::Register<StageManager>("StageManager");
+    Registry::Register<PadPlay>("PadPlay");
 }

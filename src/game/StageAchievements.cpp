@@ -1,65 +1,61 @@
 // Achievement badges: announced once per installation, faded in and out at the top right.
 #include <algorithm>
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 
 namespace {
-struct Achievement {
-    std::string_view id;
+struct Badge {
+    Achievement id;
     int badge;
     bool* flag;
 };
 
-const std::array<Achievement, 8>& Achievements() {
-    static const std::array<Achievement, 8> list = {{
-        {"Insecticide", 1, &GlobalVars::Achiev1},
-        {"Daemon Lord", 2, &GlobalVars::Achiev2},
-        {"Butcher", 3, &GlobalVars::Achiev3},
-        {"Experienced", 4, &GlobalVars::Achiev4},
-        {"Veteran", 5, &GlobalVars::Achiev5},
-        {"Collector", 6, &GlobalVars::Achiev6},
-        {"Millionaire", 7, &GlobalVars::Achiev7},
-        {"Hero's Item", 0, &GlobalVars::Achiev8},
+const std::array<Badge, 8>& Badges() {
+    static const std::array<Badge, 8> list = {{
+        {Achievement::Insecticide, 1, &GlobalVars::Achiev1},
+        {Achievement::DaemonLord, 2, &GlobalVars::Achiev2},
+        {Achievement::Butcher, 3, &GlobalVars::Achiev3},
+        {Achievement::Experienced, 4, &GlobalVars::Achiev4},
+        {Achievement::Veteran, 5, &GlobalVars::Achiev5},
+        {Achievement::Collector, 6, &GlobalVars::Achiev6},
+        {Achievement::Millionaire, 7, &GlobalVars::Achiev7},
+        {Achievement::HerosItem, 0, &GlobalVars::Achiev8},
     }};
     return list;
 }
 
 bool* FlagOfBadge(int n) {
-    for (const Achievement& a : Achievements())
+    for (const Badge& a : Badges())
         if (a.badge == n) return a.flag;
     return nullptr;
 }
 }  // namespace
 
-void StageManager::UnlockAchievement(std::string_view id) {
-    for (const Achievement& a : Achievements())
+void StageManager::UnlockAchievement(Achievement id) {
+    for (const Badge& a : Badges())
         if (a.id == id) {
             DisplayAchievement(a.badge);
             *a.flag = true;
             return;
         }
-    // A misspelt trigger would otherwise never unlock anything, silently.
-    Log::Write("UnlockAchievement: unknown achievement \"" + std::string(id) + "\"");
 }
 
-void StageManager::DisplayAchievement(int Achievement) {
-    bool* flag = FlagOfBadge(Achievement);
+void StageManager::DisplayAchievement(int badge) {
+    bool* flag = FlagOfBadge(badge);
     if (!flag || *flag) return;
     const Camera& cam = Camera::Main();
     const float H = cam.HalfHeight(), A = cam.Aspect();
     if (Achiev) World::Current().DestroyImmediate(Achiev.get());
     auto badges = Resources::LoadAllSprites("Game/Achievements");
-    size_t at = static_cast<size_t>(Achievement) + 1;
+    size_t at = static_cast<size_t>(badge) + 1;
     GameObject* obj = World::Current().Create("Achiev");
     auto* r = obj->AddComponent<SpriteRenderer>();
     r->sprite = at < badges.size() ? badges[at] : nullptr;

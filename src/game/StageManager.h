@@ -95,9 +95,9 @@ public:
     StageFile LoadFromFile(const std::string& file);
 
     // --- Achievements (StageAchievements.cpp) ---
-    void UnlockAchievement(std::string_view id) override;
+    void UnlockAchievement(Achievement id) override;
     float BeginFadeOut() override;
-    void DisplayAchievement(int Achievement);
+    void DisplayAchievement(int badge);
 
     // --- Quests on the stage and the town actors' screens (StageQuest.cpp) ---
     void CreateQuest() override;

@@ -244,13 +244,21 @@ std::optional<ItemKind> Inventory::GetArmeType() const {
     return Right->GetItemKind();
 }
 
-int Inventory::GetAnimNum(const std::string& Part) const {
-    if (Part == "Right") return Val(Right, &Dropped::GetAspect);
-    if (Part == "Head") return Val(Head, &Dropped::GetAspect);
-    if (Part == "Left") return Val(Left, &Dropped::GetAspect);
-    if (Part == "Foots") return Val(Foots, &Dropped::GetAspect);
-    if (Part == "Neck") return Val(Neck, &Dropped::GetAspect);
-    if (Part == "Chest") return Val(Chest, &Dropped::GetAspect);
+int Inventory::GetAnimNum(BodyPart part) const {
+    switch (part) {
+        case BodyPart::Right:
+            return Val(Right, &Dropped::GetAspect);
+        case BodyPart::Head:
+            return Val(Head, &Dropped::GetAspect);
+        case BodyPart::Left:
+            return Val(Left, &Dropped::GetAspect);
+        case BodyPart::Foots:
+            return Val(Foots, &Dropped::GetAspect);
+        case BodyPart::Neck:
+            return Val(Neck, &Dropped::GetAspect);
+        case BodyPart::Chest:
+            return Val(Chest, &Dropped::GetAspect);
+    }
     return 0;
 }
 

@@ -33,6 +33,9 @@ inline constexpr std::array<EquipSlot, 6> kEquipSlots = {EquipSlot::Head,  Equip
 
 enum class InventoryPage { Inventory, Skills };
 
+// The parts of the hero's body that show what he wears; their names are those of his animations.
+enum class BodyPart { Right, Head, Left, Foots, Neck, Chest };
+
 class Inventory : public Behaviour {
 public:
     COMPONENT(Inventory)
@@ -103,7 +106,8 @@ public:
     float Degats() const;
     // The worn weapon's kind; nullopt with empty hands.
     std::optional<ItemKind> GetArmeType() const;
-    int GetAnimNum(const std::string& Part) const;
+    // The look of the piece worn on a part of the body; 0 when nothing is worn there.
+    int GetAnimNum(BodyPart part) const;
 
     Arme* GetRight() const { return Right.get(); }
     Helmet* GetHead() const { return Head.get(); }

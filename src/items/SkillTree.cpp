@@ -33,7 +33,8 @@ double D(int k, int L) {
     return L > k ? 6.0 * L - 6.0 * k : 0.0;
 }
 
-// A description: its text and its values now and at the next level, in the text's order.
+// A description: its text and its figures now and at the next level, in the text's order. The cost
+// is not among them: Describe puts it where the cost table says, from what casting pays.
 struct Values {
     int text = 0;
     std::vector<double> now, next;
@@ -41,21 +42,15 @@ struct Values {
     std::string nextLine;
 };
 
-Values Fire(int L, int I8, double cost0, double perLevel, double floor, int text) {
-    const double c = std::max(cost0 - perLevel * L, floor);
-    return {text, {I8 + L + 2.0, c}, {I8 + L + 3.0, std::max(c - perLevel, floor)}, {}};
+// Damage added to the blows or the bolts: the intelligence's part and the skill's level.
+Values Fire(int L, int I8, int text) {
+    return {text, {I8 + L + 2.0}, {I8 + L + 3.0}, {}};
 }
-Values IceBall(int L, int I8) {
-    const double c = std::max(8 - 0.5 * L, 4.0);
-    return {88, {1.5 * L + I8, c}, {1.5 * L + I8 + 1.5, std::max(c - 0.5, 4.0)}, {}};
+Values Bolt(int L, int I8, int text) {
+    return {text, {1.5 * L + I8}, {1.5 * L + I8 + 1.5}, {}};
 }
 Values LateSpell(int L, int text) {
-    return {text, {D(4, L), 6.0 * L + 24}, {D(4, L + 1), 6.0 * L + 30}, {}};
-}
-// The ice ring writes what casting it pays, a cost that falls with its level.
-Values IceRing(HeroClass classe, int L) {
-    const auto paid = [&](int level) { return static_cast<double>(::GetSkillCost(classe, 6, level)); };
-    return {96, {D(4, L), paid(L)}, {D(4, L + 1), paid(L + 1)}, {}};
+    return {text, {D(4, L)}, {D(4, L + 1)}, {}};
 }
 Values Percent(double v, double step, int text) {
     return {text, {v}, {v + step}, {}};
@@ -68,20 +63,20 @@ Values Shield(int L, int text) {
 Values Wizard(int index, int L, int I8) {
     switch (index) {
         case 0:
-            return Fire(L, I8, 6, 0.5, 3, 86);
+            return Fire(L, I8, 86);
         case 1:
-            return IceBall(L, I8);
+            return Bolt(L, I8, 88);
         case 2:
             return Percent(5.0 * L + 20, 5, 90);
         case 3:
-            return {92, {I8 + L + 2.0, 6.0 * L + 24}, {I8 + L + 3.0, 6.0 * L + 30}, {}};
+            return Fire(L, I8, 92);
         case 4:
             return LateSpell(L, 94);
         case 5:
-            return IceRing(HeroClass::Wizard, L);
+            return LateSpell(L, 96);
         case 6: {
-            const double v = std::min(5.0 * L + 20, 100.0), c = std::max(24.0 - L, 12.0);
-            return {98, {v, c}, {std::min(v + 5, 100.0), std::max(c - 1, 12.0)}, {}};
+            const double v = std::min(5.0 * L + 20, 100.0);
+            return {98, {v}, {std::min(v + 5, 100.0)}, {}};
         }
         default:
             return Percent(5.0 * (L + 1), 5, 100);
@@ -91,19 +86,17 @@ Values Wizard(int index, int L, int I8) {
 Values Warrior(int index, int L, int I8) {
     switch (index) {
         case 0:
-            return Fire(L, I8, 5, 0.2, 1, 106);  // each fire blow pays down to 1
+            return Fire(L, I8, 106);
         case 1:
-            return {108, {25.0 * L + 75, 9}, {25.0 * L + 100, 9}, {}};
-        case 2: {
-            const double c = std::max(6 - 0.5 * L, 3.0);
-            return {110, {D(2, L), c}, {D(2, L + 1), std::max(c - 0.5, 3.0)}, {}};
-        }
+            return {108, {25.0 * L + 75}, {25.0 * L + 100}, {}};
+        case 2:
+            return {110, {D(2, L)}, {D(2, L + 1)}, {}};
         case 3:
             return Percent(5.0 * L + 20, 5, 112);
         case 4:
-            return {114, {std::min(L + 1.0, 5.0), D(4, L), 4}, {std::min(L + 2.0, 5.0), D(4, L + 1), 4}, {}};
+            return {114, {std::min(L + 1.0, 5.0), D(4, L)}, {std::min(L + 2.0, 5.0), D(4, L + 1)}, {}};
         case 5:
-            return {116, {6.0 * L, 12}, {6.0 * L + 6, 12}, {}};
+            return {116, {6.0 * L}, {6.0 * L + 6}, {}};
         case 6:
             return Shield(L, 118);
         default:
@@ -114,19 +107,17 @@ Values Warrior(int index, int L, int I8) {
 Values Archer(int index, int L, int I8) {
     switch (index) {
         case 0:
-            return Fire(L, I8, 3, 0.5, 1, 126);
-        case 1: {
-            const double c = std::max(3 - 0.5 * L, 1.0);
-            return {128, {1.5 * L + I8, c}, {1.5 * L + I8 + 1.5, std::max(c - 0.5, 1.0)}, {}};
-        }
+            return Fire(L, I8, 126);
+        case 1:
+            return Bolt(L, I8, 128);
         case 2: {
             const double n = std::min(2.0 * L + 1, 5.0);
-            return {130, {n, D(2, L), 4}, {std::min(n + 2, 5.0), D(2, L + 1), 4}, {}};
+            return {130, {n, D(2, L)}, {std::min(n + 2, 5.0), D(2, L + 1)}, {}};
         }
         case 3:
-            return {132, {25.0 * L + 50, 3.0 * L + 12}, {25.0 * L + 75, 3.0 * L + 15}, {}};
+            return {132, {25.0 * L + 50}, {25.0 * L + 75}, {}};
         case 4:
-            return {134, {2.0 * L + 25, L + 12.0}, {2.0 * L + 27, L + 13.0}, {}};
+            return {134, {2.0 * L + 25}, {2.0 * L + 27}, {}};
         case 5:
             return Percent(5.0 * L + 20, 5, 136);
         case 6:
@@ -139,24 +130,20 @@ Values Archer(int index, int L, int I8) {
 Values Necro(int index, int L, int I8) {
     switch (index) {
         case 0:
-            return {146, {2.25 * L, 6.0 * L + 24}, {2.25 * (L + 1), 6.0 * L + 30}, {}};
+            return {146, {2.25 * L}, {2.25 * (L + 1)}, {}};
         case 1:
-            return IceBall(L, I8);
+            return Bolt(L, I8, 88);
         case 2: {
             Values v{150, {L + 1.0}, {L + 2.0}, {}};
             if (L >= SummonMasteryMax) v.nextLine = "LEVEL MAX";
             return v;
         }
-        case 3: {
-            // The minions' fire costs the necromancer nothing.
-            Values v = Fire(L, I8, 5, 0.2, 3, 152);
-            v.now[1] = v.next[1] = 0;
-            return v;
-        }
+        case 3:
+            return Fire(L, I8, 152);
         case 4:
-            return {154, {3.0 * L, 6.0 * L + 24}, {3.0 * (L + 1), 6.0 * L + 30}, {}};
+            return {154, {3.0 * L}, {3.0 * (L + 1)}, {}};
         case 5:
-            return IceRing(HeroClass::Necro, L);
+            return LateSpell(L, 96);
         case 6:
             return Shield(L, 158);
         default:
@@ -210,10 +197,6 @@ int LevelNeeded(int index) {
     return 4 * (TabOf(index) - 1);
 }
 
-float GetSkillCost(HeroClass classe, int num, int L) {
-    return ::GetSkillCost(classe, num, L);
-}
-
 std::string RaiseRefusal(HeroClass classe, int index, int heroLevel, int magicPoints, int L) {
     if (!Valid(index)) return "there is no skill " + std::to_string(index + 1);
     if (heroLevel < LevelNeeded(index))
@@ -254,7 +237,12 @@ std::string PlanRefusal(HeroClass classe, int heroLevel, const std::array<int, S
 Slot Describe(HeroClass classe, int index, int L, int I8, int heroLevel) {
     Slot s;
     if (!Valid(index)) return s;
-    const Values v = Of(classe, index, L, I8);
+    Values v = Of(classe, index, L, I8);
+    const int num = index + 1;
+    if (const int at = SkillCostShownAt(classe, num); at >= 0 && static_cast<size_t>(at) <= v.now.size()) {
+        v.now.insert(v.now.begin() + at, ::GetSkillCost(classe, num, L));
+        v.next.insert(v.next.begin() + at, ::GetSkillCost(classe, num, L + 1));
+    }
     s.title = GetSkillName(classe, index);
     s.level = GlobalVars::SetText(81, std::to_string(L));
     s.desc = L < 1 ? "N/A" : Text(v.text, v.now);

@@ -1,8 +1,8 @@
 #pragma once
 // The skill tree of each hero class: eight skills, shown two to a tab on the four tabs of the skills
-// page. Their names, the hero level each tab needs, what a skill point may buy, the mana figure the
-// HUD compares with the hero's mana, and the texts of a page slot (the effect now, the effect at the
-// next level, the level line and the requirement) with every number the page shows. What the skills
+// page. Their names, the hero level each tab needs, what a skill point may buy, and the texts of a
+// page slot (the effect now, the effect at the next level, the level line and the requirement) with
+// every number the page shows; the costs it writes are items/SkillCost's. What the skills
 // do when used is the hero's business (actors/PlayerManager); this is what the player is shown and
 // the rules of buying.
 //
@@ -30,9 +30,6 @@ std::string GetSkillName(int index);
 // The tab of a skill (1 to 4) and the hero level it needs: 4 × (tab − 1).
 int TabOf(int index);
 int LevelNeeded(int index);
-
-// The mana figure of skill num (1 to 8) at level L, as the HUD tints its buttons; 0 outside 1 to 8.
-float GetSkillCost(HeroClass classe, int num, int L);
 
 // What stops one more point going into a skill, or "" when it may be bought: the hero's level below
 // the tab's, no point left, or Summon Mastery at its maximum (L is its effective level).

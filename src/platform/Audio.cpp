@@ -15,6 +15,7 @@ public:
         if (voice >= 0 && voice < static_cast<int>(voices_.size()))
             voices_[static_cast<size_t>(voice)].on = false;
     }
+    bool Audible() const override { return false; }
     bool IsPlaying(int voice) const override {
         if (voice < 0 || voice >= static_cast<int>(voices_.size())) return false;
         const Voice& v = voices_[static_cast<size_t>(voice)];
@@ -63,7 +64,11 @@ void AudioSource::OnDestroy() {
 
 void AudioSource::Play() {
     ++playCount;
-    if (!clip && !clipPath.empty()) clip = Resources::LoadClip(clipPath);
+    // A silent run reads only a sound's length; a device that plays it wants the whole clip, even
+    // one this source took while the run was silent.
+    const bool audible = Audio::Device().Audible();
+    if (clip && audible && clip->bytes.empty() && !clipPath.empty()) clip.reset();
+    if (!clip && !clipPath.empty()) clip = Resources::LoadClip(clipPath, audible);
     if (!clip) return;
     Stop();
     voice_ = Audio::Device().Play(*clip, loop, volume);

@@ -9,7 +9,7 @@
 
 struct AudioClip {
     std::string name;
-    std::vector<uint8_t> bytes;  // the WAV file
+    std::vector<uint8_t> bytes;  // the WAV file; empty when loaded for a silent device
     float seconds = 0;
     mutable std::shared_ptr<void> chunk;  // the mixer's copy, made on first play
 };
@@ -22,6 +22,8 @@ public:
     virtual int Play(const AudioClip& clip, bool loop, float volume) = 0;
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // False for a device that only keeps time: it is handed clips without their sound.
+    virtual bool Audible() const { return true; }
     // The app left the screen (true) or came back: every voice holds still, and goes on from there.
     virtual void Pause(bool /*paused*/) {}
     // Short of memory: lets go of the decoded sounds no voice is playing (decoded again when next

@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,10 +30,26 @@ std::shared_ptr<Image> Image::FromSource(int width, int height, Decoder decode) 
 }
 
 void Image::Decode() const {
-    px_ = decode_();
+    if (ahead_) {
+        px_ = ahead_->get();
+        ahead_.reset();
+    } else {
+        px_ = decode_();
+    }
     // A file that changed size since it was measured still gives a picture of the promised size.
     px_.resize(static_cast<size_t>(w_) * h_, 0);
     decodedAt_ = Time::FrameCount();
+}
+
+void Image::DecodeAhead() const {
+    if (!decode_ || !px_.empty() || ahead_) return;
+    ahead_ = std::make_shared<std::future<std::vector<uint32_t>>>(
+        std::async(std::launch::async, [decode = decode_] {
+            std::vector<uint32_t> px = decode();
+            // What SDL keeps for this thread (its error text) goes with it: the thread is not SDL's.
+            SDL_TLSCleanup();
+            return px;
+        }));
 }
 
 void Image::DropPixels() const {

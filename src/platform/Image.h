@@ -3,6 +3,7 @@
 // and the sprites cut from pictures.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     int DecodedAt() const { return decodedAt_; }
     // Frees the decoded pixels of a reloadable picture (nothing otherwise).
     void DropPixels() const;
+    // Starts decoding a reloadable picture without pixels on a thread of its own; the first use
+    // takes the result (waiting for it if need be). The decoder must not touch the game's state.
+    void DecodeAhead() const;
+    bool DecodingAhead() const { return ahead_ != nullptr; }
 
     // The drawing backend keeps its texture here.
     mutable std::shared_ptr<void> texture;
@@ -54,6 +59,7 @@ private:
     int w_, h_;
     mutable std::vector<uint32_t> px_;
     Decoder decode_;
+    mutable std::shared_ptr<std::future<std::vector<uint32_t>>> ahead_;
     mutable int decodedAt_ = 0;
     uint64_t version_ = 0;
 };

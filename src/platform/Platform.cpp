@@ -32,8 +32,10 @@
 #include "platform/backend/Display.h"
 #include "platform/backend/InputScript.h"
 #include "platform/backend/MixerAudio.h"
+#include "platform/backend/SdlEvents.h"
 #include "platform/backend/StaticPrefix.h"
 #include "platform/backend/SystemEvents.h"
+#include "platform/backend/VirtualPad.h"
 
 struct Platform::Impl {
     Platform* self = nullptr;
@@ -112,8 +114,9 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     // when read).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    Uint32 flags = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-    if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    Process::OneHeap();
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    // Before any picture is decoded, on whichever thread.
     IMG_Init(IMG_INIT_PNG);
 
     std::string dir = options.dataDir;
@@ -136,11 +139,25 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     Files::SetDataDir(dir);
     Settings::Reload();
     if (!options.resources.index.empty()) Resources::Use(options.resources);
+    // Opening the display (a connection to the window system) takes as long as decoding a
+    // full-screen picture: both at once.
+    if (!options.firstScene.empty()) Resources::DecodeSceneAhead(options.firstScene);
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        IMG_Quit();
+        SDL_Quit();
+        throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+    }
+    // Controllers are played on a screen: a run without a window starts SDL's controller support
+    // only when its script plugs in a pad.
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Write(std::string("Pad: no controller support: ") + SDL_GetError());
 
     Random::Seed(options.seed
                      ? *options.seed
                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Time::Reset();
+    // No input yet, whatever the last platform of this process saw (a pad it had plugged in).
+    Input::SetFrameState({});
     App::ClearQuit();
     App::SetRunInBackground(false);  // what a new process starts with, whatever ran before it
     p.world = std::make_unique<World>();
@@ -182,6 +199,8 @@ Platform::~Platform() {
     p.audio.reset();
     TextMetrics::SetMeasurer(nullptr);
     p.display.reset();
+    ClosePads();
+    VirtualPad::Detach();
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     SDL_Quit();
@@ -298,8 +317,10 @@ bool Platform::Frame() {
     Input::SetFrameState(state);
     if (p.recorder) p.recorder->Frame(Time::FrameCount(), state);
     p.world->RunLogic(dt);
+    // A window's back buffer is gone once presented, so the picture a screenshot wants is read
+    // before; a run that writes none keeps no screen-sized copy.
     const bool last = p.opt.frames > 0 && p.framesRun + 1 >= p.opt.frames;
-    if (!p.background) p.Draw(last);
+    if (!p.background) p.Draw(last && !p.opt.screenshotPath.empty());
     p.world->EndFrame();
     // Pictures decoded to be read (layouts) or uploaded, and not decoded again for 2 seconds.
     if (Time::FrameCount() % 30 == 0 && Resources::ReleaseIdle(Time::FrameCount(), 60) > 0)

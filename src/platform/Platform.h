@@ -34,6 +34,8 @@ struct PlatformOptions {
     // choice; the software renderer on a desktop without a graphics device). Headless runs always
     // draw with the software renderer.
     std::string renderer = "auto";
+    // The scene shown first: the pictures its file names are decoded while the window opens.
+    std::string firstScene;
 };
 
 class Platform {

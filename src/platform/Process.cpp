@@ -39,6 +39,15 @@ void TrimHeap() {
 #endif
 }
 
+void OneHeap() {
+#if defined(__GLIBC__)
+    // A thread that decodes a picture would otherwise get a heap of its own, and the pixels it
+    // leaves there once they are a texture stay resident (megabytes for a full-screen picture).
+    // Threads here are few and rarely allocate at once, so sharing costs nothing.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

@@ -10,6 +10,8 @@ uint64_t PeakResidentBytes();
 double CpuSeconds();
 // Hands memory the allocator holds free back to the system (where the allocator can).
 void TrimHeap();
+// One heap for every thread (where the allocator keeps one per thread): call before threads start.
+void OneHeap();
 // Wall-clock seconds since an arbitrary fixed point (monotonic).
 double WallSeconds();
 // Seconds from the process's start to now, as the system counts it (0 where unknown).

@@ -53,4 +53,8 @@ std::optional<std::string> ReadStart(const std::string& file, size_t count) {
 void SetSource(Source source) {
     TheSource() = std::move(source);
 }
+
+bool FromFiles() {
+    return !TheSource();
+}
 }  // namespace ResourceFile

@@ -15,4 +15,6 @@ std::optional<std::string> ReadStart(const std::string& file, size_t count);
 // Where the bytes come from instead (tests: a zip read the way a package is); empty: SDL_RWFromFile.
 using Source = std::function<std::optional<std::string>(const std::string& file)>;
 void SetSource(Source source);
+// Whether the files themselves are read (no Source stands in), so one may be opened as a stream.
+bool FromFiles();
 }  // namespace ResourceFile

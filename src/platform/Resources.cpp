@@ -32,6 +32,7 @@ struct Cache {
     std::map<std::string, std::shared_ptr<Json>, std::less<>> templates;
     std::map<std::string, std::shared_ptr<AnimController>, std::less<>> controllers;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> silentClips;  // lengths only
     std::set<std::string, std::less<>> missing;
     std::map<std::string, std::shared_ptr<Image>, std::less<>> pages;  // atlas pages by path
     std::vector<std::weak_ptr<Image>> lazy;  // every picture backed by a file, for ReleaseIdle
@@ -239,6 +240,11 @@ std::shared_ptr<Json> LoadTemplateJson(std::string_view path) {
     return j;
 }
 
+// Where the "fmt " and "data" chunk headers of the build's sounds lie, with room for a chunk or two
+// of notes before them.
+constexpr size_t kWavHeadBytes = 1024;
+
+// The length of the data chunk counts, not the bytes present: a file's first bytes are enough.
 float WavSeconds(const std::vector<uint8_t>& b) {
     // Walk the RIFF chunks for "fmt " and "data"; anything odd just gives 0 seconds.
     if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF") return 0;
@@ -430,16 +436,18 @@ std::shared_ptr<AnimController> LoadController(std::string_view path) {
     return ctrl;
 }
 
-std::shared_ptr<AudioClip> LoadClip(std::string_view path) {
-    auto& cache = C().clips;
+std::shared_ptr<AudioClip> LoadClip(std::string_view path, bool withSound) {
+    auto& cache = withSound ? C().clips : C().silentClips;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::shared_ptr<AudioClip> clip;
     if (auto file = FindFile(std::string(path) + ".wav")) {
-        if (auto bytes = ReadFile(*file)) {
+        // Without sound only the length matters, and the headers that give it open the file.
+        if (auto bytes = withSound ? ReadFile(*file) : ResourceFile::ReadStart(*file, kWavHeadBytes)) {
             clip = std::make_shared<AudioClip>();
             clip->name = std::string(path);
             clip->bytes.assign(bytes->begin(), bytes->end());
             clip->seconds = WavSeconds(clip->bytes);
+            if (!withSound) clip->bytes.clear();
         }
     } else if (IsValidPath(path)) {
         Missing("sound", path);
@@ -457,6 +465,30 @@ GameObject* Instantiate(std::string_view path, GameObject* parent, Vec3 localPos
     auto j = LoadTemplateJson(path);
     if (!j) return nullptr;
     return TemplateBuilder::Build(*j, parent, std::string(path), &localPosition);
+}
+
+void DecodeSceneAhead(std::string_view sceneName) {
+    // A thread each: a scene names a backdrop or two, and more would only compete for the cores.
+    constexpr size_t kMostAhead = 4;
+    auto text = ReadText("Scenes/" + std::string(sceneName) + ".scene.json");
+    if (!text) return;  // LoadSceneObjects says so
+    Json j = Json::parse(*text, nullptr, false);
+    std::set<const Image*> started;
+    // Every text of the scene that names a picture: its sprites' and its screens' fields.
+    auto walk = [&](auto& self, const Json& v) -> void {
+        if (v.is_object() || v.is_array()) {
+            for (const auto& child : v) self(self, child);
+            return;
+        }
+        if (!v.is_string()) return;
+        const std::string& path = v.get_ref<const std::string&>();
+        if (!IsValidPath(path) || !C().index.RootOf(path + ".png")) return;
+        for (const auto& frame : LoadSheetEntry(path)->frames)
+            if (frame && frame->image && started.size() < kMostAhead &&
+                started.insert(frame->image.get()).second)
+                frame->image->DecodeAhead();
+    };
+    if (!j.is_discarded()) walk(walk, j);
 }
 
 bool LoadSceneObjects(std::string_view sceneName) {
@@ -483,6 +515,7 @@ void ClearCache() {
     c.templates.clear();
     c.controllers.clear();
     c.clips.clear();
+    c.silentClips.clear();
     c.missing.clear();
     c.pages.clear();
     c.lazy.clear();
@@ -514,6 +547,7 @@ ReleasedCaches ReleaseUnused() {
     const auto freeImage = [&](const auto& kv) { return alone(kv.second) && kv.second->Reloadable(); };
     out.pictures = static_cast<int>(std::erase_if(c.images, freeImage) + std::erase_if(c.pages, freeImage));
     out.sounds = static_cast<int>(std::erase_if(c.clips, [&](const auto& kv) { return alone(kv.second); }));
+    std::erase_if(c.silentClips, [&](const auto& kv) { return alone(kv.second); });
     return out;
 }
 

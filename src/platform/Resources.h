@@ -42,7 +42,8 @@ std::vector<std::shared_ptr<SpriteAsset>> LoadAllSprites(std::string_view folder
 // Frames of one sheet.
 std::vector<std::shared_ptr<SpriteAsset>> LoadSheet(std::string_view path);
 std::shared_ptr<AnimController> LoadController(std::string_view path);
-std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+// withSound false: the clip's length alone (its bytes stay unread), what a silent run needs.
+std::shared_ptr<AudioClip> LoadClip(std::string_view path, bool withSound = true);
 // A raw file (with its extension) named by the index.
 std::optional<std::string> ReadText(std::string_view pathWithExtension);
 // The name ResourceFile opens for it.
@@ -52,6 +53,9 @@ bool TemplateExists(std::string_view path);
 // Creates an instance of a template as a child of parent (or a root) at a local position.
 // Unknown templates log once and return nullptr.
 GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr, Vec3 localPosition = {});
+// Starts decoding the pictures a scene file names (its sprites, its screens' pictures) on threads
+// of their own, so its first frame finds them ready; nothing when the scene does not exist.
+void DecodeSceneAhead(std::string_view sceneName);
 // Loads a scene file's objects as roots; false when the scene does not exist.
 bool LoadSceneObjects(std::string_view sceneName);
 

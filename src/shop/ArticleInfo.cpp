@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/World.h"
+#include "shop/Shop.h"
 #include "shop/ShopArt.h"
 #include "ui/Button.h"
 #include "ui/ItemInfoPanel.h"
@@ -84,7 +85,7 @@ void ArticleInfo::SetInfo(const Dropped& item, Vec2 at, Mode mode, bool fullBag,
     TitreTxt->color = ::RarityColor(item.Rare);
     MainTxt->text = item.Main;
     SpecialTxt->text = item.Special;
-    const long long price = mode == Mode::Buy ? 10LL * item.Price : item.Price;
+    const long long price = mode == Mode::Buy ? Shop::BuyPrice(item) : item.Price;
     PriceTxt->text = std::to_string(price);
     price_ = price;
     if (BuyBtn) {

@@ -105,7 +105,8 @@ public:
     void SellAll();
     void Unselect();
     bool IsOpen() const { return Panel::IsOpen(); }
-    // 10 x the article's price: what it costs here; what a bag item sells for is its price.
+    // 10 x the article's price: what it costs here, what its panel shows and what the bot budgets;
+    // what a bag item sells for is its price.
     static long long BuyPrice(const Dropped& article);
     // Whatever the gold, the hero cannot take this article now: a full bag, or a full belt of that
     // potion.

@@ -17,6 +17,7 @@
 #include "shop/ShopArt.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
+#include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/TextBox.h"
 #include "ui/UiImage.h"
@@ -122,8 +123,11 @@ void Shop::UpdateTexts() {
     InventoryLbl->text = GlobalVars::SetText(231);
     VideoBtn->label = GlobalVars::SetText(233);
     TutoShop->title = GlobalVars::SetText(310);
-    TutoShop->body = Trimmed(GlobalVars::SetText(322)) + "\n" + Trimmed(GlobalVars::SetText(323)) + "\n" +
-                     Trimmed(GlobalVars::SetText(324));
+    // With the pad in the lead the bubble names its A instead of a tap.
+    const bool pad = GameUI::PadTexts();
+    TutoShop->body = Trimmed(GlobalVars::SetText(pad ? 420 : 322)) + "\n" +
+                     Trimmed(GlobalVars::SetText(pad ? 421 : 323)) + "\n" +
+                     Trimmed(GlobalVars::SetText(pad ? 422 : 324));
     for (auto* list : {&Package, &BlacksmithLst, &HealerLst})
         for (auto& d : *list)
             if (d) d->UpdateTexts();

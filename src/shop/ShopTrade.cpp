@@ -109,7 +109,8 @@ void Shop::Buy(int Num) {
             if (at > BagCells - 1) return;
             if (!BagAccess::Add(*article)) return;
             hero->RemoveGold(pay);
-            if (article->Rare == 3 && GlobalVars::Stage) GlobalVars::Stage->UnlockAchievement("Hero's Item");
+            if (article->Rare == 3 && GlobalVars::Stage)
+                GlobalVars::Stage->UnlockAchievement(Achievement::HerosItem);
             PutAt(Package, at, article);
             stock[static_cast<size_t>(Num)] = nullptr;
             Unselect();

@@ -125,10 +125,22 @@ public:
     // Fade, raise the highest stage, save, remove the stage and go to the end scene.
     void EndMenu();
 
+    // --- What the HUD's buttons do (a press on them, or the gamepad's buttons) ---
+    void OpenPause();
+    void DrinkLifePotion();
+    void DrinkManaPotion();
+    void OpenInventory();
+    void OpenSkillsPage();
+    bool TownPortalAllowed() const;
+    void UseTownPortal();
+
     // --- Panel ---
     bool ManageClick(Vec2 screenPoint) override;
     bool ManageKey(Key key) override;
     void UpdateTexts() override;
+    // Whether the texts name the gamepad's buttons rather than taps: a controller is plugged in and
+    // was used last.
+    static bool PadTexts();
     // In play the HUD takes no focus (the pad walks the hero); a stage-end panel's buttons do.
     std::vector<Widget*> Focusables() const override;
     Widget* FocusPrompt() const override;

@@ -56,7 +56,6 @@ void GameUI::DrinkEffect(const char* path) {
 
 bool GameUI::ManageClick(Vec2 p) {
     PlayerManager* hero = GlobalVars::Sprite;
-    StageDirector* stage = GlobalVars::Stage;
 
     for (int i = 0; i < kTutorials; ++i) {
         Bubble* b = Tutorials[static_cast<size_t>(i)];
@@ -73,43 +72,29 @@ bool GameUI::ManageClick(Vec2 p) {
         }
     }
     if (Pressed(PauseBtn, p)) {
-        if (Panel* pause = PanelManager::Find(PanelRole::Pause))
-            pause->Open();
-        else
-            Log::Write("HUD: no pause screen in this scene");
+        OpenPause();
         return true;
     }
     if (Pressed(ManaBtn, p)) {
-        if (hero) hero->DrinkMana();
-        DrinkEffect(HudArt::ManaEffect);
+        DrinkManaPotion();
         return true;
     }
     if (Pressed(LifeBtn, p)) {
-        HideTuto(6);
-        if (hero) hero->DrinkLife();
-        DrinkEffect(HudArt::HealingEffect);
+        DrinkLifePotion();
         return true;
     }
     if (Pressed(InventoryBtn, p)) {
-        HideTuto(4);
-        if (GlobalVars::Inventory) GlobalVars::Inventory->OpenInventory();
+        OpenInventory();
         return true;
     }
     if (Pressed(SkillsBtn, p)) {
-        HideTuto(3);
-        if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
+        OpenSkillsPage();
         return true;
     }
     if (TownBtn->Hit(p)) {
-        if (!stage || !stage->TownPortalAllowed()) return false;
+        if (!TownPortalAllowed()) return false;
         TownBtn->Press(p);
-        HideTuto(5);
-        // The portal replaces whatever question the stage was asking.
-        NextLevel->SetActive(false);
-        ChooseLevel->SetActive(false);
-        // Carried by the HUD, so it outlives the stage it was opened on.
-        Resources::Instantiate(HudArt::TownPortalEffect, gameObject, {});
-        if (hero) hero->EnterTown();
+        UseTownPortal();
         return true;
     }
     if (NextLevelOpen()) {
@@ -138,6 +123,48 @@ bool GameUI::ManageClick(Vec2 p) {
         if (ClickDestination(p)) return true;
     }
     return GetBtnBounds().Contains(p);
+}
+
+void GameUI::OpenPause() {
+    if (Panel* pause = PanelManager::Find(PanelRole::Pause))
+        pause->Open();
+    else
+        Log::Write("HUD: no pause screen in this scene");
+}
+
+void GameUI::DrinkLifePotion() {
+    HideTuto(6);
+    if (GlobalVars::Sprite) GlobalVars::Sprite->DrinkLife();
+    DrinkEffect(HudArt::HealingEffect);
+}
+
+void GameUI::DrinkManaPotion() {
+    if (GlobalVars::Sprite) GlobalVars::Sprite->DrinkMana();
+    DrinkEffect(HudArt::ManaEffect);
+}
+
+void GameUI::OpenInventory() {
+    HideTuto(4);
+    if (GlobalVars::Inventory) GlobalVars::Inventory->OpenInventory();
+}
+
+void GameUI::OpenSkillsPage() {
+    HideTuto(3);
+    if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
+}
+
+bool GameUI::TownPortalAllowed() const {
+    return GlobalVars::Stage && GlobalVars::Stage->TownPortalAllowed();
+}
+
+void GameUI::UseTownPortal() {
+    HideTuto(5);
+    // The portal replaces whatever question the stage was asking.
+    NextLevel->SetActive(false);
+    ChooseLevel->SetActive(false);
+    // Carried by the HUD, so it outlives the stage it was opened on.
+    Resources::Instantiate(HudArt::TownPortalEffect, gameObject, {});
+    if (GlobalVars::Sprite) GlobalVars::Sprite->EnterTown();
 }
 
 bool GameUI::ClickDestination(Vec2 p) {

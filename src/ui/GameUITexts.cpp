@@ -3,6 +3,7 @@
 // re-texted with them. Enemy descriptions are looked up each frame, so they follow by themselves.
 #include "actors/StageActors.h"
 #include "core/GlobalVars.h"
+#include "platform/Input.h"
 #include "ui/Bubble.h"
 #include "ui/Button.h"
 #include "ui/GameUI.h"
@@ -11,7 +12,13 @@
 namespace {
 // Body text of each tutorial bubble; all share the title 310 ("Info").
 constexpr int kTutoBody[GameUI::kTutorials] = {315, 311, 316, 313, 312, 321, 318};
+// The same while a gamepad is played: they name its buttons instead of a tap.
+constexpr int kTutoPadBody[GameUI::kTutorials] = {410, 311, 411, 412, 413, 414, 415};
 }  // namespace
+
+bool GameUI::PadTexts() {
+    return Input::PadConnected() && Input::FrameState().padLeads;
+}
 
 void GameUI::UpdateTexts() {
     if (!NextLevelTxt) return;
@@ -27,7 +34,7 @@ void GameUI::UpdateTexts() {
     for (int i = 0; i < kTutorials; ++i) {
         Bubble* b = Tutorials[static_cast<size_t>(i)];
         b->title = GlobalVars::SetText(310);
-        b->body = GlobalVars::SetText(kTutoBody[i]);
+        b->body = GlobalVars::SetText(PadTexts() ? kTutoPadBody[i] : kTutoBody[i]);
     }
     // Widgets that are not shown now are placed again when they next show.
     for (Button* b : {YesBtn, NoBtn, CurrentBtn, DesertBtn, MeadowBtn, TundraBtn, HellBtn}) b->Sync();

@@ -8,6 +8,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "ui/Button.h"
+#include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/InventoryLayout.h"
 #include "ui/ItemInfoPanel.h"
@@ -215,10 +216,11 @@ void InventoryMenu::UpdateTexts() {
             (void)kUp;
         }
     static const int kTutoText[3] = {317, 320, 314};
+    static const int kTutoPadText[3] = {417, 418, 419};  // naming the pad's A instead of a tap
     for (size_t i = 0; i < 3; ++i)
         if (tutoTexts_[i]) {
             tutoTitles_[i]->text = GlobalVars::SetText(310);
-            std::string text = GlobalVars::SetText(kTutoText[i]);
+            std::string text = GlobalVars::SetText(GameUI::PadTexts() ? kTutoPadText[i] : kTutoText[i]);
             // The bubbles are wide enough for their own line breaks to be left to the wrapping.
             for (char& ch : text)
                 if (ch == '\n') ch = ' ';

@@ -1,6 +1,7 @@
 #include "ui/MainMenu.h"
 
 #include "core/GlobalVars.h"
+#include "core/Options.h"
 #include "core/SaveCleanUp.h"
 #include "core/SaveKeys.h"
 #include "platform/App.h"
@@ -167,28 +168,23 @@ bool MainMenu::Back() {
 }
 
 void MainMenu::SoundBtn() {
-    GlobalVars::Effects = !GlobalVars::Effects;
+    Options::SetEffects(!GlobalVars::Effects);
     ShowSwitches();
-    Settings::SetInt(SaveKeys::Effects, GlobalVars::Effects ? 1 : 0);
-    Settings::Flush();
 }
 
 void MainMenu::MusicBtn() {
-    GlobalVars::Music = !GlobalVars::Music;
+    Options::SetMusic(!GlobalVars::Music);
     ShowSwitches();
-    Settings::SetInt(SaveKeys::Music, GlobalVars::Music ? 1 : 0);
     if (AudioSource* m = MenuMusic::KeeperSource()) {
         if (GlobalVars::Music)
             m->Play();
         else
             m->Stop();
     }
-    Settings::Flush();
 }
 
 void MainMenu::SelectLanguage(std::string Language) {
-    Settings::SetString(SaveKeys::Language, Language);
-    Settings::Flush();
+    Options::SetLanguage(Language);
     PanelManager::ChangeLanguage(Language);
 }
 

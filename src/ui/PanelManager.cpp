@@ -86,7 +86,8 @@ void PanelManager::Update() {
 
 void PanelManager::LateUpdate() {
     if (!ring_) return;
-    Panel* panel = FocusShown() ? FocusPanel() : nullptr;
+    ringShown_ = FocusShown();
+    Panel* panel = ringShown_ ? FocusPanel() : nullptr;
     Widget* w = panel ? panel->Focused() : nullptr;
     ring_->enabled = w != nullptr;
     if (!w) return;
@@ -148,7 +149,9 @@ bool PanelManager::Route(bool pointerHeld, Vec2 pointer, const std::vector<::Key
 }
 
 bool PanelManager::Navigate(Panel* panel, ::Key key) {
-    const bool wasShown = FocusShown();
+    // Whether the ring was on the screen before this push: the frame's padLeads already counts the
+    // push itself (an arrow key or a pad button sets it), so the last frame's ring decides.
+    const bool wasShown = focusShown_ || ringShown_;
     focusShown_ = true;
     if (key == ::Key::Enter) return panel->PressFocused();
     // The first push only shows where the focus is.

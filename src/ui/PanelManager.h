@@ -68,5 +68,6 @@ private:
     bool HandleKey(::Key key);
     bool Navigate(Panel* panel, ::Key key);
     bool focusShown_ = false;
+    bool ringShown_ = false;  // the ring showed in the last frame
     UiImage* ring_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "actors/PlayerManager.h"
 #include "core/GameSounds.h"
 #include "core/GlobalVars.h"
+#include "core/Options.h"
 #include "core/SaveKeys.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
@@ -110,7 +111,7 @@ void PauseMenu::QuitGame() {
 }
 
 void PauseMenu::MusicBtnClick() {
-    GlobalVars::Music = !GlobalVars::Music;
+    Options::SetMusic(!GlobalVars::Music);
     if (AudioSource* music = GlobalVars::Sounds ? GlobalVars::Sounds->Music : nullptr) {
         if (GlobalVars::Music)
             music->Play();
@@ -118,20 +119,15 @@ void PauseMenu::MusicBtnClick() {
             music->Stop();
     }
     UpdateTexts();
-    Settings::SetInt(SaveKeys::Music, GlobalVars::Music ? 1 : 0);
-    Settings::Flush();
 }
 
 void PauseMenu::SoundBtnClick() {
-    GlobalVars::Effects = !GlobalVars::Effects;
+    Options::SetEffects(!GlobalVars::Effects);
     UpdateTexts();
-    Settings::SetInt(SaveKeys::Effects, GlobalVars::Effects ? 1 : 0);
-    Settings::Flush();
 }
 
 void PauseMenu::ChooseLanguage(std::string_view code) {
-    Settings::SetString(SaveKeys::Language, code);
-    Settings::Flush();
+    Options::SetLanguage(code);
     // Every screen registered on the panel frame, open or closed (HUD, inventory, shop, quest
     // screen, this one), then what the stage itself shows (the floor items' descriptions).
     PanelManager::ChangeLanguage(code);

@@ -1,6 +1,7 @@
 #include "ui/ScreenTexts.h"
 
 #include "core/GlobalVars.h"
+#include "core/Texts.h"
 
 namespace {
 struct Row {
@@ -59,8 +60,14 @@ namespace ScreenTexts {
 std::string Get(std::string_view key) {
     for (const Row& r : kRows)
         if (r.key == key) {
-            if (GlobalVars::Language == "fr") return std::string(r.fr);
-            if (GlobalVars::Language == "ru") return std::string(r.ru);
+            switch (Texts::LanguageOf(GlobalVars::Language)) {
+                case TextLanguage::French:
+                    return std::string(r.fr);
+                case TextLanguage::Russian:
+                    return std::string(r.ru);
+                case TextLanguage::English:
+                    break;
+            }
             return std::string(r.en);
         }
     return std::string(key);

@@ -6,6 +6,7 @@
 #include "core/SaveFiles.h"
 #include "core/SaveKeys.h"
 #include "items/InvDatas.h"
+#include "items/ItemKind.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -13,6 +14,10 @@
 namespace {
 int LookOf(const std::optional<ItemsDatas>& piece) {
     return (piece ? piece->Aspect : 0) + 1;
+}
+// The kind a record names, or nothing for an empty hand or a type that is no item.
+std::optional<ItemKind> KindOf(const std::optional<ItemsDatas>& piece) {
+    return piece && piece->Type ? ParseItemKind(*piece->Type) : std::nullopt;
 }
 }  // namespace
 
@@ -34,11 +39,12 @@ SlotPreview SlotPreview::Read(int slot) {
     l.head = LookOf(inv->Head);
     l.chest = LookOf(inv->Chest);
     l.foots = LookOf(inv->Foots);
-    l.left = inv->Left && inv->Left->Type == "Shield" ? LookOf(inv->Left) : 1;
+    l.left = KindOf(inv->Left) == ItemKind::Shield ? LookOf(inv->Left) : 1;
     // An empty right hand shows the bare hand; axes number their looks from 1 as the hero does.
     if (inv->Right && inv->Right->Type) {
         const std::string kind = *inv->Right->Type;
-        l.right = kind + std::to_string(kind == "Axe" ? inv->Right->Aspect : inv->Right->Aspect + 1);
+        l.right = kind + std::to_string(KindOf(inv->Right) == ItemKind::Axe ? inv->Right->Aspect
+                                                                            : inv->Right->Aspect + 1);
     }
     p.looks = l;
 

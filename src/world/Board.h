@@ -38,6 +38,25 @@ class SpriteAsset;
 class SpriteRenderer;
 struct StageDatas;
 
+// The pieces of a wall, named after the side they face: a wall (Mur) of the low or high edge and
+// right or left side, and the corners (Coin). Their names are what the stage file keeps.
+enum class Wall {
+    MurBD,
+    MurBG,
+    MurHD,
+    MurHG,
+    CoinBD,
+    CoinBG,
+    CoinHD,
+    CoinHG,
+    CoinD,
+    CoinG,
+    CoinB,
+    CoinH,
+    CoinGBD,
+    CoinGHD
+};
+
 class Board {
 public:
     // `owner` is the stage's own scene object: the layout pictures and the backdrop hang under it.
@@ -145,7 +164,7 @@ public:
     void AddColumn(int PosI, int PosJ);
     void AddRoad(int PosI, int PosJ, int TileNb);
     void AddBuilding(int PosI, int PosJ);
-    void AddWall(std::string_view WallType, float PosI, float Dx, float PosJ, float Dy);
+    void AddWall(Wall piece, float PosI, float Dx, float PosJ, float Dy);
     // The road picture number for a road cell from its four straight neighbours; 0: none.
     int RoadTile(int i, int j) const;
     // A decor piece on the board: picture, sorting layer and order, board-local position.

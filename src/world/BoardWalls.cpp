@@ -1,6 +1,7 @@
 // Walls and corner pieces, chosen from the pattern of void around each cell of the layout. Bottom
 // walls block the floor cell they stand on, top walls block nothing, and a pair of outer corner
 // pieces blocks the upper of the two floor cells it touches.
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -62,132 +63,134 @@ void Board::WallPass(const LayoutSampler& sampler) {
             const float fi = static_cast<float>(i), fj = static_cast<float>(j);
             if (!IsFloor(a.self)) {
                 if (IsFloor(a.upperRight) && IsFloor(a.right) && IsFloor(a.lowerRight)) {
-                    AddWall("CoinHD", fi, StageGrid::kHalfWidth, fj, 0);
-                    AddWall("CoinBD", fi, StageGrid::kHalfWidth, fj, 0);
+                    AddWall(Wall::CoinHD, fi, StageGrid::kHalfWidth, fj, 0);
+                    AddWall(Wall::CoinBD, fi, StageGrid::kHalfWidth, fj, 0);
                     SetMapValue(i + 1, j, 0);
                 }
                 if (IsFloor(a.lowerLeft) && IsFloor(a.left) && IsFloor(a.upperLeft)) {
-                    AddWall("CoinHG", fi, -StageGrid::kHalfWidth, fj, 0);
-                    AddWall("CoinBG", fi, -StageGrid::kHalfWidth, fj, 0);
+                    AddWall(Wall::CoinHG, fi, -StageGrid::kHalfWidth, fj, 0);
+                    AddWall(Wall::CoinBG, fi, -StageGrid::kHalfWidth, fj, 0);
                     SetMapValue(i, j - 1, 0);
                 }
                 continue;
             }
             if (!camp) {
                 if (IsVoid(a.lowerLeft) && NotGreen(a.down)) {
-                    AddWall("MurBG", fi, -0.32f, fj, -0.24f);
+                    AddWall(Wall::MurBG, fi, -0.32f, fj, -0.24f);
                     SetMapValue(i, j, 0);
                 }
                 if (IsVoid(a.upperLeft)) {
-                    AddWall("MurHG", fi, -0.32f, fj, 0.24f);
+                    AddWall(Wall::MurHG, fi, -0.32f, fj, 0.24f);
                     AddChest(0, i, j, -1);
                 }
                 if (IsVoid(a.upperRight)) {
-                    AddWall("MurHD", fi, 0.32f, fj, 0.24f);
+                    AddWall(Wall::MurHD, fi, 0.32f, fj, 0.24f);
                     AddChest(0, i, j, 1);
                 }
                 if (IsVoid(a.lowerRight) && NotGreen(a.down)) {
-                    AddWall("MurBD", fi, 0.32f, fj, -0.24f);
+                    AddWall(Wall::MurBD, fi, 0.32f, fj, -0.24f);
                     SetMapValue(i, j, 0);
                 }
                 if (NotGreen(a.lowerLeft) && NotGreen(a.left) && NotGreen(a.upperLeft))
-                    AddWall("CoinG", fi, -StageGrid::kHalfWidth, fj, 0);
+                    AddWall(Wall::CoinG, fi, -StageGrid::kHalfWidth, fj, 0);
                 if (NotGreen(a.upperRight) && NotGreen(a.right) && NotGreen(a.lowerRight))
-                    AddWall("CoinD", fi, StageGrid::kHalfWidth, fj, 0);
+                    AddWall(Wall::CoinD, fi, StageGrid::kHalfWidth, fj, 0);
                 continue;
             }
             // Camps: the first matching rule only.
             if (IsVoid(a.lowerLeft) && IsVoid(a.left) && IsVoid(a.upperLeft)) {
-                AddWall("CoinG", fi, -StageGrid::kHalfWidth, fj, 0);
+                AddWall(Wall::CoinG, fi, -StageGrid::kHalfWidth, fj, 0);
                 SetMapValue(i, j, 0);
             } else if (IsVoid(a.upperRight) && IsVoid(a.right) && IsVoid(a.lowerRight)) {
-                AddWall("CoinD", fi, StageGrid::kHalfWidth, fj, 0);
+                AddWall(Wall::CoinD, fi, StageGrid::kHalfWidth, fj, 0);
                 SetMapValue(i, j, 0);
             } else if (IsVoid(a.lowerRight) && IsVoid(a.down) && IsVoid(a.lowerLeft)) {
-                AddWall("CoinB", fi, 0, fj, 0);
+                AddWall(Wall::CoinB, fi, 0, fj, 0);
                 SetMapValue(i, j, 0);
             } else if (IsVoid(a.upperLeft) && IsVoid(a.up) && IsVoid(a.upperRight)) {
-                AddWall("CoinH", fi, 0, fj, 0);
+                AddWall(Wall::CoinH, fi, 0, fj, 0);
             } else if (!IsVoid(a.upperLeft) && IsVoid(a.up) && !IsVoid(a.upperRight)) {
-                AddWall("CoinGBD", fi, 0, fj, 0);
+                AddWall(Wall::CoinGBD, fi, 0, fj, 0);
             } else if (!IsVoid(a.lowerRight) && IsVoid(a.down) && !IsVoid(a.lowerLeft)) {
-                AddWall("CoinGHD", fi, 0, fj, 0);
+                AddWall(Wall::CoinGHD, fi, 0, fj, 0);
                 SetMapValue(i, j, 0);
             } else {
                 if (IsVoid(a.lowerLeft) && !IsFloor(a.down)) {
-                    AddWall("MurBG", fi, -0.32f, fj, -0.24f);
+                    AddWall(Wall::MurBG, fi, -0.32f, fj, -0.24f);
                     SetMapValue(i, j, 0);
                 }
                 if (IsVoid(a.upperLeft)) {
-                    AddWall("MurHG", fi, -0.32f, fj, 0.24f);
+                    AddWall(Wall::MurHG, fi, -0.32f, fj, 0.24f);
                     AddChest(0, i, j, -1);
                 }
                 if (IsVoid(a.upperRight)) {
-                    AddWall("MurHD", fi, 0.32f, fj, 0.24f);
+                    AddWall(Wall::MurHD, fi, 0.32f, fj, 0.24f);
                     AddChest(0, i, j, 1);
                 }
                 if (IsVoid(a.lowerRight) && !IsFloor(a.down)) {
-                    AddWall("MurBD", fi, 0.32f, fj, -0.24f);
+                    AddWall(Wall::MurBD, fi, 0.32f, fj, -0.24f);
                     SetMapValue(i, j, 0);
                 }
             }
         }
 }
 
-void Board::AddWall(std::string_view WallType, float PosI, float Dx, float PosJ, float Dy) {
+namespace {
+// Each piece: the name its object (and the stage file) carries, how it is drawn, and its picture: a
+// wall drawn among `variants` pictures from `first`, or a corner's own picture.
+struct WallInfo {
+    Wall piece;
+    std::string_view name;
+    bool wall;  // a wall picture rather than a corner's
+    bool roof;  // drawn on the roof layer
+    bool low;   // drawn under the other pieces of its layer
+    int first, variants;
+    bool campOnly;  // a corner only the camps have pictures for
+};
+constexpr WallInfo kWalls[] = {
+    {Wall::MurBD, "MurBD", true, true, true, 1, 4, false},
+    {Wall::MurBG, "MurBG", true, true, true, 5, 4, false},
+    {Wall::MurHD, "MurHD", true, false, true, 9, 6, false},
+    {Wall::MurHG, "MurHG", true, false, true, 15, 6, false},
+    {Wall::CoinBD, "CoinBD", false, false, false, 1, 0, false},
+    {Wall::CoinBG, "CoinBG", false, false, false, 2, 0, false},
+    {Wall::CoinHD, "CoinHD", false, true, false, 3, 0, false},
+    {Wall::CoinHG, "CoinHG", false, true, false, 4, 0, false},
+    {Wall::CoinD, "CoinD", false, false, false, 5, 0, false},
+    {Wall::CoinG, "CoinG", false, false, false, 6, 0, false},
+    {Wall::CoinB, "CoinB", false, false, false, 7, 0, true},
+    {Wall::CoinH, "CoinH", false, false, false, 8, 0, true},
+    {Wall::CoinGBD, "CoinGBD", false, false, false, 9, 0, true},
+    {Wall::CoinGHD, "CoinGHD", false, false, false, 10, 0, true},
+};
+// A row is found by its piece's number.
+constexpr bool InOrder() {
+    for (size_t k = 0; k < std::size(kWalls); ++k)
+        if (kWalls[k].piece != static_cast<Wall>(k)) return false;
+    return std::size(kWalls) == static_cast<size_t>(Wall::CoinGHD) + 1;
+}
+static_assert(InOrder());
+}  // namespace
+
+void Board::AddWall(Wall piece, float PosI, float Dx, float PosJ, float Dy) {
+    const WallInfo& w = kWalls[static_cast<size_t>(piece)];
     const bool camp = StageKind::IsCampType(Type);
-    const char* layer = "Walls";
-    int order = 1;
-    int index = 0;
-    if (WallType.starts_with("MurB")) {
-        layer = "Roof";
-        order = 0;
-    } else if (WallType.starts_with("MurH")) {
-        order = 0;
-    } else if (WallType == "CoinHD" || WallType == "CoinHG") {
-        layer = "Roof";
-    }
+    const char* layer = w.roof ? "Roof" : "Walls";
+    int order = w.low ? 0 : 1;
     // In a camp every piece lies flat, drawn over the floor.
     if (camp) {
         layer = "Floors";
         order += 1;
     }
-    if (WallType == "MurBD")
-        index = Variant(1, 4);
-    else if (WallType == "MurBG")
-        index = Variant(5, 4);
-    else if (WallType == "MurHD")
-        index = Variant(9, 6);
-    else if (WallType == "MurHG")
-        index = Variant(15, 6);
-    else if (WallType == "CoinBD")
-        index = 1;
-    else if (WallType == "CoinBG")
-        index = 2;
-    else if (WallType == "CoinHD")
-        index = 3;
-    else if (WallType == "CoinHG")
-        index = 4;
-    else if (WallType == "CoinD")
-        index = 5;
-    else if (WallType == "CoinG")
-        index = 6;
-    else if (camp && WallType == "CoinB")
-        index = 7;
-    else if (camp && WallType == "CoinH")
-        index = 8;
-    else if (camp && WallType == "CoinGBD")
-        index = 9;
-    else if (camp && WallType == "CoinGHD")
-        index = 10;
+    int index = 0;
+    if (w.wall)
+        index = Variant(w.first, w.variants);
+    else if (camp || !w.campOnly)
+        index = w.first;
 
-    std::shared_ptr<SpriteAsset> sprite;
-    if (WallType.find("Mur") != std::string_view::npos)
-        sprite = Img(imgWalls, index);
-    else if (WallType.find("Coin") != std::string_view::npos)
-        sprite = Img(imgCorners, index);
+    std::shared_ptr<SpriteAsset> sprite = Img(w.wall ? imgWalls : imgCorners, index);
     if (!sprite) return;  // a wall without a picture is not built at all
-    std::string name = "Decors/Textures/" + std::string(WallType) + ";" + std::to_string(index);
+    std::string name = "Decors/Textures/" + std::string(w.name) + ";" + std::to_string(index);
     const Vec3 at = StageGrid::CellPoint(PosI, PosJ) + Vec3{Dx, Dy, 0};
     Elements.emplace_back(AddPiece(std::move(name), std::move(sprite), layer, order, at));
 }

@@ -4,6 +4,7 @@
 // implements it and registers itself as GlobalVars::Stage.
 #include <string_view>
 
+#include "core/Achievement.h"
 #include "platform/Math.h"
 #include "world/SpriteKind.h"
 
@@ -29,7 +30,7 @@ public:
     // Starts the scene's fade-out and returns the seconds to wait before acting.
     virtual float BeginFadeOut() = 0;
     // Sets an achievement's flag and announces it the first time.
-    virtual void UnlockAchievement(std::string_view id) = 0;
+    virtual void UnlockAchievement(Achievement id) = 0;
     // Leaves the game scene for another (the title, the end screen): the stage's objects removed at
     // once, then the switch asked for. The caller saved beforehand.
     virtual void LeaveForScene(std::string_view scene) = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ActorWorld.h"
 #include "world/EnemyDatas.h"
 
@@ -31,22 +33,22 @@ TEST(EnemyRules, ImmunitiesAndMisses) {
     ActorWorld w;
     EnemyManager* daemon = w.Enemy("Daemon", {1, 1, 0});
     // A fire ball does nothing to a fire-immune daemon and counts as a miss.
-    EXPECT_FALSE(daemon->Touched(0, "Fire", 30, 0, 0, 0));
+    EXPECT_FALSE(daemon->Touched(0, DamageKind::Fire, 30, 0, 0, 0));
     EXPECT_FLOAT_EQ(daemon->Life, daemon->MaxLife);
     // A blow with a fire bonus still does its physical part.
-    EXPECT_TRUE(daemon->Touched(5, "Fire", 30, 0, 0, 0));
+    EXPECT_TRUE(daemon->Touched(5, DamageKind::Fire, 30, 0, 0, 0));
     EXPECT_FLOAT_EQ(daemon->Life, daemon->MaxLife - 5);
     // A ghost always takes a charge.
     EnemyManager* ghost = w.Enemy("Ghost", {1, 1, 0});
-    for (int k = 0; k < 20; ++k) EXPECT_TRUE(ghost->Touched(1, "Choc", 0, 0, 0, 0));
+    for (int k = 0; k < 20; ++k) EXPECT_TRUE(ghost->Touched(1, DamageKind::Shock, 0, 0, 0, 0));
     EXPECT_FLOAT_EQ(ghost->Life, ghost->MaxLife - 20);
 }
 
 TEST(EnemyRules, LightningLockSkipsTheNextBolts) {
     ActorWorld w;
     EnemyManager* e = w.Enemy("Zombie", {1, 1, 0});
-    EXPECT_TRUE(e->Touched(0, "Lightning", 0, 0, 10, 0));
-    EXPECT_TRUE(e->Touched(0, "Lightning", 0, 0, 10, 0));
+    EXPECT_TRUE(e->Touched(0, DamageKind::Lightning, 0, 0, 10, 0));
+    EXPECT_TRUE(e->Touched(0, DamageKind::Lightning, 0, 0, 10, 0));
     EXPECT_FLOAT_EQ(e->Life, e->MaxLife - 10);
 }
 
@@ -147,4 +149,46 @@ TEST(EnemyRules, SavedAndLoadedAsItWas) {
     corpse->Load(old);
     EXPECT_TRUE(corpse->IsDead());
     EXPECT_EQ(corpse->Kind(), SpriteKind::Enemy);
+}
+
+// The stage file keeps a champion's special by name only; read back, the champion gives the damage
+// the drawn one gave.
+TEST(EnemyRules, AChampionReadFromAFileGivesItsDamageAgain) {
+    struct Case {
+        const char* special;
+        DamageKind magic;
+    };
+    const Case cases[] = {{"Fire damage", DamageKind::Fire},
+                          {"Ice damage", DamageKind::Ice},
+                          {"Poison damage", DamageKind::Poison},
+                          {"Brutal", DamageKind::Plain}};
+    for (const Case& c : cases) {
+        ActorWorld w;
+        EnemyDatas d;
+        d.Path = "Enemies/Dungeon/Zombie";
+        d.Boss = 1;
+        d.Special = c.special;
+        d.MaxLife = 50;
+        EnemyManager* e = w.Enemy("Zombie", {});
+        e->Load(d);
+        EXPECT_EQ(e->MagicType, c.magic) << c.special;
+    }
+}
+
+// The description the file keeps in English is shown in the player's language, a boss's two parts
+// each translated; a text the game does not know is shown as it is.
+TEST(EnemyRules, TheDescriptionIsShownInThePlayersLanguage) {
+    ActorWorld w;
+    GlobalVars::Language = "fr";
+    EnemyManager* e = w.Enemy("Zombie", {});
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ice ring", "Anneau de glace"},
+        {"Life leech - Fire immunity", "Vol de vie - Immunité au feu"},
+        {"Sleepy", "Sleepy"},
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : cases) {
+        e->SpecialDesc = stored;
+        EXPECT_EQ(e->GetDesc(), shown) << stored;
+    }
 }

@@ -10,7 +10,7 @@ void Prepare(ActorWorld& w, int level) {
     w.hero->Strength = 0;
     w.hero->MaxLife = w.hero->Life = 100000;
 }
-float Taken(ActorWorld& w, float degats, int attackerLevel, const std::string& kind = "") {
+float Taken(ActorWorld& w, float degats, int attackerLevel, DamageKind kind = DamageKind::Plain) {
     GlobalVars::CurrentStage = attackerLevel;  // no attacker: the stage level counts
     const float before = w.hero->Life;
     w.hero->Touched(degats, nullptr, kind);
@@ -46,7 +46,7 @@ TEST(HeroDamage, ResistanceCountsInWholeHundreds) {
         auto* boots = o->AddComponent<Boots>();
         boots->DefIce = resist;
         w.inventory->Foots = boots;
-        EXPECT_NEAR(Taken(w, 100, 12, "Ice"), 100 * share, 1e-3) << resist;
+        EXPECT_NEAR(Taken(w, 100, 12, DamageKind::Ice), 100 * share, 1e-3) << resist;
     }
 }
 

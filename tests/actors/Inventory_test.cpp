@@ -25,8 +25,8 @@ TEST(Inventory, ShieldSpeedAndMagicDoNotCount) {
     w.inventory->Left = shield;
     EXPECT_EQ(w.inventory->GetBonusSpeed(), 0);
     EXPECT_EQ(w.inventory->GetBonusMagic(), 0);
-    EXPECT_EQ(w.inventory->GetAnimNum("Left"), 4);
-    EXPECT_EQ(w.inventory->GetAnimNum("Tail"), 0);
+    EXPECT_EQ(w.inventory->GetAnimNum(BodyPart::Left), 4);
+    EXPECT_EQ(w.inventory->GetAnimNum(BodyPart::Head), 0);  // nothing worn there
 }
 
 TEST(Inventory, WeaponDamageRangeAndSkillBonusCopies) {
@@ -57,6 +57,6 @@ TEST(Inventory, StartingWeaponOfEachClass) {
         EXPECT_EQ(w.inventory->GetDegatMin(), 1);
         EXPECT_EQ(w.inventory->GetDegatMax(), 2);
         EXPECT_EQ(w.inventory->Right->Rare, 0);
-        EXPECT_EQ(w.inventory->GetAnimNum("Right"), 1);
+        EXPECT_EQ(w.inventory->GetAnimNum(BodyPart::Right), 1);
     }
 }

@@ -15,16 +15,17 @@ SkeletManager* Minion(ActorWorld& w, const char* name, float life) {
 
 TEST(Minions, EveryKindOfBlowTakesItsFullDamageFromSkeletonAndGolem) {
     for (const char* name : {"Skelet", "Golem"})
-        for (const char* kind : {"", "Fire", "Ice", "Choc", "Poison"}) {
+        for (DamageKind kind :
+             {DamageKind::Plain, DamageKind::Fire, DamageKind::Ice, DamageKind::Shock, DamageKind::Poison}) {
             ActorWorld w(HeroClass::Necro);
             w.hero->Spells[0] = w.hero->Spells[4] = 3;
             EnemyManager* attacker = w.Enemy("Zombie", {2, 0, 0});
             attacker->Level = 3;
             SkeletManager* m = Minion(w, name, 300);
             // Frozen or not, an icy blow hurts as much as the others.
-            EXPECT_TRUE(m->Touched(40, attacker, kind)) << name << " " << kind;
-            EXPECT_FLOAT_EQ(m->Life, 260) << name << " " << kind;
-            EXPECT_FALSE(m->Dead) << name << " " << kind;
+            EXPECT_TRUE(m->Touched(40, attacker, kind)) << name << " " << static_cast<int>(kind);
+            EXPECT_FLOAT_EQ(m->Life, 260) << name << " " << static_cast<int>(kind);
+            EXPECT_FALSE(m->Dead) << name << " " << static_cast<int>(kind);
         }
 }
 
@@ -33,7 +34,7 @@ TEST(Minions, AnEnemyStrikeOnASkeletonTakesItsLifeDownAndALastOneKillsIt) {
     w.hero->Spells[0] = 2;
     SkeletManager* skelet = Minion(w, "Skelet", 25);
     EnemyManager* e = w.Enemy("Zombie", {0.2f, 0, 0});
-    e->MagicType.clear();
+    e->MagicType = DamageKind::Plain;
     e->DmgMin = e->DmgMax = 10;
     e->EnemyStrengh = 0;
     e->SetCible(skelet);
@@ -45,5 +46,5 @@ TEST(Minions, AnEnemyStrikeOnASkeletonTakesItsLifeDownAndALastOneKillsIt) {
     EXPECT_FLOAT_EQ(skelet->Life, 0);
     EXPECT_TRUE(skelet->Dead);
     // A dead minion takes no more blows.
-    EXPECT_FALSE(skelet->Touched(10, e, ""));
+    EXPECT_FALSE(skelet->Touched(10, e, DamageKind::Plain));
 }

@@ -28,7 +28,7 @@ TEST(OutsideFigures, AnEnemyLevelFromAFileIsBroughtIntoTheGamesRange) {
         e->Load(d);
         EXPECT_GE(e->GetLevel(), 1) << level;
         EXPECT_LE(e->GetLevel(), PlayerManager::MaxLevel + 2) << level;
-        for (const char* magic : {"Ice", "Poison", ""}) {
+        for (DamageKind magic : {DamageKind::Ice, DamageKind::Poison, DamageKind::Plain}) {
             w.hero->Ice = w.hero->Poison = 0;
             w.hero->Touched(1, e, magic);
         }

@@ -12,6 +12,7 @@
 #include "actors/Lightning.h"
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
+#include "actors/Spell.h"
 #include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
@@ -63,19 +64,19 @@ TEST(Spells, ArmingPaysTheSkillsManaOnce) {
         HeroClass classe;
         int skill, level;
         float paid;
-        const char* armed;  // empty for a summons
+        Spell armed;  // None for a summons
     };
     const Case cases[] = {
-        {HeroClass::Warrior, 2, 3, 4.5f, "ManaBall"},  // 6 - 0.5 x 3
-        {HeroClass::Warrior, 2, 9, 3, "ManaBall"},     // held at 3
-        {HeroClass::Warrior, 5, 2, 12, "Jump"},
-        {HeroClass::Wizard, 4, 3, 42, "Lightning"},  // 6 x 3 + 24
-        {HeroClass::Wizard, 5, 4, 4, "IceRing"},     // 6 - 0.5 x 4
-        {HeroClass::Wizard, 6, 5, 19, "Healing"},    // 24 - 5
-        {HeroClass::Wizard, 6, 15, 12, "Healing"},   // held at 12
-        {HeroClass::Necro, 5, 2, 5, "IceRing"},
-        {HeroClass::Necro, 0, 2, 36, ""},  // a skeleton: 6 x 2 + 24
-        {HeroClass::Necro, 4, 1, 30, ""},  // the golem: 6 x 1 + 24
+        {HeroClass::Warrior, 2, 3, 4.5f, Spell::ManaBall},  // 6 - 0.5 x 3
+        {HeroClass::Warrior, 2, 9, 3, Spell::ManaBall},     // held at 3
+        {HeroClass::Warrior, 5, 2, 12, Spell::Jump},
+        {HeroClass::Wizard, 4, 3, 42, Spell::Lightning},  // 6 x 3 + 24
+        {HeroClass::Wizard, 5, 4, 4, Spell::IceRing},     // 6 - 0.5 x 4
+        {HeroClass::Wizard, 6, 5, 19, Spell::Healing},    // 24 - 5
+        {HeroClass::Wizard, 6, 15, 12, Spell::Healing},   // held at 12
+        {HeroClass::Necro, 5, 2, 5, Spell::IceRing},
+        {HeroClass::Necro, 0, 2, 36, Spell::None},  // a skeleton: 6 x 2 + 24
+        {HeroClass::Necro, 4, 1, 30, Spell::None},  // the golem: 6 x 1 + 24
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(HeroClassName(c.classe)) + " skill " + std::to_string(c.skill) + " level " +
@@ -86,7 +87,7 @@ TEST(Spells, ArmingPaysTheSkillsManaOnce) {
         w.hero->Activate(c.skill);
         EXPECT_FLOAT_EQ(w.hero->Mana, 100 - c.paid);
         EXPECT_EQ(w.hero->CurrentSpell, c.armed);
-        if (*c.armed) {
+        if (c.armed != Spell::None) {
             w.hero->Activate(c.skill);  // armed already: nothing more to pay
             EXPECT_FLOAT_EQ(w.hero->Mana, 100 - c.paid);
         }
@@ -96,7 +97,7 @@ TEST(Spells, ArmingPaysTheSkillsManaOnce) {
         poor.hero->Mana = c.paid - 0.5f;
         poor.hero->Activate(c.skill);
         EXPECT_FLOAT_EQ(poor.hero->Mana, c.paid - 0.5f);
-        EXPECT_EQ(poor.hero->CurrentSpell, "");
+        EXPECT_EQ(poor.hero->CurrentSpell, Spell::None);
     }
 }
 
@@ -111,7 +112,7 @@ TEST(Spells, HealingGivesBackItsShareOfTheMaximumLife) {
         w.hero->Spells[6] = c.level;
         w.hero->MaxLife = 400;
         w.hero->Life = 100;
-        w.hero->CurrentSpell = "Healing";
+        w.hero->CurrentSpell = Spell::Healing;
         w.hero->Cast();
         EXPECT_FLOAT_EQ(w.hero->Life, c.life) << "level " << c.level;
     }
@@ -129,7 +130,7 @@ TEST(Spells, TheIceRingHurtsAndFreezesWhatStandsNear) {
         EnemyManager* near = w.Near("Zombie", {0.5f, 0.3f, 0}, 5, 100);
         EnemyManager* above = w.Near("Zombie", {0.2f, 0, 0}, 12, 100);
         EnemyManager* far = w.Near("Zombie", {0.9f, 0, 0}, 5, 100);
-        w.hero->CurrentSpell = "IceRing";
+        w.hero->CurrentSpell = Spell::IceRing;
         w.hero->Cast();
         for (EnemyManager* e : {near, above}) {
             EXPECT_GE(e->Life, 100 - 11) << "seed " << seed;
@@ -161,7 +162,7 @@ TEST(Spells, TheNecromancerRaisesOneSkeletonMoreThanHisSecondSkillsLevelUpToSix)
 TEST(Spells, LightningSendsEightBoltsOneEveryFortyFiveDegrees) {
     SpellWorld w(HeroClass::Wizard);
     w.hero->Spells[4] = 2;
-    w.hero->CurrentSpell = "Lightning";
+    w.hero->CurrentSpell = Spell::Lightning;
     w.hero->Cast();
     std::vector<Vec3> starts;
     for (const GameObject* o : w.board->boardHolder->Children())

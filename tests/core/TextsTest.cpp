@@ -48,18 +48,18 @@ protected:
     void TearDown() override { GlobalVars::Reset(); }
 };
 
-TEST_F(TextsTest, TableDefines269IdsFrom0To409) {
+TEST_F(TextsTest, TableDefines282IdsFrom0To422) {
     int defined = 0;
     for (int id = -5; id <= TextTable::MaxId + 5; ++id) {
         if (TextTable::Find(id) != nullptr) {
             ++defined;
             EXPECT_GE(id, 0);
-            EXPECT_LE(id, 409);
+            EXPECT_LE(id, 422);
         }
     }
-    EXPECT_EQ(defined, 269);
+    EXPECT_EQ(defined, 282);
     EXPECT_NE(TextTable::Find(0), nullptr);
-    EXPECT_NE(TextTable::Find(409), nullptr);
+    EXPECT_NE(TextTable::Find(422), nullptr);
     EXPECT_EQ(TextTable::Find(48), nullptr);
 }
 
@@ -145,7 +145,7 @@ TEST_F(TextsTest, SetTextFillsTheArgumentsInTheCurrentLanguage) {
         {"fr", 48, "1", "2", "3", ""},
         {"ru", 48, "1", "2", "3", ""},
         {"en", -1, "", "", "", ""},
-        {"en", 410, "", "", "", ""},
+        {"en", TextTable::MaxId + 1, "", "", "", ""},
         {"en", 100000, "", "", "", ""},
     };
     for (const TextCase& c : cases) {

@@ -189,7 +189,7 @@ TEST(Bot, WalksBackAStageAfterFallingTwiceOnIt) {
     Bot::Runner bot(*g.Platform(), {});
     auto fall = [&] {
         for (int i = 0; i < 200 && !hero.IsDead(); ++i) {
-            if (!GlobalVars::IsPaused()) hero.Touched(1e9f, nullptr, "");
+            if (!GlobalVars::IsPaused()) hero.Touched(1e9f, nullptr, DamageKind::Plain);
             g.Frames(1);
             bot.AfterFrame();
         }

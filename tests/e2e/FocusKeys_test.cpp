@@ -78,7 +78,7 @@ TEST(FocusKeys, ANewGameFromTheTitleThroughTheSlotsIntoTheCampByKeysAlone) {
         run.Key("Enter");
         ASSERT_TRUE(run.WaitScene("Perso"));
         EXPECT_EQ(FocusName(), "ArcherBtn");  // the first of the four
-        run.Key("Right");
+        // The keys have led since the title, so the ring shows here at once and each push moves it.
         run.Key("Right");
         run.Key("Right");
         EXPECT_EQ(FocusName(), "WizardBtn");

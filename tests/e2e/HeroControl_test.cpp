@@ -116,7 +116,7 @@ TEST(HeroControl, DeadHeroIsBackOnTheEntryAndTheDeadStayDead) {
     ASSERT_GE(g.LivingEnemies(), 2);
     EnemyManager* victim = g.NearestEnemy();
     Ref<EnemyManager> ref = victim;
-    victim->Touched(1e6f, "", 0, 0, 0, 0);
+    victim->Touched(1e6f, DamageKind::Plain, 0, 0, 0, 0);
     ASSERT_TRUE(victim->IsDead());
     const int living = g.LivingEnemies();
     // Somewhere else on the board, then killed.
@@ -152,7 +152,7 @@ TEST(HeroControl, KillingTheBossOpensTheExitPortal) {
     EXPECT_EQ(boss->Name(), "BeetleQueen");
     EXPECT_FALSE(g.Stage().EndStage);
     const size_t listed = g.Cast().EnemyList.size();
-    boss->Touched(1e7f, "", 0, 0, 0, 0);
+    boss->Touched(1e7f, DamageKind::Plain, 0, 0, 0, 0);
     EXPECT_TRUE(boss->IsDead());
     EXPECT_TRUE(g.Stage().EndStage);
     EXPECT_EQ(g.Stage().EndPos, (Vec2{7, 8}));

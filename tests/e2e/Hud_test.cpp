@@ -46,7 +46,8 @@ TEST(Hud, TheLifeBarShrinksWhenTheHeroIsHit) {
     const float full = Hud().Life->FillArea().width;
     EXPECT_FLOAT_EQ(Hud().Life->Ratio(), 1.f);
     // A blow can be dodged: strike until one lands.
-    for (int k = 0; k < 20 && g.Hero().Life == g.Hero().MaxLife; ++k) g.Hero().Touched(60, nullptr, "");
+    for (int k = 0; k < 20 && g.Hero().Life == g.Hero().MaxLife; ++k)
+        g.Hero().Touched(60, nullptr, DamageKind::Plain);
     ASSERT_LT(g.Hero().Life, g.Hero().MaxLife);
     g.Frames(1);
     EXPECT_FLOAT_EQ(Hud().Life->Ratio(), g.Hero().Life / g.Hero().MaxLife);
@@ -73,13 +74,15 @@ TEST(Hud, ASkillIsRedExactlyWhenItsCastWouldBeRefused) {
         int skill;
         float mana;
         bool red;
-        const char* spell;  // what a cast arms, empty for an attack mode
+        Spell spell;  // what a cast arms, None for an attack mode
     };
     const Case cases[] = {
-        {"Wizard", 5, 5.5f, false, "IceRing"},  // level 1 pays 5.5
-        {"Wizard", 5, 5.f, true, "IceRing"},   {"Necro", 5, 6.f, false, "IceRing"},
-        {"Necro", 5, 5.f, true, "IceRing"},    {"Necro", 1, 6.f, true, ""},  // the ice ball pays 7.5 a throw
-        {"Necro", 1, 7.5f, false, ""},
+        {"Wizard", 5, 5.5f, false, Spell::IceRing},  // level 1 pays 5.5
+        {"Wizard", 5, 5.f, true, Spell::IceRing},
+        {"Necro", 5, 6.f, false, Spell::IceRing},
+        {"Necro", 5, 5.f, true, Spell::IceRing},
+        {"Necro", 1, 6.f, true, Spell::None},  // the ice ball pays 7.5 a throw
+        {"Necro", 1, 7.5f, false, Spell::None},
     };
     for (const Case& c : cases) {
         GameRun g(c.classe, 1);
@@ -92,7 +95,7 @@ TEST(Hud, ASkillIsRedExactlyWhenItsCastWouldBeRefused) {
         g.Frames(1);
         const Color tint = Hud().Capacities[static_cast<size_t>(c.skill)]->iconColor;
         EXPECT_EQ(tint.g < 1, c.red) << c.classe << " skill " << c.skill << " at mana " << c.mana;
-        if (*c.spell) {
+        if (c.spell != Spell::None) {
             h.Mana = c.mana;
             h.Activate(c.skill);
             EXPECT_EQ(h.CurrentSpell == c.spell, !c.red) << c.classe << " at mana " << c.mana;
@@ -195,9 +198,9 @@ TEST(Hud, KillingEnemiesShowsAndThenHidesTheExperienceBubble) {
     for (auto& e : g.Cast().EnemyList)
         if (e && !e->IsDead()) enemies.push_back(e.get());
     ASSERT_GE(enemies.size(), 6u);
-    for (int k = 0; k < 3; ++k) enemies[static_cast<size_t>(k)]->Touched(1e7f, "", 0, 0, 0, 0);
+    for (int k = 0; k < 3; ++k) enemies[static_cast<size_t>(k)]->Touched(1e7f, DamageKind::Plain, 0, 0, 0, 0);
     EXPECT_TRUE(Hud().TutoShown(1));
-    for (int k = 3; k < 6; ++k) enemies[static_cast<size_t>(k)]->Touched(1e7f, "", 0, 0, 0, 0);
+    for (int k = 3; k < 6; ++k) enemies[static_cast<size_t>(k)]->Touched(1e7f, DamageKind::Plain, 0, 0, 0, 0);
     EXPECT_FALSE(Hud().TutoShown(1));
     EXPECT_TRUE(Hud().TutoShown(2));
 }

@@ -208,7 +208,7 @@ TEST(InventoryScreen, ThePickUpHintComesWithTheFirstDropOnly) {
     GameRun g("Archer", 2, 1, 9);
     ASSERT_GE(g.Cast().EnemyList.size(), 2u);
     EXPECT_FALSE(g.Cast().TutoOK);
-    auto kill = [&](EnemyManager& e) { e.Touched(1e6f, "Choc", 0, 0, 0, 0); };
+    auto kill = [&](EnemyManager& e) { e.Touched(1e6f, DamageKind::Shock, 0, 0, 0, 0); };
     kill(*g.Cast().EnemyList[0]);
     ASSERT_TRUE(g.Cast().TutoPickUp);
     // The enemy that shows the hint always leaves a piece of equipment.

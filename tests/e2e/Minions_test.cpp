@@ -52,7 +52,7 @@ TEST(Minions, FollowToTheNextStageFightLeechDieAndComeBack) {
 
     // A deadly enemy kills them; their corpses fade and leave the hero's lists.
     e->DmgMin = e->DmgMax = 1e5f;
-    for (SkeletManager* m : kept) m->Touched(1e6f, e, "");
+    for (SkeletManager* m : kept) m->Touched(1e6f, e, DamageKind::Plain);
     EXPECT_TRUE(r.RunUntil([&] { return Minions(h).empty(); }, 130));
     World::Current().DestroyImmediate(e->gameObject);
     std::erase_if(r.Cast().EnemyList, [](const Ref<EnemyManager>& x) { return !x; });

@@ -88,11 +88,11 @@ TEST(QuestE2E, QuestZeroFromOfferToRewardThenTheFileAndTheNextThreshold) {
             last = e.get();
             continue;
         }
-        e->Touched(1e7f, "", 0, 0, 0, 0);
+        e->Touched(1e7f, DamageKind::Plain, 0, 0, 0, 0);
     }
     g.Frames(3);
     EXPECT_EQ(TheQuest().QuestState, 1);
-    last->Touched(1e7f, "", 0, 0, 0, 0);
+    last->Touched(1e7f, DamageKind::Plain, 0, 0, 0, 0);
     g.Frames(3);
     EXPECT_EQ(TheQuest().QuestState, 2);
     EXPECT_TRUE(TheQuest().Finished);
@@ -174,11 +174,11 @@ TEST(QuestE2E, BossQuestsEndWithTheBossClearingQuestsWithTheLastEnemy) {
             if (e && e->IsBoss()) boss = e.get();
         ASSERT_TRUE(boss) << "quest " << c.num << " has its boss below";
         ASSERT_GT(g.LivingEnemies(), 1);
-        boss->Touched(1e7f, "", 0, 0, 0, 0);
+        boss->Touched(1e7f, DamageKind::Plain, 0, 0, 0, 0);
         g.Frames(3);
         EXPECT_EQ(q.QuestState, c.bossEnough ? 2 : 1) << "quest " << c.num;
         for (auto& e : g.Cast().EnemyList)
-            if (e && !e->IsDead()) e->Touched(1e7f, "", 0, 0, 0, 0);
+            if (e && !e->IsDead()) e->Touched(1e7f, DamageKind::Plain, 0, 0, 0, 0);
         g.Frames(3);
         EXPECT_EQ(q.QuestState, 2) << "quest " << c.num;
     }

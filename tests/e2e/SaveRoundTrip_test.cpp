@@ -217,7 +217,7 @@ void SetAndKill(EnemyManager& e) {
     e.MaxLife = 456;
     e.EnemyStrengh = 15;
     // A shock is never dodged, nor turned aside by an immunity.
-    e.Touched(1e6f, "Choc", 0, 0, 0, 0);
+    e.Touched(1e6f, DamageKind::Shock, 0, 0, 0, 0);
 }
 
 void DropOnFloor(GameRun& g) {
@@ -255,7 +255,7 @@ protected:
         ChestManager* chest = s.ChestList[0].get();
         ASSERT_TRUE(changed && plain && chest);
         SetAndKill(*changed);
-        plain->Touched(1e6f, "Choc", 0, 0, 0, 0);
+        plain->Touched(1e6f, DamageKind::Shock, 0, 0, 0, 0);
         ASSERT_TRUE(changed->IsDead() && plain->IsDead());
         chest->OpenChest();
         DropOnFloor(g);

@@ -168,7 +168,7 @@ TEST(SaveSets, DyingOnABossStageKeepsTheCountersAndTutorialsSinceTheLastSave) {
     g.Cast().TutoOK = true;
     PlayerManager& hero = g.Hero();
     for (int i = 0; i < 200 && !hero.IsDead(); ++i) {
-        if (!GlobalVars::IsPaused()) hero.Touched(1e9f, nullptr, "");
+        if (!GlobalVars::IsPaused()) hero.Touched(1e9f, nullptr, DamageKind::Plain);
         g.Frames(1);
     }
     for (int i = 0; i < 300 && GlobalVars::CurrentStage == 4; ++i) g.Frames(1);

@@ -91,8 +91,13 @@ TEST(ShopE2E, BlacksmithBuySellBackAndSellAllKeepsTheFavourite) {
     Dropped* article = stock[static_cast<size_t>(j)].get();
     const ItemKind kind = article->GetItemKind();
     const int price = article->Price, before = InBag(kind), gold = g.Hero().Gold;
-    BuyEntry(g, j);
+    Tap(g, Centre(TheShop().StockGrid[static_cast<size_t>(j)]->box.OnScreen()));
+    ASSERT_TRUE(TheShop().Article->Shown());
+    const std::string shown = TheShop().Article->PriceTxt->text;
+    Tap(g, Centre(TheShop().Article->BuyBtn->box.OnScreen()));
     EXPECT_EQ(g.Hero().Gold, gold - 10 * price);
+    EXPECT_EQ(shown, std::to_string(gold - g.Hero().Gold))
+        << "the article's panel shows what buying it takes";
     EXPECT_EQ(InBag(kind), before + 1);
     EXPECT_FALSE(TheShop().Stock()[static_cast<size_t>(j)]) << "the article left the stock";
 

@@ -66,7 +66,7 @@ void ExpectShield(SkillRun& r, int s6) {
     h.Dexterity = 0;  // no dodge
     h.Life = h.MaxLife;
     const float life = h.Life, mana = h.Mana;
-    h.Touched(100, nullptr, "");
+    h.Touched(100, nullptr, DamageKind::Plain);
     const float share = std::min(1.f, 0.05f * static_cast<float>(s6) + 0.25f);
     const float paid = mana - h.Mana, taken = life - h.Life;
     ASSERT_GT(taken, 0);
@@ -111,12 +111,12 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
     float mana = h.Mana, life = e->Life;
     h.Activate(2);
     EXPECT_NEAR(mana - h.Mana, std::max(6 - 0.5f * s[2], 3.f), 0.01f);
-    EXPECT_EQ(h.CurrentSpell, "ManaBall");
+    EXPECT_EQ(h.CurrentSpell, Spell::ManaBall);
     ASSERT_TRUE(h.Effect1);
     EXPECT_EQ(h.Effect1->name, "BlueMagic-Bottom");
     EXPECT_TRUE(r.RunUntil([&] { return r.CountOnBoard<MagicBall>() > 0; }, 60));
     EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 120));
-    EXPECT_EQ(h.CurrentSpell, "");
+    EXPECT_EQ(h.CurrentSpell, Spell::None);
 
     // 3: the damage aura: blows deal 5 × s3 + 20 % more.
     e->gameObject->SetPosition({0.3f, 0.05f, 0});
@@ -401,7 +401,7 @@ TEST(Skills, ArmingHealingOverLightningCostsBothAndCastsHealing) {
     h.Activate(4);
     h.Activate(6);
     EXPECT_NEAR(mana - h.Mana, 6.f + 24 + 23, 0.01f);
-    EXPECT_EQ(h.CurrentSpell, "Healing");
+    EXPECT_EQ(h.CurrentSpell, Spell::Healing);
     EXPECT_TRUE(r.RunUntil([&] { return h.Life > life; }, 60));
     EXPECT_EQ(r.CountOnBoard<Lightning>(), 0);
 }

@@ -5,6 +5,7 @@
 // its box keeps that padding. The pick-up hint's texts over the world are held to the same size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -22,6 +23,8 @@
 #include "platform/World.h"
 #include "shop/ArticleInfo.h"
 #include "shop/Shop.h"
+#include "ui/Bubble.h"
+#include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
@@ -175,6 +178,62 @@ TEST_P(TextFits, EveryGameScreen) {
         g.Frames(12);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
     }
+}
+
+// The HUD's bubbles and the pick-up hint as a gamepad player reads them, each broken only where its text
+// breaks it: a line the bubble had to wrap again reads as a ragged block.
+TEST_P(TextFits, TheHudsBubblesNamingThePadsButtons) {
+    const std::string language = GetParam();
+    GameRun g("Wizard", 1, 6);
+    PanelManager::ChangeLanguage(language);
+    g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " pad attach");
+    g.Frames(2);
+    ASSERT_TRUE(GameUI::PadTexts());
+    GameUI& hud = *GlobalVars::GameUI;
+    std::vector<std::string> faults;
+    for (int k = 0; k < GameUI::kTutorials; ++k) {
+        hud.TutoState.assign(GameUI::kTutorials, false);
+        hud.ShowTuto(k);
+        g.Frames(2);
+        const std::string at = "bubble " + std::to_string(k) + " " + language;
+        for (auto& f : Faults(at)) faults.push_back(f);
+        for (Renderer* r : World::Current().Renderers()) {
+            auto* t = dynamic_cast<TextBox*>(r);
+            if (!t || t->text != hud.Tutorials[static_cast<size_t>(k)]->body ||
+                !r->gameObject->ActiveInHierarchy())
+                continue;
+            const size_t breaks = static_cast<size_t>(std::count(t->text.begin(), t->text.end(), '\n'));
+            if (t->Lines().size() != breaks + 1) {
+                faults.push_back(at + ": \"" + t->text + "\" wraps again");
+                for (auto& l : t->Lines()) faults.push_back("  [" + l + "]");
+            }
+        }
+        hud.HideTuto(k);
+        g.Frames(1);
+    }
+    g.Cast().DropObject(g.Hero().gameObject->Position(), 0);  // the first drop brings the hint
+    g.Frames(1);
+    for (auto& f : Faults("pick-up hint " + language)) faults.push_back(f);
+    // The inventory's three bubbles, the second naming the pad's A.
+    Inventory& inv = *GlobalVars::Inventory;
+    inv.OpenInventory();
+    g.Frames(3);
+    std::string selectByPad = GlobalVars::SetText(418);
+    std::replace(selectByPad.begin(), selectByPad.end(), '\n', ' ');
+    bool named = false;
+    for (int k = 0; k < 3; ++k) {
+        inv.ShowTuto(k);
+        g.Frames(2);
+        for (auto& f : Faults("inventory bubble " + std::to_string(k) + " " + language)) faults.push_back(f);
+        for (Renderer* r : World::Current().Renderers())
+            if (auto* t = dynamic_cast<TextBox*>(r);
+                t && r->gameObject->ActiveInHierarchy() && t->text == selectByPad)
+                named = true;
+        inv.HideTuto(k);
+        g.Frames(1);
+    }
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFits, ::testing::Values("fr", "en", "ru"));

@@ -224,7 +224,7 @@ TEST_F(StageFlow, OpenPanelFreezesBannerAndColumnDepths) {
 TEST_F(StageFlow, AchievementBannerFadesInAndOutAndIsShownOnce) {
     TestPlatform p(5);
     StageManager& s = StartGame(p);
-    s.UnlockAchievement("Butcher");
+    s.UnlockAchievement(Achievement::Butcher);
     EXPECT_TRUE(GlobalVars::Achiev3);
     ASSERT_TRUE(s.Achiev);
     auto alpha = [&] { return s.Achiev->GetComponent<SpriteRenderer>()->color.a; };
@@ -235,11 +235,9 @@ TEST_F(StageFlow, AchievementBannerFadesInAndOutAndIsShownOnce) {
     p.RunFrames(11);  // t = 101
     EXPECT_EQ(s.AchievTimer, 0);
     EXPECT_FALSE(s.Achiev);
-    s.UnlockAchievement("Butcher");  // once per installation
+    s.UnlockAchievement(Achievement::Butcher);  // once per installation
     EXPECT_FALSE(s.Achiev);
-    s.UnlockAchievement("Nobody");  // a misspelt id shows in the log instead of passing unseen
     EXPECT_EQ(s.AchievTimer, 0);
-    EXPECT_NE(Log(p).find("unknown achievement \"Nobody\""), std::string::npos);
 }
 
 TEST_F(StageFlow, QuittingWithoutAPauseScreenSaves) {

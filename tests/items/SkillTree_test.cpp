@@ -1,7 +1,10 @@
 // What the skills page shows and allows, against the figures the game promises the player.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/GlobalVars.h"
+#include "items/SkillCost.h"
 #include "items/SkillTree.h"
 
 namespace {
@@ -69,10 +72,10 @@ TEST(SkillTree, NamesCostsAndRaising) {
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Archer, 2), "Multi Arrow");
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Necro, 3), "Fire Sword");
     EXPECT_EQ(SkillTree::GetSkillName(HeroClass::Wizard, 8), "");
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Warrior, 3, 1), 5.5f);  // what the mana ball pays
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Wizard, 7, 20), 12);
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Necro, 1, 2), 36);
-    EXPECT_FLOAT_EQ(SkillTree::GetSkillCost(HeroClass::Archer, 9, 2), 0);
+    EXPECT_FLOAT_EQ(GetSkillCost(HeroClass::Warrior, 3, 1), 5.5f);  // what the mana ball pays
+    EXPECT_FLOAT_EQ(GetSkillCost(HeroClass::Wizard, 7, 20), 12);
+    EXPECT_FLOAT_EQ(GetSkillCost(HeroClass::Necro, 1, 2), 36);
+    EXPECT_FLOAT_EQ(GetSkillCost(HeroClass::Archer, 9, 2), 0);
     EXPECT_TRUE(SkillTree::CanRaise(HeroClass::Wizard, 2, 4, 1, 0));
     EXPECT_FALSE(SkillTree::CanRaise(HeroClass::Wizard, 2, 3, 1, 0));
     EXPECT_FALSE(SkillTree::CanRaise(HeroClass::Wizard, 0, 3, 0, 1));
@@ -82,4 +85,30 @@ TEST(SkillTree, NamesCostsAndRaising) {
     EXPECT_EQ(SkillTree::PlanRefusal(HeroClass::Wizard, 12, {2, 1, 2, 1, 1, 1, 2, 2}), "");
     EXPECT_NE(SkillTree::PlanRefusal(HeroClass::Wizard, 12, {3, 1, 2, 1, 1, 1, 2, 2}), "");
     EXPECT_NE(SkillTree::PlanRefusal(HeroClass::Wizard, 12, {0, 0, 0, 0, 0, 0, 0, 0}), "");
+}
+
+// Every cost the page writes, now and at the next level, is what using the skill takes; a skill that
+// takes mana says so.
+TEST(SkillTree, TheCostWrittenIsTheCostPaidForEverySkillAndLevel) {
+    English en;
+    auto written = [](const std::string& text) -> std::string {
+        const auto at = text.find("Cost: ");
+        return at == std::string::npos ? "-" : text.substr(at + 6);
+    };
+    for (HeroClass classe : {HeroClass::Wizard, HeroClass::Warrior, HeroClass::Archer, HeroClass::Necro})
+        for (int index = 0; index < SkillTree::Skills; ++index)
+            for (int L = 1; L <= 20; ++L) {
+                SCOPED_TRACE(std::string(HeroClassName(classe)) + " skill " + std::to_string(index + 1) +
+                             " level " + std::to_string(L));
+                const SkillTree::Slot s = SkillTree::Describe(classe, index, L, 3, 20);
+                const float paid = GetSkillCost(classe, index + 1, L);
+                if (written(s.desc) == "-") {
+                    EXPECT_EQ(paid, 0) << s.desc;
+                    continue;
+                }
+                EXPECT_EQ(written(s.desc), SkillTree::Number(paid));
+                if (s.next != "LEVEL MAX") {
+                    EXPECT_EQ(written(s.next), SkillTree::Number(GetSkillCost(classe, index + 1, L + 1)));
+                }
+            }
 }

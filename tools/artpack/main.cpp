@@ -3,10 +3,11 @@
 // pages no larger than 4096 x 4096 (2048 when that is enough) under Atlas/. Beside each packed
 // picture goes PATH.pack.json, telling the game's loader where every frame's pixels now lie and
 // where they sat in the untrimmed frame, so the pivot and the world placement do not change.
-// A sheet gets pages of its own, the single pictures of a folder share theirs (a stage that draws
-// one floor draws the others too); pictures without a transparent pixel are left as they are (the
-// layout pictures, whose pixels the game reads, and the full-screen backdrops).
-// Usage: artpack --dir GENERATED_DIR
+// A sheet gets pages of its own, the small single pictures of a folder share theirs (a stage that
+// draws one floor draws the others too), a large one has its own (of a folder's exit buildings
+// and portraits a stage or screen shows one, and a shared page would hold all); pictures without a
+// transparent pixel are left as they are (the layout pictures, whose pixels the game reads, and the
+// full-screen backdrops). Usage: artpack --dir GENERATED_DIR
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -31,7 +32,8 @@ using Json = nlohmann::json;
 
 namespace {
 constexpr const char* kAtlasFolder = "Atlas";
-constexpr int kSharedPageMax = 512;  // single pictures up to this size share their folder's pages
+constexpr int kSharedPageMax = 512;         // single pictures up to this size share their folder's pages...
+constexpr long kSharedAreaMax = 256 * 256;  // ...and up to this many visible pixels
 
 struct Frame {
     int left = 0, top = 0, w = 0, h = 0;  // the visible part, in the frame
@@ -109,7 +111,9 @@ bool Measure(const fs::path& dir, Source& s) {
     if (s.fw > kMaxPage || s.fh > kMaxPage) return false;
     s.packed = true;
     const fs::path folder = fs::path(s.path).parent_path();
-    const bool shared = single && s.frames[0].w <= kSharedPageMax && s.frames[0].h <= kSharedPageMax;
+    const Frame& only = s.frames[0];
+    const bool shared = single && only.w <= kSharedPageMax && only.h <= kSharedPageMax &&
+                        static_cast<long>(only.w) * only.h <= kSharedAreaMax;
     s.group = shared ? (folder / "_pictures").generic_string() : s.path;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/backend/InputScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "platform/Screen.h"
 #include "platform/backend/SystemEvents.h"
+#include "platform/backend/VirtualPad.h"
 
 bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* error) {
     std::string line = raw.substr(0, raw.find('#'));
@@ -56,6 +58,29 @@ bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* e
     } else if (verb == "resize") {
         a.kind = Action::Resize;
         if (!(in >> a.x >> a.y) || a.x < 1 || a.y < 1) return fail("resize needs a width and a height");
+    } else if (verb == "pad") {
+        std::string what;
+        if (!(in >> what)) return fail("pad needs attach, detach, a button or axis");
+        if (what == "attach" || what == "detach") {
+            a.kind = what == "attach" ? Action::PadAttach : Action::PadDetach;
+        } else if (what == "axis") {
+            std::string name;
+            long value = 0;
+            if (!(in >> name >> value)) return fail("pad axis needs an axis and a value");
+            a.kind = Action::PadAxis;
+            a.finger = VirtualPad::AxisFromName(name);
+            if (a.finger < 0) return fail("unknown pad axis " + name);
+            if (value < -32768 || value > 32767) return fail("pad axis value out of -32768..32767");
+            a.x = static_cast<float>(value);
+        } else {
+            std::string state;
+            a.kind = Action::PadButton;
+            a.finger = VirtualPad::ButtonFromName(what);
+            if (a.finger < 0) return fail("unknown pad button " + what);
+            if (!(in >> state) || (state != "down" && state != "up"))
+                return fail("pad " + what + " needs down or up");
+            a.x = state == "down" ? 1.f : 0.f;
+        }
     } else if (verb == "key") {
         std::string name;
         if (!(in >> name)) return fail("key needs a name");
@@ -147,6 +172,20 @@ void InputScript::Apply(int frame, InputFrame& input) {
             case Action::Resize:
                 SystemEvents::SizeChanged(static_cast<int>(a.x), static_cast<int>(a.y));
                 break;
+            // SDL reports a pad it cannot make as an error the log already holds: the run goes on
+            // without it, as a game does without a controller.
+            case Action::PadAttach:
+                VirtualPad::Attach(nullptr);
+                break;
+            case Action::PadDetach:
+                VirtualPad::Detach();
+                break;
+            case Action::PadButton:
+                VirtualPad::Button(a.finger, a.x != 0, nullptr);
+                break;
+            case Action::PadAxis:
+                VirtualPad::Axis(a.finger, static_cast<int>(a.x), nullptr);
+                break;
         }
     }
 }
@@ -189,5 +228,42 @@ void InputRecorder::Frame(int frame, const Input::State& s) {
     if (s.down && (!down_ || s.pressed || moved)) Line(frame, "hold", s.position);
     down_ = s.down;
     for (Key k : s.keys) std::fprintf(f_, "%d key %s\n", frame, Input::KeyName(k));
+    PadLines(frame, s);
     std::fflush(f_);
+}
+
+void InputRecorder::PadLines(int frame, const Input::State& s) {
+    if (s.padConnected != padIn_) {
+        std::fprintf(f_, "%d pad %s\n", frame, s.padConnected ? "attach" : "detach");
+        padIn_ = s.padConnected;
+        padHeld_ = 0;
+        stick_ = {};
+    }
+    if (!padIn_) return;
+    // Buttons up to the d-pad by SDL's names (PadButtonName gives them); the triggers as their axes.
+    for (int b = 0; b <= int(PadButton::RightTrigger); ++b) {
+        const unsigned bit = 1u << unsigned(b);
+        if ((s.padHeld & bit) == (padHeld_ & bit)) continue;
+        const bool down = s.padHeld & bit;
+        if (b >= int(PadButton::LeftTrigger))
+            std::fprintf(f_, "%d pad axis %s %d\n", frame, Input::PadButtonName(PadButton(b)),
+                         down ? 32767 : 0);
+        else
+            std::fprintf(f_, "%d pad %s %s\n", frame, Input::PadButtonName(PadButton(b)),
+                         down ? "down" : "up");
+    }
+    padHeld_ = s.padHeld;
+    if (s.leftStick == stick_) return;
+    // Back through the dead zone: the raw lean whose stretched value is the frame's.
+    const Vec2 v = s.leftStick;
+    const float m = std::sqrt(v.x * v.x + v.y * v.y);
+    const float raw = m > 0 ? (InputFrame::kDeadZone + m * (1 - InputFrame::kDeadZone)) / m : 0;
+    const auto axis = [&](const char* name, float lean) {
+        const long value = std::lround(std::clamp(lean * raw, -1.f, 1.f) * 32767.f);
+        std::fprintf(f_, "%d pad axis %s %ld\n", frame, name, value);
+    };
+    // Both axes: the dead zone is round, so either one's raw value depends on the other's.
+    axis("leftx", v.x);
+    axis("lefty", v.y);
+    stick_ = v;
 }

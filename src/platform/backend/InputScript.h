@@ -10,6 +10,11 @@
 // one), back (the Android back key), background N (away for N turns of the loop, then back: frames do
 // not advance in the background), lowmemory, devicereset (the renderer's textures are
 // lost), resize W H (the screen's new size; a headless run takes it, a window keeps its own).
+//
+// A gamepad, SDL's own virtual controller, plugged in and pressed through SDL as a real one is:
+// pad attach, pad detach, pad BUTTON down|up, pad axis AXIS VALUE, with SDL's names for the buttons
+// and axes (a, b, x, y, back, start, leftshoulder, dpup..., leftx, lefty, lefttrigger...) and VALUE
+// from -32768 to 32767 (a trigger from 0). A button or axis line plugs the pad in when it is not.
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -55,11 +60,15 @@ private:
             Back,
             LowMemory,
             DeviceReset,
-            Resize
+            Resize,
+            PadAttach,
+            PadDetach,
+            PadButton,
+            PadAxis
         } kind;
         float x = 0, y = 0;
         bool at = false;  // x, y given (a finger's lift may leave them out)
-        int finger = 0;
+        int finger = 0;   // or the pad's button or axis
         Key key = Key::None;
     };
     void PushFinger(const Action& a);
@@ -71,6 +80,8 @@ private:
     int awayFor_ = 0;  // turns of the loop until a scripted return to the foreground, 0: none
 };
 
+// Writes a script of what a session did: the pointer, the keys and the pad (which plays back as the
+// virtual one).
 class InputRecorder {
 public:
     explicit InputRecorder(const std::string& path);
@@ -80,7 +91,13 @@ public:
 
 private:
     void Line(int frame, const char* verb, Vec2 at);
+    // The pad's lines: plugged in or out, buttons and triggers that changed, the stick where it leans
+    // now (its raw values, from which the frame's lean comes back).
+    void PadLines(int frame, const Input::State& s);
     std::FILE* f_ = nullptr;
     bool down_ = false;
     Vec2 last_;
+    bool padIn_ = false;
+    unsigned padHeld_ = 0;
+    Vec2 stick_;
 };

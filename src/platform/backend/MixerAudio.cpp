@@ -5,11 +5,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
 #endif
 
 #include "platform/Log.h"
@@ -17,12 +21,79 @@
 namespace {
 constexpr int kChannels = 32;
 
+// The mixer's functions the game calls. On a desktop the library is opened when sound is first
+// wanted: it brings a dozen libraries of its own (MIDI synthesis, sound servers), which a run
+// without sound would otherwise map, relocate and keep resident from the first instant. A phone's
+// package loads it with the game (the activity's library list), so there it is linked.
+struct MixApi {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_GetChunk) GetChunk = nullptr;
+};
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#define MIX_TAKE(member, fn) take(m.member, #fn)
+#else
+#define MIX_TAKE(member, fn) take(m.member, &fn)
+#endif
+
+// The table, or nullptr (logged) when the library or one of its functions is missing.
+const MixApi* Mixer() {
+    static const MixApi* api = []() -> const MixApi* {
+        static MixApi m;
+        bool all = true;
+#if defined(__linux__) && !defined(__ANDROID__)
+        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            Log::Write(std::string("Audio: cannot open the mixer library (") + dlerror() + ")");
+            return nullptr;
+        }
+        auto take = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn != nullptr;
+        };
+#else
+        auto take = [](auto& fn, auto linked) { fn = linked; };
+#endif
+        MIX_TAKE(OpenAudio, Mix_OpenAudio);
+        MIX_TAKE(AllocateChannels, Mix_AllocateChannels);
+        MIX_TAKE(CloseAudio, Mix_CloseAudio);
+        MIX_TAKE(LoadWAV_RW, Mix_LoadWAV_RW);
+        MIX_TAKE(FreeChunk, Mix_FreeChunk);
+        MIX_TAKE(PlayChannelTimed, Mix_PlayChannelTimed);
+        MIX_TAKE(Volume, Mix_Volume);
+        MIX_TAKE(HaltChannel, Mix_HaltChannel);
+        MIX_TAKE(Pause, Mix_Pause);
+        MIX_TAKE(Resume, Mix_Resume);
+        MIX_TAKE(Playing, Mix_Playing);
+        MIX_TAKE(GetChunk, Mix_GetChunk);
+        if (!all) Log::Write("Audio: the mixer library lacks a function the game calls");
+        return all ? &m : nullptr;
+    }();
+    return api;
+}
+#undef MIX_TAKE
+
+// Only reached once MakeMixerAudio found the table.
+const MixApi& M() {
+    return *Mixer();
+}
+
 // A clip's decoded sound, kept in the clip (AudioClip::chunk) and known here too, so that memory can
 // be given back while the clip stays.
 struct Decoded {
     Mix_Chunk* chunk = nullptr;
     ~Decoded() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) M().FreeChunk(chunk);
     }
 };
 
@@ -58,8 +129,8 @@ private:
 class MixerAudio : public AudioDevice {
 public:
     ~MixerAudio() override {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        M().HaltChannel(-1);
+        M().CloseAudio();
     }
     int Play(const AudioClip& clip, bool loop, float volume) override {
         auto decoded = std::static_pointer_cast<Decoded>(clip.chunk);
@@ -70,23 +141,23 @@ public:
         }
         if (!decoded->chunk) {
             SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size()));
-            decoded->chunk = Mix_LoadWAV_RW(rw, 1);
+            decoded->chunk = M().LoadWAV_RW(rw, 1);
             if (!decoded->chunk) {
                 Log::Once("Audio: cannot decode " + clip.name + ": " + Mix_GetError());
                 return -1;
             }
         }
-        int channel = Mix_PlayChannel(-1, decoded->chunk, loop ? -1 : 0);
+        int channel = M().PlayChannelTimed(-1, decoded->chunk, loop ? -1 : 0, -1);
         if (channel < 0) return -1;
-        Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+        M().Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
         voices_.push_back({channel, decoded->chunk, decoded});
         return static_cast<int>(voices_.size()) - 1;
     }
     void Pause(bool paused) override {
         if (paused)
-            Mix_Pause(-1);
+            M().Pause(-1);
         else
-            Mix_Resume(-1);
+            M().Resume(-1);
     }
     int ReleaseIdle() override {
         std::erase_if(decoded_, [](const std::weak_ptr<Decoded>& w) { return w.expired(); });
@@ -96,20 +167,20 @@ public:
             if (!d || !d->chunk) continue;
             bool playing = false;  // a paused channel counts as playing
             for (int ch = 0; ch < kChannels && !playing; ++ch)
-                playing = Mix_Playing(ch) && Mix_GetChunk(ch) == d->chunk;
+                playing = M().Playing(ch) && M().GetChunk(ch) == d->chunk;
             if (playing) continue;
-            Mix_FreeChunk(d->chunk);
+            M().FreeChunk(d->chunk);
             d->chunk = nullptr;
             ++released;
         }
         return released;
     }
     void Stop(int voice) override {
-        if (Voice* v = Get(voice); v && Owns(*v)) Mix_HaltChannel(v->channel);
+        if (Voice* v = Get(voice); v && Owns(*v)) M().HaltChannel(v->channel);
     }
     bool IsPlaying(int voice) const override {
         const Voice* v = const_cast<MixerAudio*>(this)->Get(voice);
-        return v && Owns(*v) && Mix_Playing(v->channel);
+        return v && Owns(*v) && M().Playing(v->channel);
     }
 
 private:
@@ -123,22 +194,26 @@ private:
                                                                       : nullptr;
     }
     // Channels are reused; a voice is ours only while its channel still plays our chunk.
-    static bool Owns(const Voice& v) { return Mix_GetChunk(v.channel) == v.chunk; }
+    static bool Owns(const Voice& v) { return M().GetChunk(v.channel) == v.chunk; }
     std::vector<Voice> voices_;
     std::vector<std::weak_ptr<Decoded>> decoded_;
 };
 }  // namespace
 
 std::unique_ptr<AudioDevice> MakeMixerAudio() {
+    if (!Mixer()) {
+        Log::Write("Audio: playing silently");
+        return nullptr;
+    }
     bool opened = false;
     {
         QuietStderr quiet;
-        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && M().OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == 0;
     }
     if (!opened) {
         Log::Write(std::string("Audio: no sound device (") + SDL_GetError() + "), playing silently");
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
+    M().AllocateChannels(kChannels);
     return std::make_unique<MixerAudio>();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/ResourceFile.h"
 #include "platform/Resources.h"
 #include "platform/backend/SpanBlit.h"
 
@@ -26,6 +27,7 @@ struct TextureSlot {
     std::unique_ptr<SpanPicture> spans;  // only when drawing straight into a surface
     std::shared_ptr<bool> rendererAlive;
     const Image* owner = nullptr;  // the picture whose texture this is (alive as long as the slot)
+    bool opaque = false;           // every pixel of the uploaded picture is opaque
     int lastUse = 0;
     ~TextureSlot() {
         if (tex && rendererAlive && *rendererAlive) SDL_DestroyTexture(tex);
@@ -130,15 +132,26 @@ void SdlDraw::LoadFont() {
         Log::Write(std::string("Text: TTF_Init failed: ") + TTF_GetError());
     // The font travels with the game's resources (copied there at build time) so a phone reads it
     // from its package; the system copy is the fallback on a developer's machine.
-    std::optional<std::string> bytes = Resources::ReadText("Fonts/DejaVuSans.ttf");
-    if (!bytes) {
-        SDL_RWops* rw = SDL_RWFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb");
-        if (rw) {
-            Sint64 n = SDL_RWsize(rw);
-            std::string b(static_cast<size_t>(std::max<Sint64>(0, n)), '\0');
-            SDL_RWread(rw, b.data(), 1, b.size());
+    std::optional<std::string> file = Resources::FindFile("Fonts/DejaVuSans.ttf");
+#ifndef __ANDROID__
+    // A plain file is read by the text engine as it needs it, a stream per opened size, instead of
+    // held whole (three quarters of a megabyte). A phone's package may keep the font compressed,
+    // where reading here and there means inflating from the start: there it is held.
+    if (file && ResourceFile::FromFiles()) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
             SDL_RWclose(rw);
-            bytes = b;
+            fontFile_ = *file;
+            return;
+        }
+    }
+#endif
+    std::optional<std::string> bytes = file ? ResourceFile::Read(*file) : std::nullopt;
+    if (!bytes) {
+        const char* system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        if (SDL_RWops* rw = SDL_RWFromFile(system, "rb")) {
+            SDL_RWclose(rw);
+            fontFile_ = system;
+            return;
         }
     }
     if (bytes)
@@ -186,6 +199,7 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
                 SDL_CreateTexture(r_, TextureFormat(), SDL_TEXTUREACCESS_STATIC, img.Width(), img.Height());
             if (slot->tex) SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
         }
+        slot->opaque = std::all_of(raw.begin(), raw.end(), [](uint32_t p) { return (p >> 24) == 0xFFu; });
         // RGBA32 is the picture's own byte order.
         if (slot->tex)
             SDL_UpdateTexture(slot->tex, nullptr, direct_ ? raw.data() : argb.data(), img.Width() * 4);
@@ -239,6 +253,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     queued_ = true;
+    BlendFor(tex, *s.image, tint);
     Count(s.image->texture.get(), SDL_BLENDMODE_BLEND);
     if (degrees == 0) {
         if (software_ && !pixelSize && flip == 0)
@@ -271,9 +286,22 @@ void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
+    BlendFor(tex, img, tint);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
     queued_ = true;
     Count(img.texture.get(), SDL_BLENDMODE_BLEND);
+}
+
+// An opaque picture drawn without translucency covers what lies under it, blended or not. Copied
+// without blending, SDL's software renderer stretches it straight into the target instead of
+// blending each pixel of it: a stage's backdrop, scaled over the whole screen, cost more than the
+// rest of the frame. The pixels are the same (an opaque source pixel replaces the one beneath).
+// GL keeps blending (its batches are counted as such): there the blending is not paid per pixel
+// on the CPU.
+void SdlDraw::BlendFor(SDL_Texture* tex, const Image& img, Color tint) {
+    const auto* slot = static_cast<const TextureSlot*>(img.texture.get());
+    const bool copy = software_ && slot && slot->opaque && Byte(tint.a) == 255;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlDraw::FillRect(const Rect& screen, Color c) {
@@ -296,11 +324,13 @@ void SdlDraw::Clear(Color c) {
 TTF_Font* SdlDraw::FontOf(int pixelHeight) {
     // Opened on the first text drawn or measured, so a first frame without text never waits for it.
     if (!fontTried_) LoadFont();
-    if (fontBytes_.empty()) return nullptr;
+    if (fontBytes_.empty() && fontFile_.empty()) return nullptr;
     pixelHeight = std::clamp(pixelHeight, 4, 200);
     auto it = fonts_.find(pixelHeight);
     if (it != fonts_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+    SDL_RWops* rw = fontFile_.empty()
+                        ? SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()))
+                        : SDL_RWFromFile(fontFile_.c_str(), "rb");
     // A point size of 0.85 × the wanted line height gives DejaVu Sans about that height.
     TTF_Font* f = TTF_OpenFontRW(rw, 1, std::max(4, static_cast<int>(std::lround(pixelHeight * 0.85))));
     if (!f) Log::Once(std::string("Text: cannot open font: ") + TTF_GetError());

@@ -70,6 +70,7 @@ private:
     // RGBA32 when drawing into a surface (headless): SDL 2's x86 blitter for an untinted ARGB copy
     // onto ARGB (MMX) rounds 1-2 levels below its portable C one, which an arm64 CPU runs, so the
     // same frame would differ between the two CPUs; RGBA32 onto ARGB takes the portable path on both.
+    void BlendFor(SDL_Texture* tex, const Image& img, Color tint);
     Uint32 TextureFormat() const { return direct_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888; }
     SDL_Texture* TextureOf(const Image& img);
     void LoadFont();
@@ -90,7 +91,8 @@ private:
     SDL_Renderer* r_;
     int w_, h_;
     std::shared_ptr<bool> alive_;
-    std::string fontBytes_;
+    std::string fontBytes_;  // the font held whole, or...
+    std::string fontFile_;   // ...read from its file as the text engine needs it
     bool fontTried_ = false;
     std::vector<std::weak_ptr<void>> slots_;  // every texture made, for letting idle ones go
     std::map<int, TTF_Font*> fonts_;

@@ -1,6 +1,7 @@
 #include "platform/backend/SdlEvents.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/Screen.h"
 
@@ -43,6 +44,7 @@ Key MapKey(SDL_Keycode k) {
         case SDLK_RIGHT:
             return Key::Right;
         case SDLK_RETURN:
+        case SDLK_RETURN2:
         case SDLK_KP_ENTER:
             return Key::Enter;
         default:
@@ -61,7 +63,42 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& f) {
 InputFrame::Finger FingerOf(const SDL_TouchFingerEvent& f) {
     return {static_cast<int64_t>(f.touchId), static_cast<int64_t>(f.fingerId)};
 }
+
+static_assert(int(PadButton::A) == SDL_CONTROLLER_BUTTON_A &&
+              int(PadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
+              int(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(int(InputFrame::Axis::LeftY) == SDL_CONTROLLER_AXIS_LEFTY &&
+              int(InputFrame::Axis::RightTrigger) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+
+// The controllers opened as they were plugged in, by their instance number; a controller only
+// reports its buttons while it is open.
+std::map<SDL_JoystickID, SDL_GameController*>& Pads() {
+    static std::map<SDL_JoystickID, SDL_GameController*> pads;
+    return pads;
+}
+
+void PadPlugged(int deviceIndex, InputFrame& input) {
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    auto [it, added] = Pads().emplace(id, c);
+    if (!added) SDL_GameControllerClose(c);  // already open: SDL counted a second opening
+    input.PadAdded(id);
+}
+
+void PadUnplugged(SDL_JoystickID id, InputFrame& input) {
+    if (auto it = Pads().find(id); it != Pads().end()) {
+        SDL_GameControllerClose(it->second);
+        Pads().erase(it);
+    }
+    input.PadRemoved(id);
+}
 }  // namespace
+
+void ClosePads() {
+    for (auto& [id, c] : Pads()) SDL_GameControllerClose(c);
+    Pads().clear();
+}
 
 void ReadEvent(const SDL_Event& e, InputFrame& input, DisplayEvents& ev) {
     switch (e.type) {
@@ -112,6 +149,23 @@ void ReadEvent(const SDL_Event& e, InputFrame& input, DisplayEvents& ev) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             input.Move({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            break;
+        // The buttons of SDL's controller up to the d-pad come in the order of PadButton's.
+        case SDL_CONTROLLERDEVICEADDED:
+            PadPlugged(e.cdevice.which, input);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            PadUnplugged(e.cdevice.which, input);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                input.PadButtonEvent(e.cbutton.which, PadButton(e.cbutton.button),
+                                     e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX)
+                input.PadAxis(e.caxis.which, InputFrame::Axis(e.caxis.axis), e.caxis.value);
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
