@@ -31,6 +31,7 @@ const char* CommandLineHelp() {
            "  --size WxH            headless screen size, or the window's (default 1280x720)\n"
            "  --renderer R          the window's renderer: software, gles2 or auto (default)\n"
            "  --fixed-step          a window's frames advance the game by 1/30 s each, as headless ones do\n"
+           "  --draw-whole          every frame drawn whole, without the kept picture of its unchanged part\n"
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
            "  --continue            continue the saved slot (with --slot) as Load Game does\n"
@@ -86,6 +87,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.platform.audio = false;
         else if (a == "--fixed-step")
             o.platform.fixedStep = true;
+        else if (a == "--draw-whole")
+            o.platform.keepStaticBack = false;
         else if (a == "--frames") {
             if (!intValue(n) || n < 1) return fail("--frames needs a positive number");
             o.platform.frames = n;

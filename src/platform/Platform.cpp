@@ -11,6 +11,7 @@
 
 #include "platform/App.h"
 #include "platform/Audio.h"
+#include "platform/Backdrop.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
 #include "platform/FrameStats.h"
@@ -245,16 +246,22 @@ void Platform::Impl::Draw(bool capture) {
         if (r->IsAlive() && r->enabled && r->gameObject->ActiveInHierarchy()) list.push_back(r);
     std::sort(list.begin(), list.end(),
               [](const Renderer* a, const Renderer* b) { return Renderer::DrawsBefore(*a, *b); });
+    const size_t rebuildsBefore = prefix.Rebuilds();
     if (opt.keepStaticBack) {
-        prefix.Draw(d, list, cam, cam.background);
+        const auto held = std::find(list.begin(), list.end(), Backdrop::Held());
+        prefix.Draw(d, list, cam, cam.background,
+                    held == list.end() ? 0 : static_cast<size_t>(held - list.begin()));
     } else {
         for (Renderer* r : list) r->Draw(d, cam);
     }
     world->RunGui();
     for (const Gui::Item& item : Gui::TakeItems())
         if (item.image) d.Picture(*item.image, item.screen, item.tint);
+    d.Finish();
+    Backdrop::Clear();
     drawCounts = d.Counts();
     drawCounts.kept = opt.keepStaticBack ? static_cast<int>(prefix.LastKept()) : 0;
+    drawCounts.keptRedrawn = opt.keepStaticBack && prefix.Rebuilds() != rebuildsBefore;
     if (capture) lastCapture = display->Capture();
     display->Present();
     if (stats) stats->FirstFrameShown();

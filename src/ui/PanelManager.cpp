@@ -5,8 +5,10 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "platform/Backdrop.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "ui/Panel.h"
@@ -85,6 +87,14 @@ void PanelManager::Update() {
 }
 
 void PanelManager::LateUpdate() {
+    if (Panel* top = TopFullScreen()) {
+        const Renderer* bottom = nullptr;
+        for (Renderer* r : top->gameObject->GetComponentsInChildren<Renderer>())
+            if (r->enabled && r->gameObject->ActiveInHierarchy() &&
+                (!bottom || Renderer::DrawsBefore(*r, *bottom)))
+                bottom = r;
+        if (bottom) Backdrop::HoldUnder(bottom);
+    }
     if (!ring_) return;
     ringShown_ = FocusShown();
     Panel* panel = ringShown_ ? FocusPanel() : nullptr;

@@ -38,6 +38,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Places the focus ring, and names the bottom of the open full-screen panel to the drawing,
+    // which keeps the paused world under it as one picture (platform/Backdrop.h).
     void LateUpdate() override;
 
     // One frame of routing with a given pointer state, keys and pad buttons; true when something was

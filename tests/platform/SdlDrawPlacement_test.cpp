@@ -60,6 +60,7 @@ TEST(SdlDraw, PlainAndTintedSpritesCoverTheSamePixelsAtAnyFraction) {
             // A tint that is not plain white takes SDL's renderer rather than the direct drawing.
             const Color tint = canvas == &plain ? Color{1, 1, 1, 1} : Color{0.9f, 1, 1, 1};
             draw.Sprite(*sprite, c.x, c.y, c.scaleX, 1, 0, tint);
+            draw.Finish();
             SDL_RenderFlush(canvas->renderer);
         }
         const std::vector<bool> a = plain.Covered(), b = tinted.Covered();

@@ -170,3 +170,30 @@ TEST(GlesRenderer, DrawsWhatTheSoftwareRendererDraws) {
 }
 
 }  // namespace
+
+namespace {
+// On a window scaled up from the logical screen (a phone's), the frames that start from the kept
+// picture of their unchanged part show exactly what drawing them whole shows, with either renderer.
+TEST(GlesRenderer, TheKeptPictureShowsWhatDrawingWholeShowsOnAScaledWindow) {
+    VirtualDisplay x;
+    if (x.Name().empty()) GTEST_SKIP() << "no Xvfb";
+    const fs::path dir = fs::temp_directory_path() / ("stonecrawl-kept-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const char* scenes[] = {"--size 2400x1080 --frames 45",
+                            "--size 2400x1080 --new-game --class Warrior --stage 2 --level 8 --frames 60"};
+    for (const char* renderer : {"software", "gles2"})
+        for (const char* args : scenes) {
+            const fs::path kept = dir / "kept.png", whole = dir / "whole.png";
+            const Shot k = RunGame(x.Name(), dir / "k", renderer, args, kept);
+            if (k.status != 0 && k.log.find("Renderer: opengles2") == std::string::npos &&
+                std::string(renderer) == "gles2")
+                GTEST_SKIP() << "no OpenGL ES 2 on this X server";
+            ASSERT_EQ(k.status, 0) << renderer << " " << args;
+            ASSERT_EQ(
+                RunGame(x.Name(), dir / "w", renderer, std::string(args) + " --draw-whole", whole).status, 0);
+            std::string why;
+            EXPECT_EQ(MeanAbsoluteError(kept, whole, &why), 0) << renderer << " " << args << why;
+        }
+    fs::remove_all(dir);
+}
+}  // namespace

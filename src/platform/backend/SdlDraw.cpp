@@ -182,6 +182,7 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
     const bool wantSpans = direct_ != nullptr && (stale || !slot->spans);
     const bool wantTexture = (needTexture && !slot->tex) || (stale && slot->tex);
     if (!wantSpans && !wantTexture) return slot.get();
+    if (wantSpans && slot->spans) Finish();  // a queued sprite may still draw from the old spans
     // Pictures keep bytes r, g, b, a; swap red and blue into ARGB words.
     const std::vector<uint32_t>& raw = img.Raw();
     std::vector<uint32_t> argb(raw.size());
@@ -239,15 +240,15 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     if (direct_ && degrees == 0 && pixelSize && scaleY > 0 && plainTint) {
         auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
         if (slot->spans) {
-            if (queued_) SDL_RenderFlush(r_), queued_ = false;  // keep the drawing order
             Count(slot, SDL_BLENDMODE_BLEND);
             // Rounded as the whole frame would be, so a trimmed frame's pixels land where they did.
-            slot->spans->Blit(direct_, src.x, src.y, src.w, src.h,
-                              static_cast<int>(std::lround(frameX)) + offX,
-                              static_cast<int>(std::lround(frameY)) + offY, scaleX < 0, Byte(tint.a));
+            spans_.Add(slot->spans.get(), src.x, src.y, src.w, src.h,
+                       static_cast<int>(std::lround(frameX)) + offX,
+                       static_cast<int>(std::lround(frameY)) + offY, scaleX < 0, Byte(tint.a));
             return;
         }
     }
+    Finish();  // keep the drawing order
     SDL_Texture* tex = TextureOf(*s.image);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
@@ -281,6 +282,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
 }
 
 void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
+    Finish();
     SDL_Texture* tex = TextureOf(img);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
@@ -305,6 +307,7 @@ void SdlDraw::BlendFor(SDL_Texture* tex, const Image& img, Color tint) {
 }
 
 void SdlDraw::FillRect(const Rect& screen, Color c) {
+    Finish();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
@@ -313,7 +316,14 @@ void SdlDraw::FillRect(const Rect& screen, Color c) {
     Count(nullptr, SDL_BLENDMODE_BLEND);
 }
 
+void SdlDraw::Finish() {
+    if (spans_.Empty()) return;
+    if (queued_) SDL_RenderFlush(r_), queued_ = false;
+    spans_.Draw(direct_);
+}
+
 void SdlDraw::Clear(Color c) {
+    Finish();
     SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
     SDL_RenderClear(r_);
     queued_ = true;
@@ -384,6 +394,7 @@ Vec2 SdlDraw::MeasureText(std::string_view utf8, float pixelHeight) {
 }
 
 void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, TextAlign align, Color c) {
+    Finish();
     const Vec2 k = Scale();
     int size = static_cast<int>(std::lround(pixelHeight * k.y));
     TTF_Font* f = FontOf(size);
@@ -410,6 +421,7 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
 }
 
 int SdlDraw::EndFrame(int frame) {
+    Finish();
     frame_ = frame;
     int released = 0;
     if (frame % 30 == 0)
@@ -438,6 +450,7 @@ void SdlDraw::Touch(const Image& img) {
 }
 
 int SdlDraw::DropTextures() {
+    Finish();
     int dropped = 0;
     for (const auto& w : slots_)
         if (auto slot = std::static_pointer_cast<TextureSlot>(w.lock()); slot && slot->tex) {
@@ -476,6 +489,7 @@ void SdlDraw::ClearTargets() {
 }
 
 SdlDraw::Released SdlDraw::ReleaseUnused() {
+    Finish();
     // Drawn in the last frame: marked with the frame before it (see EndFrame).
     const int recent = frame_ - 1;
     Released out;
@@ -502,21 +516,31 @@ SdlDraw::Released SdlDraw::ReleaseUnused() {
 }
 
 void SdlDraw::SnapshotBegin(Color background) {
+    Finish();
     hasSnapshot_ = false;
     if (direct_) return;    // the direct target is copied when the part is done
     if (!targets_) return;  // nothing is kept: every frame draws its back
+    // At the output's size, drawn at the screen's scale: the kept part is the very pixels drawing it
+    // on the screen gives, and it goes back on screen texel for pixel. (A picture of the logical
+    // size would be drawn coarser and scaled up on any screen larger than 720 lines.)
+    const Vec2 k = Scale();
+    const int ow = static_cast<int>(std::lround(static_cast<float>(w_) * k.x)),
+              oh = static_cast<int>(std::lround(static_cast<float>(h_) * k.y));
     int tw = 0, th = 0;
     if (snapshotTex_) SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
-    if (!snapshotTex_ || tw != w_ || th != h_) {
+    if (!snapshotTex_ || tw != ow || th != oh) {
         if (snapshotTex_) SDL_DestroyTexture(snapshotTex_);
-        snapshotTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+        snapshotTex_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
         if (!snapshotTex_) return;
     }
     SDL_SetRenderTarget(r_, snapshotTex_);
+    // A target starts at scale 1; the screen's scale is restored when drawing goes back to it.
+    SDL_RenderSetScale(r_, k.x, k.y);
     Clear(background);
 }
 
 void SdlDraw::SnapshotEnd() {
+    Finish();
     if (direct_) {
         if (queued_) SDL_RenderFlush(r_), queued_ = false;
         snapshotPx_.resize(static_cast<size_t>(direct_->w) * direct_->h);
@@ -535,6 +559,7 @@ void SdlDraw::SnapshotEnd() {
 }
 
 bool SdlDraw::Restore() {
+    Finish();
     if (!hasSnapshot_) return false;
     if (direct_) {
         if (snapshotPx_.size() != static_cast<size_t>(direct_->w) * direct_->h) return hasSnapshot_ = false;
@@ -548,9 +573,12 @@ bool SdlDraw::Restore() {
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(snapshotTex_, nullptr, nullptr, &tw, &th);
-    if (tw != w_ || th != h_) return hasSnapshot_ = false;
+    const Vec2 k = Scale();
+    if (tw != static_cast<int>(std::lround(static_cast<float>(w_) * k.x)) ||
+        th != static_cast<int>(std::lround(static_cast<float>(h_) * k.y)))
+        return hasSnapshot_ = false;
     SDL_SetTextureBlendMode(snapshotTex_, SDL_BLENDMODE_NONE);
-    // Scaled to the window as any copy is, so both renderers take the same texels of it.
+    // Placed as any copy is: texel for pixel over the picture the screen shows.
     const SDL_FRect all = OnPixels(0, 0, static_cast<float>(w_), static_cast<float>(h_));
     SDL_RenderCopyF(r_, snapshotTex_, nullptr, &all);
     queued_ = true;

@@ -11,6 +11,7 @@
 
 #include "platform/Draw.h"
 #include "platform/DrawCounts.h"
+#include "platform/backend/SpanQueue.h"
 
 class SdlDraw : public DrawTarget {
 public:
@@ -18,7 +19,7 @@ public:
     ~SdlDraw() override;
     void SetSize(int width, int height) { w_ = width, h_ = height; }
     // Offscreen drawing: plain sprites go straight into this ARGB8888 surface (see SpanBlit.h).
-    void SetDirectTarget(SDL_Surface* s) { direct_ = s; }
+    void SetDirectTarget(SDL_Surface* s) { Finish(), direct_ = s; }
     void Sprite(const SpriteAsset& s, float x, float y, float scaleX, float scaleY, float degrees,
                 Color tint) override;
     void Picture(const Image& img, const Rect& screen, Color tint) override;
@@ -28,6 +29,8 @@ public:
     int Width() const override { return w_; }
     int Height() const override { return h_; }
     void Clear(Color c);
+    // Lands what is still queued for the direct target (before its pixels are read or shown).
+    void Finish();
     // Drops text pictures not drawn for a while, and the textures of pictures from files not drawn
     // for 5 seconds; returns how many textures went.
     int EndFrame(int frame);
@@ -105,6 +108,7 @@ private:
     bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
     bool targets_ = false;   // the renderer draws into textures (the kept picture needs it)
     bool queued_ = false;    // SDL has drawing queued that must land before a direct write
+    SpanQueue spans_;        // direct sprites not yet on the target (SpanQueue.h)
     DrawCounts counts_;
     const void* batchTexture_ = &counts_;  // no texture yet (nullptr is the fills')
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;

@@ -69,3 +69,22 @@ void SpanPicture::Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx
         }
     }
 }
+
+void SpanPicture::BlitRun(SDL_Surface* target, int sx, int sy, int w, int dx, int dy, bool flipX,
+                          uint8_t alpha, int ty, int t0, int t1, bool opaque) const {
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + ty * target->pitch);
+    const uint32_t* in = px_.data() + static_cast<size_t>(sy + (ty - dy)) * w_;
+    if (!flipX) {
+        const uint32_t* from = in + sx + (t0 - dx);
+        if (opaque && alpha == 255) {
+            std::memcpy(out + t0, from, static_cast<size_t>(t1 - t0) * 4);
+        } else {
+            for (int t = t0; t < t1; ++t) out[t] = Blend(from[t - t0], out[t], alpha);
+        }
+    } else {
+        // Target t shows picture x = sx + w - 1 - (t - dx).
+        const int at = sx + w - 1 + dx;
+        for (int t = t0; t < t1; ++t)
+            out[t] = opaque && alpha == 255 ? in[at - t] : Blend(in[at - t], out[t], alpha);
+    }
+}

@@ -5,6 +5,7 @@
 // instead of blending every pixel as the generic software path does.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,25 @@ public:
     // ARGB8888 surface, mirrored left-right when flipX, with the given extra alpha (255 = none).
     void Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx, int dy, bool flipX,
               uint8_t alpha) const;
+
+    // The runs [t0, t1) of target row ty that that drawing would touch, clipped to a target `tw`
+    // wide, each with whether its pixels are all opaque: f(t0, t1, opaque).
+    template <class F>
+    void ForEachRun(int sx, int sy, int w, int dx, int dy, bool flipX, int ty, int tw, F f) const {
+        const int py = sy + (ty - dy);
+        if (py < 0 || py >= h_) return;
+        for (const Span& s : rows_[static_cast<size_t>(py)]) {
+            const int x0 = std::max(s.x0, sx), x1 = std::min(s.x1, sx + w);
+            if (x0 >= x1) continue;
+            int t0 = flipX ? dx + sx + w - x1 : dx + (x0 - sx),
+                t1 = flipX ? dx + sx + w - x0 : dx + (x1 - sx);
+            t0 = std::max(t0, 0), t1 = std::min(t1, tw);
+            if (t0 < t1) f(t0, t1, s.opaque);
+        }
+    }
+    // Target pixels [t0, t1) of row ty of that drawing, all within one of its runs.
+    void BlitRun(SDL_Surface* target, int sx, int sy, int w, int dx, int dy, bool flipX, uint8_t alpha,
+                 int ty, int t0, int t1, bool opaque) const;
 
 private:
     struct Span {
