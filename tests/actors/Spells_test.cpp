@@ -82,22 +82,22 @@ TEST(Spells, ArmingPaysTheSkillsManaOnce) {
         SCOPED_TRACE(std::string(HeroClassName(c.classe)) + " skill " + std::to_string(c.skill) + " level " +
                      std::to_string(c.level));
         SpellWorld w(c.classe);
-        w.hero->Spells[static_cast<size_t>(c.skill)] = c.level;
-        w.hero->Mana = 100;
+        w.hero->progress.Spells[static_cast<size_t>(c.skill)] = c.level;
+        w.hero->vitals.Mana = 100;
         w.hero->Activate(c.skill);
-        EXPECT_FLOAT_EQ(w.hero->Mana, 100 - c.paid);
-        EXPECT_EQ(w.hero->CurrentSpell, c.armed);
+        EXPECT_FLOAT_EQ(w.hero->vitals.Mana, 100 - c.paid);
+        EXPECT_EQ(w.hero->modes.CurrentSpell, c.armed);
         if (c.armed != Spell::None) {
             w.hero->Activate(c.skill);  // armed already: nothing more to pay
-            EXPECT_FLOAT_EQ(w.hero->Mana, 100 - c.paid);
+            EXPECT_FLOAT_EQ(w.hero->vitals.Mana, 100 - c.paid);
         }
         // One short of the cost, nothing happens.
         SpellWorld poor(c.classe);
-        poor.hero->Spells[static_cast<size_t>(c.skill)] = c.level;
-        poor.hero->Mana = c.paid - 0.5f;
+        poor.hero->progress.Spells[static_cast<size_t>(c.skill)] = c.level;
+        poor.hero->vitals.Mana = c.paid - 0.5f;
         poor.hero->Activate(c.skill);
-        EXPECT_FLOAT_EQ(poor.hero->Mana, c.paid - 0.5f);
-        EXPECT_EQ(poor.hero->CurrentSpell, Spell::None);
+        EXPECT_FLOAT_EQ(poor.hero->vitals.Mana, c.paid - 0.5f);
+        EXPECT_EQ(poor.hero->modes.CurrentSpell, Spell::None);
     }
 }
 
@@ -109,12 +109,12 @@ TEST(Spells, HealingGivesBackItsShareOfTheMaximumLife) {
         {4, 100 + 0.4f * 400}, {7, 100 + 0.55f * 400}, {16, 400}, {20, 400}};  // 5 s + 20 %, at most all
     for (const auto& c : cases) {
         SpellWorld w(HeroClass::Wizard);
-        w.hero->Spells[6] = c.level;
-        w.hero->MaxLife = 400;
-        w.hero->Life = 100;
-        w.hero->CurrentSpell = Spell::Healing;
+        w.hero->progress.Spells[6] = c.level;
+        w.hero->vitals.MaxLife = 400;
+        w.hero->vitals.Life = 100;
+        w.hero->modes.CurrentSpell = Spell::Healing;
         w.hero->Cast();
-        EXPECT_FLOAT_EQ(w.hero->Life, c.life) << "level " << c.level;
+        EXPECT_FLOAT_EQ(w.hero->vitals.Life, c.life) << "level " << c.level;
     }
 }
 
@@ -124,13 +124,13 @@ TEST(Spells, TheIceRingHurtsAndFreezesWhatStandsNear) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         SpellWorld w(HeroClass::Wizard);
         Random::Seed(seed);
-        w.hero->Intelligence = 47;  // an eighth: 5
-        w.hero->Level = 9;
-        w.hero->Spells[5] = 3;
+        w.hero->stats.Intelligence = 47;  // an eighth: 5
+        w.hero->stats.Level = 9;
+        w.hero->progress.Spells[5] = 3;
         EnemyManager* near = w.Near("Zombie", {0.5f, 0.3f, 0}, 5, 100);
         EnemyManager* above = w.Near("Zombie", {0.2f, 0, 0}, 12, 100);
         EnemyManager* far = w.Near("Zombie", {0.9f, 0, 0}, 5, 100);
-        w.hero->CurrentSpell = Spell::IceRing;
+        w.hero->modes.CurrentSpell = Spell::IceRing;
         w.hero->Cast();
         for (EnemyManager* e : {near, above}) {
             EXPECT_GE(e->Life, 100 - 11) << "seed " << seed;
@@ -147,22 +147,22 @@ TEST(Spells, TheNecromancerRaisesOneSkeletonMoreThanHisSecondSkillsLevelUpToSix)
     const struct { int level, skeletons; } cases[] = {{0, 1}, {2, 3}, {5, 6}, {8, 6}};
     for (const auto& c : cases) {
         SpellWorld w(HeroClass::Necro);
-        w.hero->Spells[0] = 1;
-        w.hero->Spells[2] = c.level;
-        w.hero->Intelligence = 200;
+        w.hero->progress.Spells[0] = 1;
+        w.hero->progress.Spells[2] = c.level;
+        w.hero->stats.Intelligence = 200;
         for (int k = 0; k < 10; ++k) {
-            w.hero->Mana = 100;
+            w.hero->vitals.Mana = 100;
             w.hero->Activate(0);
         }
-        ASSERT_EQ(static_cast<int>(w.hero->SkeletList.size()), c.skeletons) << "level " << c.level;
-        EXPECT_FLOAT_EQ(w.hero->Mana, 100) << "the refused summons costs nothing";
+        ASSERT_EQ(static_cast<int>(w.hero->minions.SkeletList.size()), c.skeletons) << "level " << c.level;
+        EXPECT_FLOAT_EQ(w.hero->vitals.Mana, 100) << "the refused summons costs nothing";
     }
 }
 
 TEST(Spells, LightningSendsEightBoltsOneEveryFortyFiveDegrees) {
     SpellWorld w(HeroClass::Wizard);
-    w.hero->Spells[4] = 2;
-    w.hero->CurrentSpell = Spell::Lightning;
+    w.hero->progress.Spells[4] = 2;
+    w.hero->modes.CurrentSpell = Spell::Lightning;
     w.hero->Cast();
     std::vector<Vec3> starts;
     for (const GameObject* o : w.board->boardHolder->Children())

@@ -19,6 +19,7 @@
 #include "platform/World.h"
 #include "shop/Shop.h"
 #include "support/TestPlatform.h"
+#include "ui/PanelManager.h"
 
 namespace {
 // The flags in badge order: Achiev8 is shown as badge 0.
@@ -59,17 +60,17 @@ void PickUpOne(TestPlatform& p) {
 // One kill of his own level takes the hero from `level` to the next.
 void GainLevel(int level) {
     PlayerManager& hero = *GlobalVars::Sprite;
-    hero.Level = level;
-    hero.Experience = hero.NextLevel - 1;
+    hero.stats.Level = level;
+    hero.progress.Experience = hero.progress.NextLevel - 1;
     hero.AddExp(level, false);
-    ASSERT_EQ(hero.Level, level + 1);
+    ASSERT_EQ(hero.stats.Level, level + 1);
 }
 
 // Buys the blacksmith's first article of that rarity.
 void BuyOfRarity(int rare) {
-    Shop& shop = *GlobalVars::Shop;
+    Shop& shop = *PanelManager::FindAs<Shop>(PanelRole::Shop);
     shop.Open(SpriteKind::Blacksmith);
-    GlobalVars::Sprite->Gold = 500000;
+    GlobalVars::Sprite->purse.Gold = 500000;
     auto& stock = shop.Stock();
     for (size_t n = 0; n < stock.size(); ++n)
         if (stock[n] && stock[n]->Rare == rare) {
@@ -131,12 +132,12 @@ TEST_F(Achievements, EachIsUnlockedByItsTriggerAndNotOneStepShort) {
          }},
         {"999999 gold", 7, false,
          [](StageManager&, TestPlatform&) {
-             GlobalVars::Sprite->Gold = 999998;
+             GlobalVars::Sprite->purse.Gold = 999998;
              GlobalVars::Sprite->AddGold(1);
          }},
         {"999998 gold", -1, false,
          [](StageManager&, TestPlatform&) {
-             GlobalVars::Sprite->Gold = 999997;
+             GlobalVars::Sprite->purse.Gold = 999997;
              GlobalVars::Sprite->AddGold(1);
          }},
         {"a hero's item bought", 0, false, [](StageManager&, TestPlatform&) { BuyOfRarity(3); }},
@@ -151,7 +152,7 @@ TEST_F(Achievements, EachIsUnlockedByItsTriggerAndNotOneStepShort) {
         ASSERT_NE(GlobalVars::Board, nullptr);
         StageManager& s = *GlobalVars::Board->Owner->GetComponent<StageManager>();
         ASSERT_NE(GlobalVars::Sprite, nullptr);
-        ASSERT_NE(GlobalVars::Shop, nullptr);
+        ASSERT_NE(PanelManager::FindAs<Shop>(PanelRole::Shop), nullptr);
         const auto badges = Resources::LoadAllSprites("Game/Achievements");
         ASSERT_GE(badges.size(), 9u);
         GlobalVars::Achiev4 = c.experienced;

@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "support/TestPlatform.h"
 #include "ui/GameUI.h"
+#include "ui/PanelManager.h"
 #include "world/StageDatas.h"
 
 TEST(StageTutos, EachListGoesToItsOwnMemberAndComesBackToItsOwner) {
@@ -24,7 +25,7 @@ TEST(StageTutos, EachListGoesToItsOwnMemberAndComesBackToItsOwner) {
     p->StartScene("Game");
     p.RunFrames(1);
     StageManager& s = *GlobalVars::Board->Owner->GetComponent<StageManager>();
-    GameUI& hud = *GlobalVars::GameUI;
+    GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
     Inventory& inv = *GlobalVars::Inventory;
     s.StartStage(12);
     const std::vector<bool> hudTutos = {true, false, true, true, false, false, true};
@@ -44,7 +45,7 @@ TEST(StageTutos, EachListGoesToItsOwnMemberAndComesBackToItsOwner) {
     hud.SetTutoState(std::vector<bool>(7, false));
     inv.TutoState = {true, true, true};
     s.StartStage(12);
-    EXPECT_EQ(hud.TutoState, hudTutos);
+    EXPECT_EQ(hud.TutoState(), hudTutos);
     EXPECT_EQ(inv.TutoState, invTutos);
     GlobalVars::Reset();
 }

@@ -40,6 +40,8 @@ struct HudWorld {
         hero->Init();
         quest = w.Create("Quest")->AddComponent<Quest>();
         hud = w.Create("GameUI")->AddComponent<GameUI>();
+        // As the director hands the scene's quest giver to the HUD.
+        hud->SetQuest(quest);
         platform.RunFrames(1);
     }
     ~HudWorld() { GlobalVars::Reset(); }
@@ -68,25 +70,25 @@ struct HudWorld {
 TEST(HudFigures, EveryCountBarAndTextComesFromItsOwnFigure) {
     HudWorld w;
     PlayerManager& h = *w.hero;
-    h.Life = 137;
-    h.MaxLife = 420;
-    h.Mana = 4;
-    h.MaxMana = 90;
-    h.StartLevel = 1500;
-    h.Experience = 1750;
-    h.NextLevel = 2100;
-    h.Level = 6;
-    h.PotionLife = 3;
-    h.PotionMana = 9;
-    h.CaracPoints = 5;
-    h.MagicPoints = 0;
+    h.vitals.Life = 137;
+    h.vitals.MaxLife = 420;
+    h.vitals.Mana = 4;
+    h.vitals.MaxMana = 90;
+    h.progress.StartLevel = 1500;
+    h.progress.Experience = 1750;
+    h.progress.NextLevel = 2100;
+    h.stats.Level = 6;
+    h.purse.PotionLife = 3;
+    h.purse.PotionMana = 9;
+    h.progress.CaracPoints = 5;
+    h.progress.MagicPoints = 0;
     // Skill 1 at level 2 costs 5 mana, more than the 4 he has; skill 3 costs nothing; skill 2 unlearnt.
-    h.Spells = {2, 0, 1, 0, 0, 0, 0, 0};
-    h.AttackType = 7;  // the first skill's attack: marker on icon 0
-    h.AuraType = 1;    // marker on icon 2
+    h.progress.Spells = {2, 0, 1, 0, 0, 0, 0, 0};
+    h.modes.AttackType = 7;  // the first skill's attack: marker on icon 0
+    h.modes.AuraType = 1;    // marker on icon 2
     for (int k = 0; k < 2; ++k)
-        h.SkeletList.emplace_back(World::Current().Create("Skelet")->AddComponent<SkeletManager>());
-    h.SkeletList.emplace_back(nullptr);  // a fallen one leaves its place empty
+        h.minions.SkeletList.emplace_back(World::Current().Create("Skelet")->AddComponent<SkeletManager>());
+    h.minions.SkeletList.emplace_back(nullptr);  // a fallen one leaves its place empty
     GameObject* zo = World::Current().Create("Zombie");
     zo->localPosition = {3, 2, 0};
     auto* zombie = zo->AddComponent<EnemyManager>();
@@ -130,8 +132,8 @@ TEST(HudFigures, EveryCountBarAndTextComesFromItsOwnFigure) {
     EXPECT_EQ(w.hud->AuraMarked(), 2);
 
     // The other way round: nothing to spend, a full bag, no minion, no target, no quest.
-    h.CaracPoints = 0;
-    h.SkeletList.clear();
+    h.progress.CaracPoints = 0;
+    h.minions.SkeletList.clear();
     h.Cible = nullptr;
     w.quest->QuestState = -1;
     while (w.inventory->GetEmptyPos() >= 0)
