@@ -121,8 +121,8 @@ Widget* FocusWidget() {
 // on the bag's first cell and A on the slot the focus then goes to wear what was bought.
 TEST(PadAlone, AnArticleIsBoughtAndWornWithThePadAlone) {
     GameRun g("Warrior", 0, 12, 21);
-    g.Hero().Gold = 100000;
-    Shop& shop = *GlobalVars::Shop;
+    g.Hero().purse.Gold = 100000;
+    Shop& shop = *PanelManager::FindAs<Shop>(PanelRole::Shop);
     PadLine(g, "attach");
     g.Frames(2);
     ASSERT_TRUE(Input::PadConnected());
@@ -155,7 +155,7 @@ TEST(PadAlone, AnArticleIsBoughtAndWornWithThePadAlone) {
     };
     while (j < stock.size() && !(stock[j] && wearable(stock[j]->GetItemKind()))) ++j;
     ASSERT_LT(j, stock.size());
-    Widget* cell = static_cast<Widget*>(shop.StockGrid[j]);
+    const Widget* cell = static_cast<const Widget*>(shop.StockCell(j));
     for (int k = 0; k < 20 && FocusWidget() != cell; ++k) {
         const Rect at = FocusWidget()->Area(), to = cell->Area();
         const float dx = to.x - at.x, dy = to.y - at.y;
@@ -164,18 +164,18 @@ TEST(PadAlone, AnArticleIsBoughtAndWornWithThePadAlone) {
     }
     ASSERT_EQ(FocusWidget(), cell);
     Press(g, "a");  // the article, and the focus goes to Buy
-    ASSERT_TRUE(shop.Article->Shown());
-    EXPECT_EQ(FocusWidget(), static_cast<Widget*>(shop.Article->BuyBtn));
+    ASSERT_TRUE(shop.Article()->Shown());
+    EXPECT_EQ(FocusWidget(), static_cast<Widget*>(shop.Article()->BuyBtn));
     Dropped* article = stock[j].get();
     ASSERT_NE(article, nullptr);
-    const long long gold = g.Hero().Gold;
+    const long long gold = g.Hero().purse.Gold;
     Press(g, "a");
-    EXPECT_EQ(g.Hero().Gold, gold - Shop::BuyPrice(*article));
+    EXPECT_EQ(g.Hero().purse.Gold, gold - Shop::BuyPrice(*article));
     Press(g, "b");
     ASSERT_FALSE(shop.IsOpen());
 
     // Points to spend cover the worn slots with the characteristics' panel.
-    g.Hero().CaracPoints = 0;
+    g.Hero().progress.CaracPoints = 0;
     Press(g, "back");
     auto* menu = dynamic_cast<InventoryMenu*>(PanelManager::Find(PanelRole::Inventory));
     ASSERT_TRUE(menu && menu->IsOpen());
