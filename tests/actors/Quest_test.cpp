@@ -194,3 +194,87 @@ TEST(Quest, TheFileKeepsTheStateAndAnUnreadableOneLeavesQuestZero) {
         EXPECT_TRUE(Files::Exists("2Quest.dat.corrupt"));
     }
 }
+
+// The whole chain for every class, in the second cycle (camps 20 to 35): what each quest gives, where
+// its entrance stands, what its dungeon asks, the HUD's lines, and from which highest stage it is
+// offered (one stage short, it is not).
+TEST(Quest, TheChainOfEightForEveryClass) {
+    enum Give { Dark, Magic, Carac };
+    struct Step {
+        Give give;
+        ItemKind item;  // for the weapon quest a Warrior's
+        int type, camp;
+        const char* boss;
+        bool bossGoal;
+        int threshold;
+        const char* info;    // the HUD line once accepted
+        const char* inside;  // the HUD line in the dungeon with 3 enemies left
+    };
+    const char* skeletKing = "Enemies/Dungeon/SkeletKing";
+    const char* queen = "Enemies/Pyramide/BeetleQueen";
+    const Step steps[] = {
+        {Dark, ItemKind::Boots, 2, 20, "", false, 0, "Quest\nFind the nest\nin the desert",
+         "Quest\nRemaining enemies: 3"},
+        {Magic, ItemKind::PotionMagic, 1, 20, skeletKing, true, 2, "Quest\nFind the ruins\nin the desert",
+         "Quest\nKill the skeleton lord"},
+        {Dark, ItemKind::Armor, 2, 25, queen, true, 5, "Quest\nFind the nest\nin the meadow",
+         "Quest\nKill the queen of insects"},
+        {Carac, ItemKind::PotionCarac, 1, 25, "", false, 7, "Quest\nFind the ruins\nin the meadow",
+         "Quest\nRemaining enemies: 3"},
+        {Dark, ItemKind::Helmet, 2, 30, queen, false, 10, "Quest\nFind the nest\nin the tundra",
+         "Quest\nRemaining enemies: 3"},
+        {Magic, ItemKind::PotionMagic, 1, 30, skeletKing, true, 12, "Quest\nFind the ruins\nin the tundra",
+         "Quest\nKill the necromancer"},
+        {Dark, ItemKind::Necklace, 2, 35, "Enemies/Grotte/Dragon", true, 15,
+         "Quest\nFind the dragon's lair\nin the volcanic lands", "Quest\nKill the dragon"},
+        {Dark, ItemKind::Sword, 1, 35, "", false, 17, "Quest\nFind the ruins\nin the volcanic lands",
+         "Quest\nRemaining enemies: 3"},
+    };
+    const struct {
+        HeroClass classe;
+        ItemKind weapon;
+    } classes[] = {{HeroClass::Warrior, ItemKind::Sword},
+                   {HeroClass::Necro, ItemKind::Sword},
+                   {HeroClass::Archer, ItemKind::Bow},
+                   {HeroClass::Wizard, ItemKind::Staff}};
+    for (const auto& cl : classes) {
+        for (int n = 0; n < QuestChain::Count; ++n) {
+            const Step& st = steps[n];
+            SCOPED_TRACE("quest " + std::to_string(n) + " class " +
+                         std::to_string(static_cast<int>(cl.classe)));
+            if (n > 0) {  // one stage short of the threshold: nothing offered
+                QuestWorld w(cl.classe);
+                GlobalVars::CurrentStage = 20;
+                GlobalVars::MaxStage = 20 + st.threshold - 1;
+                w.quest->Load();
+                w.quest->QuestNum = n;
+                w.quest->QuestState = -1;
+                w.quest->CreateQuest();
+                EXPECT_EQ(w.quest->QuestState, -1);
+            }
+            QuestWorld w(cl.classe);
+            GlobalVars::CurrentStage = 20;
+            GlobalVars::MaxStage = 20 + st.threshold;
+            w.quest->Load();
+            w.quest->QuestNum = n;
+            w.quest->QuestState = -1;
+            w.quest->CreateQuest();
+            EXPECT_EQ(w.quest->QuestState, 0);
+            EXPECT_EQ(w.quest->QuestType, st.type);
+            EXPECT_EQ(w.quest->QuestStage, st.camp);
+            EXPECT_EQ(w.quest->QuestBoss, st.boss);
+            EXPECT_EQ(QuestChain::At(n).bossGoal, st.bossGoal);
+            EXPECT_EQ(w.quest->Exp, 100 * n + 100);
+            ASSERT_TRUE(w.quest->Reward);
+            const Dropped& r = *w.quest->Reward;
+            EXPECT_EQ(r.GetItemKind(), n == 7 ? cl.weapon : st.item);
+            if (st.give == Dark) {
+                EXPECT_EQ(r.Rare, 4);
+                EXPECT_EQ(r.Aspect, 7);
+            }
+            w.quest->AddQuest();
+            EXPECT_EQ(w.quest->GetQuestInfo(), st.info);
+            EXPECT_EQ(w.quest->GetQuestText(3), st.inside);
+        }
+    }
+}

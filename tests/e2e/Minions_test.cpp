@@ -74,6 +74,7 @@ TEST(Minions, ASkeletonHasItsSkillsLifeAndHitsInItsRange) {
     r.Frames(2);
     ASSERT_EQ(h.GetSkeletList().size(), 1u);
     SkeletManager* m = h.GetSkeletList()[0].get();
+    ASSERT_TRUE(m);
     EXPECT_FLOAT_EQ(m->MaxLife, 300);
     EXPECT_FLOAT_EQ(m->Life, 300);
     for (int i = 0; i < 200; ++i) {
@@ -89,7 +90,9 @@ TEST(Minions, WanderAroundTheHeroAndComeBackWhenLeftBehind) {
     r.ClearEnemies();
     h.Activate(0);
     r.Frames(2);
+    ASSERT_EQ(h.GetSkeletList().size(), 1u);
     SkeletManager* m = h.GetSkeletList()[0].get();
+    ASSERT_TRUE(m);
     // Wandering: a new point 0.3 to 1.5 from the hero every 60 frames.
     std::vector<Vec3> points;
     for (int i = 0; i < 240; ++i) {

@@ -1,5 +1,6 @@
-// A whole session with the gamepad alone, SDL's virtual controller plugged in at the title: a new game
-// through the screens' focus, the stage walked and fought, then the pause screen's save and quit.
+// Sessions with the gamepad alone, SDL's virtual controller plugged in: a new game through the
+// screens' focus, the stage walked, the pause screen's save and quit; a purchase in the camp's shop
+// and the article worn from the inventory.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,14 +8,24 @@
 #include <filesystem>
 #include <string>
 
+#include <algorithm>
+#include <cmath>
+
 #include "FrontEndRun.h"
+#include "GameRun.h"
 #include "actors/EnemyManager.h"
 #include "actors/StageActors.h"
 #include "game/PadPlay.h"
+#include "items/Inventory.h"
+#include "shop/ArticleInfo.h"
+#include "shop/Shop.h"
+#include "ui/IconCell.h"
+#include "ui/InventoryMenu.h"
 #include "ui/Panel.h"
 #include "ui/PanelManager.h"
 #include "ui/Widget.h"
 #include "world/Board.h"
+#include "world/SellerManager.h"
 
 namespace fs = std::filesystem;
 
@@ -87,4 +98,93 @@ TEST(PadAlone, ANewGameIsPlayedSavedAndQuitWithThePadAlone) {
     }
     App::SetSystemLanguageForTests("");
     fs::remove_all(dir);
+}
+
+namespace {
+void PadLine(GameRun& g, const std::string& what) {
+    g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " pad " + what);
+}
+void Press(GameRun& g, const std::string& button) {
+    PadLine(g, button + " down");
+    g.Frames(1);
+    PadLine(g, button + " up");
+    g.Frames(11);
+}
+Widget* FocusWidget() {
+    Panel* p = PanelManager::FocusPanel();
+    return p ? p->Focused() : nullptr;
+}
+}  // namespace
+
+// The camp with the pad alone: the stick steers the hero to the blacksmith until A's marker is on
+// him, A opens his shop, A buys the first article and B closes; Back opens the inventory, where A
+// on the bag's first cell and A on the slot the focus then goes to wear what was bought.
+TEST(PadAlone, AnArticleIsBoughtAndWornWithThePadAlone) {
+    GameRun g("Warrior", 0, 12, 21);
+    g.Hero().Gold = 100000;
+    Shop& shop = *GlobalVars::Shop;
+    PadLine(g, "attach");
+    g.Frames(2);
+    ASSERT_TRUE(Input::PadConnected());
+    PadPlay& play = *World::Current().Find("PadPlay")->GetComponent<PadPlay>();
+    ASSERT_TRUE(g.Stage().Blacksmith);
+    Sprite* smith = g.Stage().Blacksmith->GetComponent<SellerManager>();
+    ASSERT_NE(smith, nullptr);
+    const Camera& cam = Camera::Main();
+    for (int k = 0; k < 90 && play.Target().actor != smith; ++k) {
+        const Vec2 way = cam.WorldToScreen(smith->Position()) - cam.WorldToScreen({});
+        const float len = std::max(1.f, std::hypot(way.x, way.y));
+        PadLine(g, "axis leftx " + std::to_string(static_cast<int>(way.x / len * 32767)));
+        PadLine(g, "axis lefty " + std::to_string(static_cast<int>(way.y / len * 32767)));
+        g.Frames(5);
+    }
+    PadLine(g, "axis leftx 0");
+    PadLine(g, "axis lefty 0");
+    g.Frames(3);
+    ASSERT_EQ(play.Target().actor, smith) << "the stick never brought the hero beside the blacksmith";
+    Press(g, "a");
+    for (int k = 0; k < 60 && !shop.IsOpen(); ++k) g.Frames(1);
+    ASSERT_TRUE(shop.IsOpen());
+    Press(g, "a");  // the one-time bubble
+    // The first article this warrior may wear, reached by the d-pad from the first one.
+    const auto& stock = shop.Stock();
+    size_t j = 0;
+    auto wearable = [](ItemKind k) {
+        return k == ItemKind::Armor || k == ItemKind::Boots || k == ItemKind::Helmet ||
+               k == ItemKind::Sword || k == ItemKind::Axe || k == ItemKind::Shield;
+    };
+    while (j < stock.size() && !(stock[j] && wearable(stock[j]->GetItemKind()))) ++j;
+    ASSERT_LT(j, stock.size());
+    Widget* cell = static_cast<Widget*>(shop.StockGrid[j]);
+    for (int k = 0; k < 20 && FocusWidget() != cell; ++k) {
+        const Rect at = FocusWidget()->Area(), to = cell->Area();
+        const float dx = to.x - at.x, dy = to.y - at.y;
+        Press(g,
+              std::abs(dx) >= std::abs(dy) ? (dx > 0 ? "dpright" : "dpleft") : (dy > 0 ? "dpdown" : "dpup"));
+    }
+    ASSERT_EQ(FocusWidget(), cell);
+    Press(g, "a");  // the article, and the focus goes to Buy
+    ASSERT_TRUE(shop.Article->Shown());
+    EXPECT_EQ(FocusWidget(), static_cast<Widget*>(shop.Article->BuyBtn));
+    Dropped* article = stock[j].get();
+    ASSERT_NE(article, nullptr);
+    const long long gold = g.Hero().Gold;
+    Press(g, "a");
+    EXPECT_EQ(g.Hero().Gold, gold - Shop::BuyPrice(*article));
+    Press(g, "b");
+    ASSERT_FALSE(shop.IsOpen());
+
+    // Points to spend cover the worn slots with the characteristics' panel.
+    g.Hero().CaracPoints = 0;
+    Press(g, "back");
+    auto* menu = dynamic_cast<InventoryMenu*>(PanelManager::Find(PanelRole::Inventory));
+    ASSERT_TRUE(menu && menu->IsOpen());
+    Dropped* bought = GlobalVars::Inventory->BagItem(0);
+    ASSERT_NE(bought, nullptr);
+    Press(g, "a");
+    EXPECT_EQ(GlobalVars::Inventory->SelectedObj, 0);
+    Press(g, "a");
+    EXPECT_EQ(GlobalVars::Inventory->SlotItem(*Inventory::SlotFor(bought->GetItemKind())), bought);
+    Press(g, "b");
+    EXPECT_FALSE(menu->IsOpen());
 }

@@ -325,6 +325,8 @@ TEST(Skills, NecromancerSummonsIceAndAuras) {
         EXPECT_NEAR(mana - h.Mana, n <= s[2] + 1 ? 6.f * s[0] + 24 : 0.f, 0.1f) << n;
     }
     // Their life follows the skill: EnemyLife × s0.
+    ASSERT_FALSE(h.GetSkeletList().empty());
+    ASSERT_TRUE(h.GetSkeletList()[0]);
     EXPECT_FLOAT_EQ(h.GetSkeletList()[0]->MaxLife, 100.f * s[0]);
     // 2 does nothing by itself.
     const float mana = h.Mana;
