@@ -72,6 +72,11 @@ void Image::SetPixel(int x, int y, Color c) {
     MutableRaw()[static_cast<size_t>(h_ - 1 - y) * w_ + x] = Pack(c);
 }
 
+void Image::Fill(Color c) {
+    std::vector<uint32_t>& px = MutableRaw();
+    std::fill(px.begin(), px.end(), Pack(c));
+}
+
 std::shared_ptr<SpriteAsset> SpriteAsset::Create(std::shared_ptr<Image> img, int x, int y, int w, int h,
                                                  Vec2 pivot, float ppu) {
     auto s = std::make_shared<SpriteAsset>();

@@ -25,6 +25,8 @@ public:
     // Outside the picture: GetPixel gives transparent black, SetPixel does nothing.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
+    // Every pixel set to c.
+    void Fill(Color c);
     // Packed RGBA (bytes r, g, b, a) rows from the top, the layout pictures are uploaded in.
     uint32_t GetRaw(int x, int yFromTop) const { return Pixels()[static_cast<size_t>(yFromTop) * w_ + x]; }
     const std::vector<uint32_t>& Raw() const { return Pixels(); }

@@ -49,11 +49,10 @@ void Board::BuildLayout(int stage, const std::function<void(int, int)>& enemyCel
 }
 
 void Board::CellPass(const LayoutSampler& sampler, const std::function<void(int, int)>& enemyCell) {
-    const Color unseen{1, 1, 1, 0};
+    // Every cell starts unseen; the cells the layout marks are painted over.
+    MiniMap->Fill(Color{1, 1, 1, 0});
     for (int i = 0; i < SizeI; ++i)
         for (int j = 0; j < SizeJ; ++j) {
-            for (int y = 3 * i; y < 3 * i + 3; ++y)
-                for (int x = 3 * j; x < 3 * j + 3; ++x) MiniMap->SetPixel(x, y, unseen);
             switch (sampler.CellAt(i, j)) {
                 case LayoutCell::Floor:
                     Map(i, j) = 1;

@@ -1,6 +1,10 @@
 #pragma once
 // Reads the painted layout pictures of a stage: the colour under a picture pixel, and the class of
 // a cell from the centre pixel of its 20 x 20 square.
+//
+// Building a stage reads nothing but cell centres, and a picture's centres are kept (a few hundred
+// bytes) once read: the next stage that places the same picture the same way is built without
+// decoding it again, though its pixels were let go long before.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,6 +58,11 @@ private:
         int rectX = 0,
             rectBottom = 0;  // the sprite's rectangle in its picture, bottom row counted from below
         int width = 0, height = 0;
+        // The picture's pixels under cell centres, from (phaseX, phaseY) on, one every CellPixels.
+        std::shared_ptr<const std::vector<Color>> centres;
+        int phaseX = 0, phaseY = 0, columns = 0;
     };
+    // The pixel at (lx, ly) of the placed sprite's rectangle, from the kept centres if it is one.
+    Color PixelOf(const Placed& p, int lx, int ly) const;
     std::vector<Placed> placed_;
 };

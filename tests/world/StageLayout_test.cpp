@@ -136,6 +136,46 @@ TEST(StageLayout, ColoursOutsideTheCodeAndTransparentPixelsAreVoid) {
     EXPECT_EQ(ClassifyColor(Board::GetColor({r}, 2, 0)), LayoutCell::Floor);
 }
 
+// A stage built again from a picture whose pixels were let go reads the same cells without
+// decoding it, and a picture changed since gives its new colours.
+TEST(StageLayout, CellCentresOutliveThePicturesPixels) {
+    World world;
+    int decodes = 0;
+    // 40 x 20 pixels, two cells: the left one floor, the right one a column; a red pixel off centre.
+    auto img = Image::FromSource(40, 20, [&decodes] {
+        ++decodes;
+        std::vector<uint32_t> px(40 * 20, 0xFF00FF00u);  // opaque green (bytes r, g, b, a)
+        for (int y = 0; y < 20; ++y)
+            for (int x = 20; x < 40; ++x) px[static_cast<size_t>(y) * 40 + x] = 0xFFFF0000u;  // blue
+        px[3 * 40 + 3] = 0xFF0000FFu;                                                         // red
+        return px;
+    });
+    GameObject* obj = world.Create("Grid");
+    auto* r = obj->AddComponent<SpriteRenderer>();
+    r->sprite = SpriteAsset::Create(img, {0, 0});
+    auto cells = [&] {
+        LayoutSampler sampler({r});
+        return std::make_pair(sampler.CellAt(0, 0), sampler.CellAt(1, 0));
+    };
+    const auto first = cells();
+    EXPECT_EQ(first, std::make_pair(LayoutCell::Floor, LayoutCell::Column));
+    EXPECT_EQ(decodes, 1);
+    img->DropPixels();
+    EXPECT_EQ(cells(), first);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_FALSE(img->HasPixels());
+    // A pixel that is no centre is still read from the picture (top row 3 is y 16 from the bottom).
+    EXPECT_EQ(ClassifyColor(LayoutSampler({r}).GetColor(3, 16)), LayoutCell::Blocked);
+    EXPECT_EQ(decodes, 2);
+    // Moved by half a cell, the picture's centres are other pixels.
+    obj->localPosition = {0.15f, 0, 0};
+    EXPECT_EQ(cells(), std::make_pair(LayoutCell::Void, LayoutCell::Floor));
+    obj->localPosition = {};
+    img->SetPixel(10, 10, Color(1, 1, 1, 1));
+    img->Apply();
+    EXPECT_EQ(cells(), std::make_pair(LayoutCell::Road, LayoutCell::Column));
+}
+
 TEST(StageLayout, LayoutPicturesMeasureToTheirCells) {
     StageFixture f;
     Board& s = *f.stage;
