@@ -276,7 +276,10 @@ std::vector<std::pair<std::string, std::vector<Icon>>> Classes() {
 
 ART_PAINTER("ui/skill-icons") {
     const auto classes = Classes();
-    for (const auto& [classe, icons] : classes) {
+    for (const auto& entry : classes) {
+        // Plain references: clang before 16 will not capture structured bindings in a lambda.
+        const auto& classe = entry.first;
+        const auto& icons = entry.second;
         ParallelFor(static_cast<int>(icons.size()), [&](int n) {
             const Icon& icon = icons[static_cast<size_t>(n)];
             Canvas c(kSize, kSize);
