@@ -13,18 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 shift || true
 only=("$@")
-scripts/deps.sh
-if ! command -v Xvfb >/dev/null; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: xvfb"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq xvfb
-  else
-    echo "Missing packages. Run:  sudo apt-get install xvfb" >&2
-    exit 1
-  fi
-fi
+scripts/deps.sh  # the virtual X server among the rest
 bin=${MEASURE_BIN:-}
 if [ -z "$bin" ]; then
   # The build's own output goes to a log, so the figures below stand alone.

@@ -11,18 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
 launches=${2:-15}
-scripts/deps.sh
-if ! command -v Xvfb >/dev/null; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: xvfb"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq xvfb
-  else
-    echo "Missing packages. Run:  sudo apt-get install xvfb" >&2
-    exit 1
-  fi
-fi
+scripts/deps.sh  # the virtual X server among the rest
 mkdir -p build
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSTONECRAWL_TESTS=OFF >build/memory-start-build.log 2>&1
 cmake --build build/release -j4 --target stonecrawl >>build/memory-start-build.log 2>&1 ||

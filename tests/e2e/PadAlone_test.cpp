@@ -30,16 +30,27 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string FocusName() {
+Widget* FocusWidget() {
     Panel* p = PanelManager::FocusPanel();
-    Widget* w = p ? p->Focused() : nullptr;
+    return p ? p->Focused() : nullptr;
+}
+std::string FocusName() {
+    Widget* w = FocusWidget();
     return w ? w->gameObject->name : "";
 }
-void PadLine(FrontEndRun& run, const std::string& what) {
-    (*run).AddScriptLine(std::to_string(Time::FrameCount()) + " pad " + what);
+Platform& PlatformOf(FrontEndRun& run) {
+    return *run;
+}
+Platform& PlatformOf(GameRun& run) {
+    return *run.Platform();
+}
+template <class Run>
+void PadLine(Run& run, const std::string& what) {
+    PlatformOf(run).AddScriptLine(std::to_string(Time::FrameCount()) + " pad " + what);
 }
 // A button pressed and let go, then the frames of the input lock.
-void Press(FrontEndRun& run, const std::string& button) {
+template <class Run>
+void Press(Run& run, const std::string& button) {
     PadLine(run, button + " down");
     run.Frames(1);
     PadLine(run, button + " up");
@@ -100,25 +111,9 @@ TEST(PadAlone, ANewGameIsPlayedSavedAndQuitWithThePadAlone) {
     fs::remove_all(dir);
 }
 
-namespace {
-void PadLine(GameRun& g, const std::string& what) {
-    g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " pad " + what);
-}
-void Press(GameRun& g, const std::string& button) {
-    PadLine(g, button + " down");
-    g.Frames(1);
-    PadLine(g, button + " up");
-    g.Frames(11);
-}
-Widget* FocusWidget() {
-    Panel* p = PanelManager::FocusPanel();
-    return p ? p->Focused() : nullptr;
-}
-}  // namespace
-
 // The camp with the pad alone: the stick steers the hero to the blacksmith until A's marker is on
-// him, A opens his shop, A buys the first article and B closes; Back opens the inventory, where A
-// on the bag's first cell and A on the slot the focus then goes to wear what was bought.
+// him, A opens his shop, the d-pad and A buy an article he may wear and B closes; Back opens the inventory,
+// where A on the bag's first cell and A on the slot the focus then goes to wear what was bought.
 TEST(PadAlone, AnArticleIsBoughtAndWornWithThePadAlone) {
     GameRun g("Warrior", 0, 12, 21);
     g.Hero().purse.Gold = 100000;
