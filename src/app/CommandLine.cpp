@@ -40,6 +40,7 @@ const char* CommandLineHelp() {
            "  --skills a,b,c,d,e,f,g,h  with --new-game: buy the eight skills up to those levels\n"
            "                        with the points of --level (refused when the rules forbid it)\n"
            "  --soak-stages N       walk through N stage changes printing memory, then quit\n"
+           "  --soak-stand          with --soak-stages: stand on the last stage until --frames\n"
            "  --busy-fight          20 engaged enemies round the hero, arrows flying\n"
            "  --bot                 the soak bot plays through the game's input (no script needed)\n"
            "  --bot-stages N        with --bot: end after N stage changes\n"
@@ -115,6 +116,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--soak-stages") {
             if (!intValue(n) || n < 1) return fail("--soak-stages needs a positive number");
             o.soakStages = n;
+        } else if (a == "--soak-stand") {
+            o.soakStand = true;
         } else if (a == "--stats") {
             if (!value(o.platform.statsPath)) return fail("--stats needs a file");
         } else if (a == "--screenshot") {

@@ -23,6 +23,7 @@ struct GameOptions {
     bool overview = false;            // --overview: the whole board scaled to fit
     bool saveOnExit = false;          // --save-on-exit
     int soakStages = 0;               // --soak-stages N (app/DebugRuns.h)
+    bool soakStand = false;           // --soak-stand: after the last change, stand until --frames
     bool busyFight = false;           // --busy-fight
     bool bot = false;                 // --bot: the soak bot plays (app/Bot.h)
     int botStages = 0;                // --bot-stages N: end the run after N stage changes

@@ -32,6 +32,7 @@ class SoakWalker : public Behaviour {
 public:
     COMPONENT(SoakWalker)
     int changes = 0;
+    bool stand = false;  // after the last change: stay, for --frames to end the run
     void Update() override {
         PlayerManager* hero = GlobalVars::Sprite;
         if (!hero || !GlobalVars::Board) return;
@@ -46,9 +47,10 @@ public:
                 std::fflush(stdout);
             }
             started_ = true;
-            if (done_ >= changes) App::Quit();
+            if (done_ >= changes && !stand) App::Quit();
             return;
         }
+        if (done_ >= changes) return;
         // Long enough on each stage for it to be drawn and its actors to wake.
         if (!asked_ && Time::FrameCount() - since_ >= 12) {
             asked_ = true;
@@ -123,7 +125,9 @@ private:
 void AttachDebugRuns(Platform& platform, const GameOptions& o) {
     if (o.soakStages > 0) {
         GameObject* obj = platform.GetWorld().Create("SoakWalker");
-        obj->AddComponent<SoakWalker>()->changes = o.soakStages;
+        auto* walker = obj->AddComponent<SoakWalker>();
+        walker->changes = o.soakStages;
+        walker->stand = o.soakStand;
     }
     if (o.busyFight) platform.GetWorld().Create("BusyFight")->AddComponent<BusyFight>();
 }
