@@ -3,11 +3,13 @@
 // pages no larger than 4096 x 4096 (2048 when that is enough) under Atlas/. Beside each packed
 // picture goes PATH.pack.json, telling the game's loader where every frame's pixels now lie and
 // where they sat in the untrimmed frame, so the pivot and the world placement do not change.
-// A sheet gets pages of its own, the small single pictures of a folder share theirs (a stage that
-// draws one floor draws the others too), a large one has its own (of a folder's exit buildings
-// and portraits a stage or screen shows one, and a shared page would hold all); pictures without a
-// transparent pixel are left as they are (the layout pictures, whose pixels the game reads, and the
-// full-screen backdrops). Usage: artpack --dir GENERATED_DIR
+// A sheet gets pages of its own, one set for each group of frames the same animation states show
+// (StateParts: a standing creature holds its idle frames, not its whole sheet), the small single
+// pictures of a folder share theirs (a stage that draws one floor draws the others too), a large
+// one has its own (of a folder's exit buildings and portraits a stage or screen shows one, and a
+// shared page would hold all); pictures without a transparent pixel are left as they are (the
+// layout pictures, whose pixels the game reads, and the full-screen backdrops).
+// Usage: artpack --dir GENERATED_DIR [--resources RESOURCE_DIR]
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 
 #include "PngIo.h"
 #include "Shelf.h"
+#include "StateParts.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -37,6 +40,7 @@ constexpr long kSharedAreaMax = 256 * 256;  // ...and up to this many visible pi
 
 struct Frame {
     int left = 0, top = 0, w = 0, h = 0;  // the visible part, in the frame
+    int part = 0;                         // frames of one part share pages (StateParts)
     ShelfBox box;
 };
 struct Source {
@@ -78,7 +82,7 @@ std::string ReadAll(const fs::path& p) {
 }
 
 // Reads the sidecar and cuts the picture into frames the way the game's loader does.
-bool Measure(const fs::path& dir, Source& s) {
+bool Measure(const fs::path& dir, const StateParts& states, Source& s) {
     auto img = ReadPng((dir / (s.path + ".png")).string());
     if (!img) return false;
     s.width = img->width, s.height = img->height;
@@ -108,6 +112,8 @@ bool Measure(const fs::path& dir, Source& s) {
         }
     const bool single = s.frames.size() == 1;
     if (single && opaque) return false;
+    const std::vector<int> parts = states.PartsOf(s.path, s.frames.size());
+    for (size_t k = 0; k < s.frames.size(); ++k) s.frames[k].part = parts[k];
     if (s.fw > kMaxPage || s.fh > kMaxPage) return false;
     s.packed = true;
     const fs::path folder = fs::path(s.path).parent_path();
@@ -123,12 +129,34 @@ struct Group {
     std::vector<Source*> members;
 };
 
-void PackGroup(const fs::path& dir, Group& g) {
+// Each part on pages of its own, the group's pages numbered on from one part to the next.
+bool PackParts(std::vector<ShelfBox>& boxes, const std::vector<int>& partOf, std::vector<ShelfPage>& pages) {
+    pages.clear();
+    const int parts = partOf.empty() ? 0 : *std::max_element(partOf.begin(), partOf.end()) + 1;
+    for (int p = 0; p < parts; ++p) {
+        std::vector<ShelfBox> mine;
+        std::vector<size_t> where;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (partOf[i] == p) mine.push_back(boxes[i]), where.push_back(i);
+        if (mine.empty()) continue;
+        std::vector<ShelfPage> own;
+        if (!ShelfPack(mine, own)) return false;
+        for (size_t k = 0; k < mine.size(); ++k) {
+            mine[k].page += static_cast<int>(pages.size());
+            boxes[where[k]] = mine[k];
+        }
+        pages.insert(pages.end(), own.begin(), own.end());
+    }
+    return true;
+}
+
+size_t PackGroup(const fs::path& dir, Group& g) {
     std::vector<ShelfBox> boxes;
+    std::vector<int> partOf;
     for (Source* s : g.members)
-        for (Frame& f : s->frames) boxes.push_back(f.box);
+        for (Frame& f : s->frames) boxes.push_back(f.box), partOf.push_back(f.part);
     std::vector<ShelfPage> pages;
-    if (!ShelfPack(boxes, pages)) throw std::runtime_error("a frame of " + g.name + " is too large");
+    if (!PackParts(boxes, partOf, pages)) throw std::runtime_error("a frame of " + g.name + " is too large");
     std::vector<Rgba8> images(pages.size());
     for (size_t p = 0; p < pages.size(); ++p) {
         images[p].width = pages[p].w, images[p].height = pages[p].h;
@@ -168,15 +196,18 @@ void PackGroup(const fs::path& dir, Group& g) {
         if (!out) throw std::runtime_error("cannot write the pack of " + s->path);
     }
     for (size_t p = 0; p < pages.size(); ++p) WritePng((dir / (pageNames[p] + ".png")).string(), images[p]);
+    return pages.size();
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dirArg;
-    for (int i = 1; i + 1 < argc; i += 2)
+    std::string dirArg, resourcesArg;
+    for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--dir")) dirArg = argv[i + 1];
+        if (!std::strcmp(argv[i], "--resources")) resourcesArg = argv[i + 1];
+    }
     if (dirArg.empty()) {
-        std::fprintf(stderr, "usage: artpack --dir GENERATED_DIR\n");
+        std::fprintf(stderr, "usage: artpack --dir GENERATED_DIR [--resources RESOURCE_DIR]\n");
         return 2;
     }
     const fs::path dir(dirArg);
@@ -198,7 +229,11 @@ int main(int argc, char** argv) {
             sources.push_back(std::move(s));
         }
         std::sort(sources.begin(), sources.end(), [](auto& a, auto& b) { return a.path < b.path; });
-        ParallelFor(sources.size(), [&](size_t i) { Measure(dir, sources[i]); });
+        // The hand-written controllers of resources/ show generated sheets too.
+        StateParts states;
+        states.Read(dir);
+        if (!resourcesArg.empty()) states.Read(resourcesArg);
+        ParallelFor(sources.size(), [&](size_t i) { Measure(dir, states, sources[i]); });
 
         std::map<std::string, Group> groups;
         long long before = 0, after = 0;
@@ -212,12 +247,14 @@ int main(int argc, char** argv) {
         }
         std::vector<Group*> list;
         for (auto& [name, g] : groups) list.push_back(&g);
-        ParallelFor(list.size(), [&](size_t i) { PackGroup(dir, *list[i]); });
+        std::atomic<size_t> pageCount{0};
+        ParallelFor(list.size(), [&](size_t i) { pageCount += PackGroup(dir, *list[i]); });
         std::printf(
-            "artpack: %zu of %zu pictures packed onto %zu atlases, %.0f MB of pixels down to %.0f MB\n",
+            "artpack: %zu of %zu pictures packed onto %zu atlases (%zu pages), %.0f MB of pixels down to "
+            "%.0f MB\n",
             static_cast<size_t>(
                 std::count_if(sources.begin(), sources.end(), [](const Source& s) { return s.packed; })),
-            sources.size(), list.size(), before * 4 / 1e6, after * 4 / 1e6);
+            sources.size(), list.size(), pageCount.load(), before * 4 / 1e6, after * 4 / 1e6);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artpack: %s\n", e.what());
         return 1;
