@@ -11,6 +11,9 @@ std::optional<ResourceIndex> ResourceIndex::Parse(std::string_view text, std::st
         if (why) *why = "line " + std::to_string(lineNo) + ": " + what;
         return std::nullopt;
     };
+    // One entry a line: reserved at once, the list holds no spare room for the rest of the run
+    // (thousands of entries, most of them atlas pages).
+    index.entries_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         ++lineNo;
         const size_t end = text.find('\n');

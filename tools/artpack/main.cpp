@@ -5,11 +5,11 @@
 // where they sat in the untrimmed frame, so the pivot and the world placement do not change.
 // A sheet gets pages of its own, one set for each group of frames the same animation states show
 // (StateParts: a standing creature holds its idle frames, not its whole sheet), the small single
-// pictures of a folder share theirs (a stage that draws one floor draws the others too), a large
-// one has its own (of a folder's exit buildings and portraits a stage or screen shows one, and a
-// shared page would hold all); pictures without a transparent pixel are left as they are (the
-// layout pictures, whose pixels the game reads, and the full-screen backdrops).
-// Usage: artpack --dir GENERATED_DIR [--resources RESOURCE_DIR]
+// pictures of a folder share theirs (a stage that draws one floor draws the others too), a larger
+// one has its own (of a folder's exit buildings, camp buildings and portraits a stage or screen
+// shows one or two, and a shared page would hold all); pictures without a transparent pixel are left as they
+// are (the layout pictures, whose pixels the game reads, and the full-screen backdrops). Usage: artpack --dir
+// GENERATED_DIR [--resources RESOURCE_DIR]
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ using Json = nlohmann::json;
 namespace {
 constexpr const char* kAtlasFolder = "Atlas";
 constexpr int kSharedPageMax = 512;         // single pictures up to this size share their folder's pages...
-constexpr long kSharedAreaMax = 256 * 256;  // ...and up to this many visible pixels
+constexpr long kSharedAreaMax = 128 * 128;  // ...and up to this many visible pixels
 
 struct Frame {
     int left = 0, top = 0, w = 0, h = 0;  // the visible part, in the frame
