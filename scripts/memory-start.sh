@@ -45,7 +45,7 @@ steady_for() {
   rm -rf "$work/data"
   DISPLAY=":$display" "$bin" --frames "$count" --seed 3 --no-audio --data-dir "$work/data" \
     --stats "$work/stats" "$@" >/dev/null 2>&1
-  awk -v name="$name" '$1 == "rss_mb" { printf "%-34s %6.1f MB\n", name, $2; print name "|" $2 > "/dev/stderr" }' \
+  awk -v name="$name" '$1 == "rss_mb" { printf "%-36s %6.1f MB\n", name, $2; print name "|" $2 > "/dev/stderr" }' \
     "$work/stats" 2>>"$work/summary"
 }
 steady() {
