@@ -11,9 +11,10 @@ std::optional<ResourceIndex> ResourceIndex::Parse(std::string_view text, std::st
         if (why) *why = "line " + std::to_string(lineNo) + ": " + what;
         return std::nullopt;
     };
-    // One entry a line: reserved at once, the list holds no spare room for the rest of the run
-    // (thousands of entries, most of them atlas pages).
+    // One entry a line, and the paths take less than the text: reserved once, no spare room is
+    // held for the rest of the run.
     index.entries_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    index.paths_.reserve(text.size());
     while (!text.empty()) {
         ++lineNo;
         const size_t end = text.find('\n');
@@ -27,33 +28,46 @@ std::optional<ResourceIndex> ResourceIndex::Parse(std::string_view text, std::st
         if (root.empty()) return fail("empty root");
         std::string bad;
         if (!Resources::IsValidPath(path, &bad)) return fail(bad);
-        index.entries_.push_back({std::string(root), std::string(path)});
+        auto known = std::find(index.roots_.begin(), index.roots_.end(), root);
+        if (known == index.roots_.end()) {
+            if (index.roots_.size() > UINT16_MAX) return fail("too many roots");
+            known = index.roots_.emplace(index.roots_.end(), root);
+        }
+        if (index.paths_.size() + path.size() > UINT32_MAX) return fail("the index is too large");
+        index.entries_.push_back({static_cast<uint32_t>(index.paths_.size()),
+                                  static_cast<uint16_t>(path.size()),
+                                  static_cast<uint16_t>(known - index.roots_.begin())});
+        index.paths_.append(path);
     }
+    index.paths_.shrink_to_fit();
     // The build writes it sorted; sorting again costs little and keeps lookups right whatever wrote it.
     std::stable_sort(index.entries_.begin(), index.entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.path < b.path; });
-    auto same = std::adjacent_find(index.entries_.begin(), index.entries_.end(),
-                                   [](const Entry& a, const Entry& b) { return a.path == b.path; });
+                     [&](const Entry& a, const Entry& b) { return index.PathOf(a) < index.PathOf(b); });
+    auto same = std::adjacent_find(
+        index.entries_.begin(), index.entries_.end(),
+        [&](const Entry& a, const Entry& b) { return index.PathOf(a) == index.PathOf(b); });
     if (same != index.entries_.end()) {
         lineNo = 0;
-        return fail("\"" + same->path + "\" is listed twice");
+        std::string what = "\"";
+        what.append(index.PathOf(*same)).append("\" is listed twice");
+        return fail(what);
     }
     return index;
 }
 
 const std::string* ResourceIndex::RootOf(std::string_view path) const {
     auto it = std::lower_bound(entries_.begin(), entries_.end(), path,
-                               [](const Entry& e, std::string_view p) { return e.path < p; });
-    return it != entries_.end() && it->path == path ? &it->root : nullptr;
+                               [&](const Entry& e, std::string_view p) { return PathOf(e) < p; });
+    return it != entries_.end() && PathOf(*it) == path ? &roots_[it->root] : nullptr;
 }
 
 std::vector<std::string> ResourceIndex::NamesIn(std::string_view folder, std::string_view extension) const {
     const std::string prefix = std::string(folder) + "/";
     std::vector<std::string> names;
     auto it = std::lower_bound(entries_.begin(), entries_.end(), std::string_view(prefix),
-                               [](const Entry& e, std::string_view p) { return e.path < p; });
-    for (; it != entries_.end() && it->path.compare(0, prefix.size(), prefix) == 0; ++it) {
-        std::string_view rest = std::string_view(it->path).substr(prefix.size());
+                               [&](const Entry& e, std::string_view p) { return PathOf(e) < p; });
+    for (; it != entries_.end() && PathOf(*it).starts_with(prefix); ++it) {
+        std::string_view rest = PathOf(*it).substr(prefix.size());
         if (rest.find('/') != std::string_view::npos || rest.size() <= extension.size() ||
             rest.substr(rest.size() - extension.size()) != extension)
             continue;

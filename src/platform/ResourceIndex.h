@@ -2,6 +2,7 @@
 // The list of the game's resource files, written at build time beside the generated art: one line
 // per file, "ROOT<TAB>PATH", sorted by path, where ROOT names the folder the file comes from. The
 // game never lists a folder (an Android package has none to list); whatever it finds, it finds here.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +10,6 @@
 
 class ResourceIndex {
 public:
-    struct Entry {
-        std::string root;
-        std::string path;
-    };
     // Lines starting with '#' and empty lines are skipped. A malformed line makes the whole index
     // unusable (*why says which line and why): a half-read index would hide files without a word.
     static std::optional<ResourceIndex> Parse(std::string_view text, std::string* why = nullptr);
@@ -22,8 +19,21 @@ public:
     // Names (without the extension) of the files directly in `folder` ending in `extension`, in
     // byte order of the names.
     std::vector<std::string> NamesIn(std::string_view folder, std::string_view extension) const;
-    const std::vector<Entry>& Entries() const { return entries_; }
+    // Every path, sorted.
+    size_t Size() const { return entries_.size(); }
+    std::string_view PathAt(size_t i) const { return PathOf(entries_[i]); }
 
 private:
-    std::vector<Entry> entries_;  // sorted by path, each path once
+    // Thousands of entries live as long as the run (most of them atlas pages): the paths lie one
+    // after the other in one string and an entry is where its path lies and which root holds it,
+    // a third of what a pair of strings per file took.
+    struct Entry {
+        uint32_t at = 0;
+        uint16_t size = 0;  // paths are at most 400 bytes (Resources::IsValidPath)
+        uint16_t root = 0;
+    };
+    std::string_view PathOf(const Entry& e) const { return std::string_view(paths_).substr(e.at, e.size); }
+    std::string paths_;
+    std::vector<std::string> roots_;  // a handful
+    std::vector<Entry> entries_;      // sorted by path, each path once
 };

@@ -22,10 +22,11 @@ TEST(StatePages, APageHoldsOnlyFramesTheSameStatesShow) {
     ASSERT_TRUE(index);
     const std::string suffix = ".anim.json";
     int controllers = 0, pagesWithSeveralStates = 0;
-    for (const auto& e : index->Entries()) {
-        if (!e.path.starts_with("Animation/") || !e.path.ends_with(suffix)) continue;
-        auto ctrl = Resources::LoadController(e.path.substr(0, e.path.size() - suffix.size()));
-        ASSERT_TRUE(ctrl) << e.path;
+    for (size_t i = 0; i < index->Size(); ++i) {
+        const std::string path(index->PathAt(i));
+        if (!path.starts_with("Animation/") || !path.ends_with(suffix)) continue;
+        auto ctrl = Resources::LoadController(path.substr(0, path.size() - suffix.size()));
+        ASSERT_TRUE(ctrl) << path;
         ++controllers;
         // Per frame the states of this controller showing it, then per page what its frames say.
         std::map<const SpriteAsset*, std::set<std::string>> shownBy;
@@ -37,7 +38,7 @@ TEST(StatePages, APageHoldsOnlyFramesTheSameStatesShow) {
             auto [it, first] = page.try_emplace(frame->image.get(), frame, states);
             if (!first && it->second.second != states) {
                 if (++pagesWithSeveralStates <= 5)
-                    ADD_FAILURE() << e.path << ": " << frame->name << " shares page " << frame->image->name
+                    ADD_FAILURE() << path << ": " << frame->name << " shares page " << frame->image->name
                                   << " with " << it->second.first->name << ", which other states show";
             }
         }
