@@ -4,6 +4,8 @@
 #include "actors/StageActors.h"
 
 #include "actors/EnemyManager.h"
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -15,12 +17,22 @@
 #include "world/SoldatManager.h"
 #include "world/Sprite.h"
 
-StageActors::StageActors(Board& b) : board(b) {
+StageActors::StageActors(Board& b, StageDirector& director, GameSounds& sounds)
+    : board(b), director_(director), sounds_(sounds) {
     board.chestContent = [this](ChestManager& chest) { OpenChest(chest); };
 }
 
 StageActors::~StageActors() {
     board.chestContent = nullptr;
+}
+
+Inventory* StageActors::Bag() const {
+    // The bag still registers itself in the game state; the hero holds none of his own yet.
+    return Hero() ? GlobalVars::Inventory : nullptr;
+}
+
+void StageActors::SetHero(PlayerManager* hero) {
+    hero_ = hero;
 }
 
 void StageActors::ResetLists() {

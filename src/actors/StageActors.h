@@ -1,8 +1,11 @@
 #pragma once
 // Who lives on the board of the running stage: the enemies, the items lying on the floor and the
 // projectiles in flight, with the questions the actors ask about them (what is under the finger,
-// how far the next enemy stands) and the placing of enemies when a stage is built or loaded. The
-// stage manager owns it next to the board and registers it as GlobalVars::Actors.
+// how far the next enemy stands) and the placing of enemies when a stage is built or loaded. It is
+// the stage's mediator: the director (the stage manager) owns it next to the board, makes it with the
+// board, itself and the scene's sounds, and tells it the hero once he is made. Through it the screens
+// reach the board, the hero and his bag, the director and the sounds. It is an Object so that Refs to
+// it read as empty once the director, and it with him, is gone.
 //
 //   StageActors.cpp  lists, targets under the finger, distances, projectiles
 //   Population.cpp   enemies, bosses and guardians; their part of the stage file
@@ -17,6 +20,10 @@
 
 class Board;
 class ChestManager;
+class Inventory;
+class PlayerManager;
+class StageDirector;
+struct GameSounds;
 class Dropped;
 class EnemyManager;
 class GameObject;
@@ -26,14 +33,21 @@ namespace Loot {
 struct Plan;
 }
 
-class StageActors {
+class StageActors : public Object {
 public:
-    explicit StageActors(Board& board);
-    ~StageActors();
+    StageActors(Board& board, StageDirector& director, GameSounds& sounds);
+    ~StageActors() override;
     StageActors(const StageActors&) = delete;
     StageActors& operator=(const StageActors&) = delete;
 
     Board& board;
+    StageDirector& Director() const { return director_; }
+    GameSounds& Sounds() const { return sounds_; }
+    // The hero, once the director made him (null before, and once he is gone).
+    PlayerManager* Hero() const { return hero_.get(); }
+    // The hero's bag; null without a hero or without a bag.
+    Inventory* Bag() const;
+    void SetHero(PlayerManager* hero);
 
     std::vector<Ref<EnemyManager>> EnemyList;
     std::vector<Ref<Dropped>> DroppedList;
@@ -103,4 +117,8 @@ private:
     bool NearEntry(int PosI, int PosJ) const;
     // An enemy template placed on a cell and initialised.
     EnemyManager* PlaceEnemy(const std::string& path, int PosI, int PosJ, bool special);
+
+    StageDirector& director_;
+    GameSounds& sounds_;
+    Ref<PlayerManager> hero_;
 };

@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "support/IdleDirector.h"
 #include "support/TestPlatform.h"
 #include "world/Board.h"
 
@@ -30,6 +31,7 @@ struct SpellWorld {
     PlayerManager* hero = nullptr;
     std::unique_ptr<Board> board;
     std::unique_ptr<StageActors> actors;
+    IdleDirector director;
 
     explicit SpellWorld(HeroClass classe) {
         GlobalVars::Reset();
@@ -42,7 +44,7 @@ struct SpellWorld {
         board = std::make_unique<Board>(w.Create("Stage"));
         board->boardHolder = w.Create("Board");
         GlobalVars::Board = board.get();
-        actors = std::make_unique<StageActors>(*board);
+        actors = std::make_unique<StageActors>(*board, director, director.sounds);
         GlobalVars::Actors = actors.get();
     }
     ~SpellWorld() { GlobalVars::Reset(); }
