@@ -2,7 +2,6 @@
 
 #include "actors/EnemyManager.h"
 #include "actors/StageActors.h"
-#include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/GameObject.h"
 #include "world/Board.h"

@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "actors/PlayerManager.h"
-#include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
