@@ -14,12 +14,13 @@
 #include "actors/SkeletManager.h"
 #include "actors/Spell.h"
 #include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
-#include "support/IdleDirector.h"
+#include "support/QuietDirector.h"
 #include "support/TestPlatform.h"
 #include "world/Board.h"
 
@@ -28,10 +29,11 @@ namespace {
 // board, enough for the spells that look for enemies around him.
 struct SpellWorld {
     TestPlatform platform;
+    QuietDirector director;
+    GameSounds sounds;
     PlayerManager* hero = nullptr;
     std::unique_ptr<Board> board;
     std::unique_ptr<StageActors> actors;
-    IdleDirector director;
 
     explicit SpellWorld(HeroClass classe) {
         GlobalVars::Reset();
@@ -44,8 +46,9 @@ struct SpellWorld {
         board = std::make_unique<Board>(w.Create("Stage"));
         board->boardHolder = w.Create("Board");
         GlobalVars::Board = board.get();
-        actors = std::make_unique<StageActors>(*board, director, director.sounds);
+        actors = std::make_unique<StageActors>(*board, director, sounds);
         GlobalVars::Actors = actors.get();
+        actors->SetHero(hero);
     }
     ~SpellWorld() { GlobalVars::Reset(); }
     EnemyManager* Near(const char* name, Vec3 at, int level, float life) {

@@ -12,12 +12,13 @@
 #include "actors/Quest.h"
 #include "actors/SkeletManager.h"
 #include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "support/IdleDirector.h"
+#include "support/QuietDirector.h"
 #include "support/TestPlatform.h"
 #include "ui/Bar.h"
 #include "ui/GameUI.h"
@@ -32,7 +33,8 @@ struct HudWorld {
     Inventory* inventory = nullptr;
     Quest* quest = nullptr;
     GameUI* hud = nullptr;
-    IdleDirector director;
+    QuietDirector director;
+    GameSounds sounds;
     std::unique_ptr<Board> board;
     std::unique_ptr<StageActors> stage;
 
@@ -48,7 +50,7 @@ struct HudWorld {
         quest = w.Create("Quest")->AddComponent<Quest>();
         hud = w.Create("GameUI")->AddComponent<GameUI>();
         board = std::make_unique<Board>(w.Create("Stage"));
-        stage = std::make_unique<StageActors>(*board, director, director.sounds);
+        stage = std::make_unique<StageActors>(*board, director, sounds);
         stage->SetHero(hero);
         // As the director hands the scene's quest giver and its stage to the HUD.
         hud->SetQuest(quest);

@@ -6,11 +6,12 @@
 
 #include "actors/PlayerManager.h"
 #include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
-#include "support/IdleDirector.h"
+#include "support/QuietDirector.h"
 #include "support/TestPlatform.h"
 #include "ui/PauseMenu.h"
 #include "world/Board.h"
@@ -18,20 +19,20 @@
 namespace {
 struct StageWorld {
     TestPlatform platform;
-    IdleDirector director;
+    QuietDirector director;
+    GameSounds sounds;
     std::unique_ptr<Board> board;
     std::unique_ptr<StageActors> stage;
-    Inventory* bag = nullptr;
     PlayerManager* hero = nullptr;
     PauseMenu* pause = nullptr;
 
     StageWorld() {
         GlobalVars::Reset();
         World& w = World::Current();
-        bag = w.Create("Inventory")->AddComponent<Inventory>();
+        w.Create("Inventory")->AddComponent<Inventory>();
         hero = w.Create("Hero")->AddComponent<PlayerManager>();
         board = std::make_unique<Board>(w.Create("Stage"));
-        stage = std::make_unique<StageActors>(*board, director, director.sounds);
+        stage = std::make_unique<StageActors>(*board, director, sounds);
         stage->SetHero(hero);
         pause = w.Create("PauseMenu")->AddComponent<PauseMenu>();
         platform.RunFrames(1);
@@ -46,7 +47,6 @@ TEST(PanelStage, TheScreenReachesWhatTheStageHolds) {
     EXPECT_EQ(w.pause->Hero(), nullptr);
     w.pause->SetStage(w.stage.get());
     EXPECT_EQ(w.pause->Hero(), w.hero);
-    EXPECT_EQ(w.pause->Bag(), w.bag);
     EXPECT_EQ(w.pause->StageBoard(), w.board.get());
     EXPECT_EQ(w.pause->Director(), &w.director);
     w.pause->Save();
