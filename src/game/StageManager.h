@@ -139,8 +139,8 @@ private:
     Ref<Quest> quest_;
     // Hands the quest giver to the screens that show it.
     void HandQuest();
-    // Hands the stage (the hero, his bag, the board, this director) to every screen of the scene and
-    // to the input routing.
+    // Hands the stage (the hero, his bag, the board, this director) to every screen of the scene, to
+    // the input routing and to the pad's play.
     void HandStage();
     void SaveSequence();
     void FadeAchievement();
