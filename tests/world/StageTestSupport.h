@@ -139,7 +139,6 @@ public:
         board_ = std::make_unique<Board>(obj);
         stage = board_.get();
         stage->boardHolder = World::Current().Create("Board");
-        GlobalVars::Board = stage;
         StandInPictures(*stage);
     }
 
