@@ -3,9 +3,10 @@
 // projectiles in flight, with the questions the actors ask about them (what is under the finger,
 // how far the next enemy stands) and the placing of enemies when a stage is built or loaded. It is
 // the stage's mediator: the director (the stage manager) owns it next to the board, makes it with the
-// board, itself and the scene's sounds, and tells it the hero once he is made. Through it the screens
-// reach the board, the hero and his bag, the director and the sounds. It is an Object so that Refs to
-// it read as empty once the director, and it with him, is gone.
+// board, itself and the scene's sounds, tells it the hero once he is made, and every actor of the
+// stage is handed it when it is created (OnStage). Through it the actors reach the board, the hero
+// and his bag, the director and the sounds. It is an Object so that the actors' Refs to it read as
+// empty once the director, and it with him, is gone.
 //
 //   StageActors.cpp  lists, targets under the finger, distances, projectiles
 //   Population.cpp   enemies, bosses and guardians; their part of the stage file
@@ -43,11 +44,22 @@ public:
     Board& board;
     StageDirector& Director() const { return director_; }
     GameSounds& Sounds() const { return sounds_; }
-    // The hero, once the director made him (null before, and once he is gone).
+    // The hero, once the director made him and told him this stage (null before, and once he is gone).
     PlayerManager* Hero() const { return hero_.get(); }
     // The hero's bag; null without a hero or without a bag.
     Inventory* Bag() const;
+    // Records the hero and hands him this stage.
     void SetHero(PlayerManager* hero);
+    // The hero's level, 1 without a hero.
+    int HeroLevel() const;
+    // The stage level combat values scale with: the stage number, or the hero's level + 2 in the
+    // quest dungeons.
+    int StageLevel() const;
+    // A template's instance at a world point, child of the board, every actor on it handed this
+    // stage.
+    GameObject* OnBoard(const char* path, Vec3 world);
+    // Hands this stage to every actor on `obj` and its children (a spawn made otherwise).
+    void Enlist(GameObject* obj);
 
     std::vector<Ref<EnemyManager>> EnemyList;
     std::vector<Ref<Dropped>> DroppedList;
@@ -109,8 +121,6 @@ public:
 
 private:
     void ShowPickUpHint(Vec3 Position);
-    // A template's instance at a world point, child of the board.
-    GameObject* OnBoard(const char* path, Vec3 world) const;
     // The plan's potions, gold and equipment on the floor around `from`, in the floor list.
     void PlaceLoot(const Loot::Plan& plan, Vec3 from);
     // Within one cell of the entry.

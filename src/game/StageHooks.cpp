@@ -27,7 +27,12 @@
 void StageManager::CreateHero() {
     GameObject* obj =
         Resources::Instantiate("Sprites/" + std::string(HeroClassName(GlobalVars::Classe)), nullptr, {});
-    actors->SetHero(obj ? obj->GetComponentInChildren<PlayerManager>(true) : nullptr);
+    PlayerManager* hero = obj ? obj->GetComponent<PlayerManager>() : nullptr;
+    if (!hero) return;
+    // The scene's inventory is the hero's bag; the hero is the stage's.
+    GameObject* bag = World::Current().Find("Inventory");
+    hero->SetBag(bag ? bag->GetComponent<Inventory>() : nullptr);
+    actors->SetHero(hero);
 }
 
 PlayerManager* StageManager::Hero() const {

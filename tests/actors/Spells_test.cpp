@@ -39,15 +39,14 @@ struct SpellWorld {
         GlobalVars::Reset();
         GlobalVars::Classe = classe;
         World& w = World::Current();
-        w.Create("Inventory")->AddComponent<Inventory>();
+        Inventory* bag = w.Create("Inventory")->AddComponent<Inventory>();
         hero = w.Create("Hero")->AddComponent<PlayerManager>();
+        hero->SetBag(bag);
         hero->Classe = classe;
         hero->Init();
         board = std::make_unique<Board>(w.Create("Stage"));
         board->boardHolder = w.Create("Board");
-        GlobalVars::Board = board.get();
         actors = std::make_unique<StageActors>(*board, director, sounds);
-        GlobalVars::Actors = actors.get();
         actors->SetHero(hero);
     }
     ~SpellWorld() { GlobalVars::Reset(); }
@@ -55,6 +54,7 @@ struct SpellWorld {
         GameObject* o = World::Current().Create(name);
         o->localPosition = at;
         auto* e = o->AddComponent<EnemyManager>();
+        actors->Enlist(o);
         e->Init(false);
         e->Level = level;
         e->MaxLife = e->Life = life;
