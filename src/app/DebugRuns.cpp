@@ -9,6 +9,7 @@
 #include "actors/PlayerManager.h"
 #include "actors/StageActors.h"
 #include "app/CommandLine.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "platform/App.h"
 #include "platform/GameObject.h"
@@ -34,8 +35,8 @@ public:
     int changes = 0;
     bool stand = false;  // after the last change: stay, for --frames to end the run
     void Update() override {
-        PlayerManager* hero = GlobalVars::Sprite;
-        if (!hero || !GlobalVars::Board) return;
+        PlayerManager* hero = RunningStage::Hero();
+        if (!hero || !RunningStage::StageBoard()) return;
         Invulnerable(*hero);
         if (GlobalVars::CurrentStage != stage_) {
             stage_ = GlobalVars::CurrentStage;
@@ -69,9 +70,9 @@ class BusyFight : public Behaviour {
 public:
     COMPONENT(BusyFight)
     void Update() override {
-        Board* stage = GlobalVars::Board;
-        PlayerManager* hero = GlobalVars::Sprite;
-        StageActors* cast = GlobalVars::Actors;
+        Board* stage = RunningStage::StageBoard();
+        PlayerManager* hero = RunningStage::Hero();
+        StageActors* cast = RunningStage::Actors();
         if (!stage || !hero || !cast || !stage->boardHolder) return;
         Invulnerable(*hero);
         if (!spawned_ && Time::FrameCount() >= 2) Spawn(*stage, *cast);
@@ -83,6 +84,7 @@ public:
             Arrow* a = o ? o->GetComponent<Arrow>() : nullptr;
             if (!a) break;
             o->SetParent(stage->boardHolder, true);
+            cast->Enlist(o);
             o->SetPosition(hero->gameObject->Position() + Vec3{0, 0.3f, 0});
             const float ang = rng_.Range(0.f, 6.2831853f);
             a->Speed = 3;
@@ -110,6 +112,7 @@ private:
                         StageGrid::CellPoint(static_cast<float>(h.i + di), static_cast<float>(h.j + dj)));
                     auto* e = o ? o->GetComponent<EnemyManager>() : nullptr;
                     if (!e) continue;
+                    cast.Enlist(o);
                     e->Init(false);
                     e->MaxLife = e->Life = 1e9f;
                     cast.EnemyList.emplace_back(e);

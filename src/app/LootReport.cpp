@@ -128,11 +128,11 @@ struct Args {
 
 Args Parse(const std::vector<std::string>& args) {
     Args a;
-    for (size_t i = 0; i < args.size(); ++i) {
+    // Options come in pairs: a name and its value.
+    for (size_t i = 0; i < args.size(); i += 2) {
         if (args[i].rfind("--", 0) != 0 || i + 1 >= args.size())
             throw std::invalid_argument("unexpected " + args[i]);
         a.values[args[i].substr(2)] = args[i + 1];
-        ++i;
     }
     return a;
 }
@@ -159,7 +159,7 @@ int RollItems(const Args& a, World& world, ReportHero& hero) {
         const int aspect = rare == 3 ? 6 : rare == 4 ? 7 : 1 + Random::Range(0, 5);
         Dropped* item = NewOfClass(world, *c);
         item->Init(level, rare, aspect, kind);
-        if (refresh && item->Rare >= 3) item->UpdateHerosObject();
+        if (refresh && item->Rare >= 3) item->UpdateHerosObject(hero.level);
         ItemsDatas record;
         item->Save(record);
         PrintRecord(record);

@@ -8,6 +8,7 @@
 #include "SkillRun.h"
 #include "actors/Arrow.h"
 #include "actors/Lightning.h"
+#include "app/RunningStage.h"
 
 namespace {
 // Skill levels bought with the eleven points of level 12 (the first skill starts at 1).
@@ -200,6 +201,7 @@ TEST(Skills, WizardBallsAuraWaveLightningIceRingHealingAndManaLeech) {
     auto fireBall = [&] {
         GameObject* o = Resources::Instantiate("Projectiles/Sprite/FireBall", nullptr, {0, 0.2f, 0});
         o->SetParent(r.Stage().boardHolder, true);
+        r.Cast().Enlist(o);
         auto* ball = o->GetComponent<MagicBall>();
         ball->Init({1, 0, 0});
         const float d = ball->Degats;
@@ -385,7 +387,7 @@ TEST(Skills, NothingHappensForASkillNotLearnedAndAnAxeRefusesZeal) {
     h.Activate(4);
     EXPECT_EQ(h.modes.AttackType, 1);
     // Equipping an axe switches zeal off, and it cannot be switched on again.
-    GlobalVars::Inventory->GetRight()->SetItemKind(ItemKind::Axe);
+    RunningStage::Bag()->GetRight()->SetItemKind(ItemKind::Axe);
     h.EquipmentChanged();
     EXPECT_EQ(h.modes.AttackType, 0);
     h.Activate(4);
