@@ -76,12 +76,17 @@ private:
     void BlendFor(SDL_Texture* tex, const Image& img, Color tint);
     Uint32 TextureFormat() const { return direct_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888; }
     SDL_Texture* TextureOf(const Image& img);
+    // The picture's texture, tinted and blended for a copy that SDL draws, the copy counted.
+    SDL_Texture* PrepareCopy(const Image& img, Color tint);
+    // Draws on the direct target what SDL_RenderCopyF(src, dst) with this tint would draw there.
+    void CopyDirect(const SpanPicture& picture, SDL_Rect src, const SDL_FRect& dst, Color tint);
     void LoadFont();
     // Output pixels per logical pixel (SDL's logical-size scale; 1 when drawing pixel for pixel).
     Vec2 Scale() const;
     TTF_Font* FontOf(int pixelHeight);
     struct TextEntry {
         SDL_Texture* tex = nullptr;
+        std::unique_ptr<SpanPicture> spans;  // its pixels, when there is a direct target
         int w = 0, h = 0, lastFrame = 0;
     };
     TextEntry* LineTexture(const std::string& line, int size);

@@ -37,11 +37,17 @@ public:
     void BlitRun(SDL_Surface* target, int sx, int sy, int w, int dx, int dy, bool flipX, uint8_t alpha,
                  int ty, int t0, int t1, bool opaque) const;
 
-private:
     struct Span {
         int x0, x1;  // [x0, x1)
         bool opaque;
     };
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    // Row y's pixels (ARGB words) and its runs of pixels that are not clear, left to right.
+    const uint32_t* Row(int y) const { return px_.data() + static_cast<size_t>(y) * w_; }
+    const std::vector<Span>& Runs(int y) const { return rows_[static_cast<size_t>(y)]; }
+
+private:
     std::vector<uint32_t> px_;
     std::vector<std::vector<Span>> rows_;
     int w_, h_;
