@@ -19,39 +19,64 @@ inline uint32_t PixelAlpha(uint32_t s, uint32_t d) {
     return d1 | dg | (dalpha << 24);
 }
 
-// The generated blitters' blend: modulated, premultiplied and blended with divisions by 255.
-template <bool kModColor, bool kModAlpha>
-inline uint32_t AutoBlend(uint32_t s, uint32_t d, CopyMod m) {
-    uint32_t sR = (s >> 16) & 0xFFu, sG = (s >> 8) & 0xFFu, sB = s & 0xFFu, sA = s >> 24;
-    if constexpr (kModColor) {
-        sR = sR * m.r / 255;
-        sG = sG * m.g / 255;
-        sB = sB * m.b / 255;
-    }
-    if constexpr (kModAlpha) sA = sA * m.a / 255;
-    if (sA == 0) return d;  // what the arithmetic below gives
-    if (sA < 255) {
-        sR = sR * sA / 255;
-        sG = sG * sA / 255;
-        sB = sB * sA / 255;
-    }
-    const uint32_t k = 255 - sA;
-    const uint32_t dR = sR + k * ((d >> 16) & 0xFFu) / 255, dG = sG + k * ((d >> 8) & 0xFFu) / 255,
-                   dB = sB + k * (d & 0xFFu) / 255, dA = sA + k * (d >> 24) / 255;
-    return dA << 24 | dR << 16 | dG << 8 | dB;
+// Four bytes of a word in four 16-bit lanes (byte k in lane k), and back, so that the four
+// channels of a pixel are multiplied and divided together.
+constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+inline uint64_t Spread(uint32_t p) {
+    uint64_t x = p;
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    return (x | x << 8) & kLanes;
+}
+inline uint32_t Gather(uint64_t x) {
+    x = (x | x >> 8) & 0x0000FFFF0000FFFFull;
+    return static_cast<uint32_t>(x | x >> 16);
+}
+// Each lane, at most 255 * 255, divided by 255 and rounded down, as an integer division would.
+inline uint64_t Div255(uint64_t x) {
+    return (x + kOnes + (x >> 8 & kLanes)) >> 8 & kLanes;
 }
 
-// An opaque texel with its colour modulated (alpha stays 255 when alpha is not modulated).
-inline uint32_t Modulated(uint32_t s, CopyMod m) {
-    return (s & 0xFF000000u) | (((s >> 16) & 0xFFu) * m.r / 255) << 16 |
-           (((s >> 8) & 0xFFu) * m.g / 255) << 8 | ((s & 0xFFu) * m.b / 255);
+// The modulation of a copy: its colour as a table per channel (c * m / 255), made again only when
+// the colour changes (a run of texts in one colour shares it).
+struct Mods {
+    void Set(CopyMod m) {
+        a = m.a;
+        const uint32_t key = uint32_t{m.r} << 16 | uint32_t{m.g} << 8 | m.b;
+        if (key == colour) return;
+        colour = key;
+        for (uint32_t c = 0; c < 256; ++c) {
+            r[c] = static_cast<uint8_t>(c * m.r / 255);
+            g[c] = static_cast<uint8_t>(c * m.g / 255);
+            b[c] = static_cast<uint8_t>(c * m.b / 255);
+        }
+    }
+    uint32_t Colour(uint32_t s) const {
+        return (s & 0xFF000000u) | uint32_t{r[(s >> 16) & 0xFFu]} << 16 | uint32_t{g[(s >> 8) & 0xFFu]} << 8 |
+               b[s & 0xFFu];
+    }
+    uint8_t r[256], g[256], b[256];
+    uint32_t a = 255, colour = ~0u;
+};
+
+// The generated blitters' blend: colour and alpha modulated, colour premultiplied by alpha, then
+// blended, every step an integer division by 255.
+template <bool kModColor, bool kModAlpha>
+inline uint32_t AutoBlend(uint32_t s, uint32_t d, const Mods& m) {
+    if constexpr (kModColor) s = m.Colour(s);
+    uint32_t sA = s >> 24;
+    if constexpr (kModAlpha) sA = sA * m.a / 255;
+    if (sA == 0) return d;  // what the arithmetic below gives
+    const uint32_t opaque = s | 0xFF000000u;
+    if (sA == 255) return opaque;
+    // The alpha lane holds 255 going in, so it comes out premultiplied as sA.
+    return Gather(Div255(Spread(opaque) * sA) + Div255(Spread(d) * (255 - sA)));
 }
 
 enum class Blend { PixelAlpha, Auto };
 
 template <Blend kBlend, bool kModColor, bool kModAlpha>
-void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, CopyMod mod, SDL_Surface* target,
-          int i0, int i1, int j0, int j1) {
+void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, const Mods& mod,
+          SDL_Surface* target, int i0, int i1, int j0, int j1) {
     // SDL's nearest-texel stepping (SDL_stretch.c, SDL_blit_auto.c): 16.16 fixed point from half a
     // step in; a copy at its size steps by exactly one texel.
     const int incx = (src.w << 16) / dst.w, incy = (src.h << 16) / dst.h;
@@ -63,6 +88,15 @@ void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, Copy
             static_cast<int>((static_cast<uint32_t>(incx / 2) + static_cast<uint32_t>(i) * incx) >> 16);
     const bool contiguous = incx == 1 << 16;
     const int visible = i1 - i0;
+    // first[k]: the first visible column showing texel src.x + k or one right of it, so that a
+    // run of texels maps to its columns at once.
+    const int x0 = xs.front(), x1 = xs.back() + 1;
+    thread_local std::vector<int> first;
+    first.resize(static_cast<size_t>(x1 - x0 + 1));
+    for (int k = 0, i = 0; k <= x1 - x0; ++k) {
+        while (i < visible && xs[static_cast<size_t>(i)] < x0 + k) ++i;
+        first[static_cast<size_t>(k)] = i;
+    }
     uint8_t* const base = static_cast<uint8_t*>(target->pixels);
     int lastRow = -1;
     const uint32_t* lastOut = nullptr;  // the row above, when it came from the texels alone
@@ -76,17 +110,16 @@ void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, Copy
         }
         const uint32_t* in = pic.Row(py);
         int replaced = 0;  // pixels whose value owes nothing to what lay beneath
-        for (const SpanPicture::Span& run : pic.Runs(py)) {
-            const auto a = std::lower_bound(xs.begin(), xs.end(), run.x0);
-            const auto b = std::lower_bound(a, xs.end(), run.x1);
-            if (a == b) continue;
-            const int ia = static_cast<int>(a - xs.begin()), ib = static_cast<int>(b - xs.begin());
+        for (const SpanPicture::Span& run : pic.RunsIn(py, x0, x1)) {
+            const int ia = first[static_cast<size_t>(std::max(run.x0, x0) - x0)],
+                      ib = first[static_cast<size_t>(std::min(run.x1, x1) - x0)];
+            if (ia >= ib) continue;
             if (run.opaque && !kModAlpha) {
                 replaced += ib - ia;
                 if constexpr (kModColor) {
-                    for (int i = ia; i < ib; ++i) out[i] = Modulated(in[xs[static_cast<size_t>(i)]], mod);
+                    for (int i = ia; i < ib; ++i) out[i] = mod.Colour(in[xs[static_cast<size_t>(i)]]);
                 } else if (contiguous) {
-                    std::memcpy(out + ia, in + *a, static_cast<size_t>(ib - ia) * 4);
+                    std::memcpy(out + ia, in + xs[static_cast<size_t>(ia)], static_cast<size_t>(ib - ia) * 4);
                 } else {
                     for (int i = ia; i < ib; ++i) out[i] = in[xs[static_cast<size_t>(i)]];
                 }
@@ -114,18 +147,20 @@ void SoftwareCopy(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& d
     const int j0 = std::max(0, -dst.y), j1 = std::min(dst.h, target->h - dst.y);
     if (i0 >= i1 || j0 >= j1) return;
     const bool modColor = mod.r != 255 || mod.g != 255 || mod.b != 255, modAlpha = mod.a != 255;
+    thread_local Mods mods;
+    mods.Set(mod);
     const bool scaled = dst.w != src.w || dst.h != src.h;
     const bool inside = i0 == 0 && j0 == 0 && i1 == dst.w && j1 == dst.h;
     if (!modColor && !modAlpha) {
         if (scaled && inside)
-            Rows<Blend::Auto, false, false>(pic, src, dst, mod, target, i0, i1, j0, j1);
+            Rows<Blend::Auto, false, false>(pic, src, dst, mods, target, i0, i1, j0, j1);
         else
-            Rows<Blend::PixelAlpha, false, false>(pic, src, dst, mod, target, i0, i1, j0, j1);
+            Rows<Blend::PixelAlpha, false, false>(pic, src, dst, mods, target, i0, i1, j0, j1);
     } else if (modColor && modAlpha) {
-        Rows<Blend::Auto, true, true>(pic, src, dst, mod, target, i0, i1, j0, j1);
+        Rows<Blend::Auto, true, true>(pic, src, dst, mods, target, i0, i1, j0, j1);
     } else if (modColor) {
-        Rows<Blend::Auto, true, false>(pic, src, dst, mod, target, i0, i1, j0, j1);
+        Rows<Blend::Auto, true, false>(pic, src, dst, mods, target, i0, i1, j0, j1);
     } else {
-        Rows<Blend::Auto, false, true>(pic, src, dst, mod, target, i0, i1, j0, j1);
+        Rows<Blend::Auto, false, true>(pic, src, dst, mods, target, i0, i1, j0, j1);
     }
 }

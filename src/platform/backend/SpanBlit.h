@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class SpanPicture {
@@ -24,7 +25,7 @@ public:
     void ForEachRun(int sx, int sy, int w, int dx, int dy, bool flipX, int ty, int tw, F f) const {
         const int py = sy + (ty - dy);
         if (py < 0 || py >= h_) return;
-        for (const Span& s : rows_[static_cast<size_t>(py)]) {
+        for (const Span& s : RunsIn(py, sx, sx + w)) {
             const int x0 = std::max(s.x0, sx), x1 = std::min(s.x1, sx + w);
             if (x0 >= x1) continue;
             int t0 = flipX ? dx + sx + w - x1 : dx + (x0 - sx),
@@ -43,9 +44,26 @@ public:
     };
     int Width() const { return w_; }
     int Height() const { return h_; }
-    // Row y's pixels (ARGB words) and its runs of pixels that are not clear, left to right.
+    // Row y's pixels (ARGB words).
     const uint32_t* Row(int y) const { return px_.data() + static_cast<size_t>(y) * w_; }
-    const std::vector<Span>& Runs(int y) const { return rows_[static_cast<size_t>(y)]; }
+    // Row y's runs of pixels that are not clear reaching into columns [x0, x1), left to right. A
+    // row of an atlas page holds the runs of every frame beside the one drawn: they are skipped
+    // by halving, not one by one.
+    std::span<const Span> RunsIn(int y, int x0, int x1) const {
+        const std::vector<Span>& row = rows_[static_cast<size_t>(y)];
+        const Span* first = row.data();
+        const Span* const end = first + row.size();
+        // Without branches to mispredict: the halving takes the same steps whatever it finds.
+        for (size_t n = row.size(); n > 1;) {
+            const size_t half = n / 2;
+            first = first[half - 1].x1 <= x0 ? first + half : first;
+            n -= half;
+        }
+        if (first != end && first->x1 <= x0) ++first;
+        const Span* last = first;
+        while (last != end && last->x0 < x1) ++last;
+        return {first, last};
+    }
 
 private:
     std::vector<uint32_t> px_;
