@@ -366,6 +366,12 @@ void SdlDraw::FillRect(const Rect& screen, Color c) {
 }
 
 void SdlDraw::Finish() {
+    if (pendingClear_) {
+        if (queued_) SDL_RenderFlush(r_), queued_ = false;
+        const SDL_Rect all{0, 0, direct_->w, direct_->h};
+        SDL_FillRect(direct_, &all, *pendingClear_);  // what SDL_RenderClear fills it with
+        pendingClear_.reset();
+    }
     if (spans_.Empty()) return;
     if (queued_) SDL_RenderFlush(r_), queued_ = false;
     spans_.Draw(direct_);
@@ -373,9 +379,15 @@ void SdlDraw::Finish() {
 
 void SdlDraw::Clear(Color c) {
     Finish();
-    SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-    SDL_RenderClear(r_);
-    queued_ = true;
+    if (direct_ && SDL_GetRenderTarget(r_) == nullptr) {
+        // Filled when something is first drawn: a kept picture restored over the whole frame
+        // (Restore) makes the fill needless.
+        pendingClear_ = SDL_MapRGBA(direct_->format, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+    } else {
+        SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+        SDL_RenderClear(r_);
+        queued_ = true;
+    }
     if (SDL_GetRenderTarget(r_) == nullptr) counts_ = {};
     BreakBatch();
 }
@@ -614,6 +626,8 @@ void SdlDraw::SnapshotEnd() {
 }
 
 bool SdlDraw::Restore() {
+    if (direct_ && hasSnapshot_ && snapshotPx_.size() == static_cast<size_t>(direct_->w) * direct_->h)
+        pendingClear_.reset();  // every pixel is about to be replaced
     Finish();
     if (!hasSnapshot_) return false;
     if (direct_) {

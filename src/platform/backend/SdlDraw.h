@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,10 +111,11 @@ private:
     SDL_Texture* snapshotTex_ = nullptr;  // window: the part drawn into a texture
     std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
     bool hasSnapshot_ = false;
-    bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
-    bool targets_ = false;   // the renderer draws into textures (the kept picture needs it)
-    bool queued_ = false;    // SDL has drawing queued that must land before a direct write
-    SpanQueue spans_;        // direct sprites not yet on the target (SpanQueue.h)
+    bool software_ = false;               // SDL's software renderer (headless, or a window without a GPU)
+    bool targets_ = false;                // the renderer draws into textures (the kept picture needs it)
+    bool queued_ = false;                 // SDL has drawing queued that must land before a direct write
+    std::optional<Uint32> pendingClear_;  // the direct target's fill for the frame, not made yet
+    SpanQueue spans_;                     // direct sprites not yet on the target (SpanQueue.h)
     DrawCounts counts_;
     const void* batchTexture_ = &counts_;  // no texture yet (nullptr is the fills')
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
