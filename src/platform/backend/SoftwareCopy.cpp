@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 // BlitRGBtoBGRPixelAlpha: red and blue blended together, green apart, each by a shift of 8, in
 // unsigned 32-bit arithmetic whose wrap-around the masks undo. `s` is already in the target's order.
@@ -39,10 +43,11 @@ inline uint64_t Div255(uint64_t x) {
 // The modulation of a copy: its colour as a table per channel (c * m / 255), made again only when
 // the colour changes (a run of texts in one colour shares it).
 struct Mods {
-    void Set(CopyMod m) {
+    void Set(CopyMod m, bool tables) {
+        factors = m;
         a = m.a;
         const uint32_t key = uint32_t{m.r} << 16 | uint32_t{m.g} << 8 | m.b;
-        if (key == colour) return;
+        if (!tables || key == colour) return;
         colour = key;
         for (uint32_t c = 0; c < 256; ++c) {
             r[c] = static_cast<uint8_t>(c * m.r / 255);
@@ -54,8 +59,9 @@ struct Mods {
         return (s & 0xFF000000u) | uint32_t{r[(s >> 16) & 0xFFu]} << 16 | uint32_t{g[(s >> 8) & 0xFFu]} << 8 |
                b[s & 0xFFu];
     }
+    CopyMod factors;
     uint8_t r[256], g[256], b[256];
-    uint32_t a = 255, colour = ~0u;
+    uint32_t a = 255, colour = ~0u;  // the colour the tables are for
 };
 
 // The generated blitters' blend: colour and alpha modulated, colour premultiplied by alpha, then
@@ -71,6 +77,31 @@ inline uint32_t AutoBlend(uint32_t s, uint32_t d, const Mods& m) {
     // The alpha lane holds 255 going in, so it comes out premultiplied as sA.
     return Gather(Div255(Spread(opaque) * sA) + Div255(Spread(d) * (255 - sA)));
 }
+
+#if defined(__SSE2__)
+// AutoBlend on four pixels at once, two to a register in 16-bit lanes, the same integer divisions
+// by 255 in every lane. `mod`: the factors b, g, r, a of both pixels (255 where nothing is
+// modulated: c * 255 / 255 is c). A pixel's clear or opaque alpha needs no case of its own here:
+// premultiplying by 255 and blending over by 0 keep it, premultiplying by 0 leaves the target.
+inline __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+template <bool kMod>
+inline __m128i AutoBlendHalf(__m128i s, __m128i d, __m128i mod) {
+    if constexpr (kMod) s = Div255x8(_mm_mullo_epi16(s, mod));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i over = Div255x8(_mm_mullo_epi16(_mm_or_si128(s, alphaLanes), a));
+    const __m128i under = Div255x8(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a)));
+    return _mm_add_epi16(over, under);
+}
+template <bool kMod>
+inline __m128i AutoBlend4(__m128i s, __m128i d, __m128i mod) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(AutoBlendHalf<kMod>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod),
+                            AutoBlendHalf<kMod>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod));
+}
+#endif
 
 enum class Blend { PixelAlpha, Auto };
 
@@ -124,7 +155,27 @@ void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, cons
                     for (int i = ia; i < ib; ++i) out[i] = in[xs[static_cast<size_t>(i)]];
                 }
             } else {
-                for (int i = ia; i < ib; ++i) {
+                int i = ia;
+#if defined(__SSE2__)
+                if constexpr (kBlend == Blend::Auto) {
+                    const auto f = [](uint32_t m) { return static_cast<short>(m); };
+                    const CopyMod& by = mod.factors;
+                    const __m128i m =
+                        _mm_set_epi16(f(by.a), f(by.r), f(by.g), f(by.b), f(by.a), f(by.r), f(by.g), f(by.b));
+                    for (; i + 4 <= ib; i += 4) {
+                        const size_t k = static_cast<size_t>(i);
+                        const __m128i sv =
+                            contiguous ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + xs[k]))
+                                       : _mm_set_epi32(
+                                             static_cast<int>(in[xs[k + 3]]), static_cast<int>(in[xs[k + 2]]),
+                                             static_cast<int>(in[xs[k + 1]]), static_cast<int>(in[xs[k]]));
+                        auto* o = reinterpret_cast<__m128i*>(out + i);
+                        _mm_storeu_si128(o,
+                                         AutoBlend4 < kModColor || kModAlpha > (sv, _mm_loadu_si128(o), m));
+                    }
+                }
+#endif
+                for (; i < ib; ++i) {
                     const uint32_t s = in[xs[static_cast<size_t>(i)]];
                     if constexpr (kBlend == Blend::PixelAlpha)
                         out[i] = PixelAlpha(s, out[i]);
@@ -148,7 +199,7 @@ void SoftwareCopy(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& d
     if (i0 >= i1 || j0 >= j1) return;
     const bool modColor = mod.r != 255 || mod.g != 255 || mod.b != 255, modAlpha = mod.a != 255;
     thread_local Mods mods;
-    mods.Set(mod);
+    mods.Set(mod, modColor);
     const bool scaled = dst.w != src.w || dst.h != src.h;
     const bool inside = i0 == 0 && j0 == 0 && i1 == dst.w && j1 == dst.h;
     if (!modColor && !modAlpha) {
