@@ -45,7 +45,7 @@ void SpanPicture::Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx
         if (ty < 0 || ty >= th || py < 0 || py >= h_) continue;
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + ty * target->pitch);
         const uint32_t* in = px_.data() + static_cast<size_t>(py) * w_;
-        for (const Span& s : RunsIn(py, sx, sx + w)) {
+        for (const Span& s : rows_[static_cast<size_t>(py)]) {
             int x0 = std::max(s.x0, sx), x1 = std::min(s.x1, sx + w);
             if (x0 >= x1) continue;
             if (!flipX) {

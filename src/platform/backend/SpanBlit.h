@@ -25,7 +25,7 @@ public:
     void ForEachRun(int sx, int sy, int w, int dx, int dy, bool flipX, int ty, int tw, F f) const {
         const int py = sy + (ty - dy);
         if (py < 0 || py >= h_) return;
-        for (const Span& s : RunsIn(py, sx, sx + w)) {
+        for (const Span& s : rows_[static_cast<size_t>(py)]) {
             const int x0 = std::max(s.x0, sx), x1 = std::min(s.x1, sx + w);
             if (x0 >= x1) continue;
             int t0 = flipX ? dx + sx + w - x1 : dx + (x0 - sx),
@@ -53,13 +53,14 @@ public:
         const std::vector<Span>& row = rows_[static_cast<size_t>(y)];
         const Span* first = row.data();
         const Span* const end = first + row.size();
-        // Without branches to mispredict: the halving takes the same steps whatever it finds.
-        for (size_t n = row.size(); n > 1;) {
-            const size_t half = n / 2;
-            first = first[half - 1].x1 <= x0 ? first + half : first;
-            n -= half;
+        if (first != end && first->x1 <= x0) {  // not a picture of its own, drawn whole
+            for (size_t n = row.size(); n > 1;) {
+                const size_t half = n / 2;
+                first = first[half - 1].x1 <= x0 ? first + half : first;
+                n -= half;
+            }
+            if (first != end && first->x1 <= x0) ++first;
         }
-        if (first != end && first->x1 <= x0) ++first;
         const Span* last = first;
         while (last != end && last->x0 < x1) ++last;
         return {first, last};
