@@ -3,8 +3,14 @@
 // and a dead one: a flag forgotten on either side shows only on the dead one.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "ActorWorld.h"
+#include "platform/NrbfJson.h"
+#include "support/ReadAll.h"
 #include "world/EnemyDatas.h"
+#include "world/StageDatas.h"
 
 namespace {
 EnemyDatas Distinct(bool dead) {
@@ -60,5 +66,30 @@ TEST(EnemyRecord, EachFigureComesBackInItsOwnPlace) {
         EXPECT_EQ(e->SpecialDesc, "Life leech");
         EXPECT_EQ(e->AuraName, "RedCircle");
         EXPECT_EQ(e->Save(), d);
+    }
+}
+
+// The enemies of stage files a .NET writer wrote, living and dead, champions among them: each comes
+// back through the enemy as the file holds it.
+TEST(EnemyRecord, TheGoldenStagesEnemiesAreWrittenBackAsRead) {
+    for (const char* file : {"0_Stage_6.dat", "2_Stage_12_big.dat"}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + file, std::ios::binary);
+        const std::string bytes = ReadAll(in);
+        std::string error;
+        const auto stage = StageDatas::Read(
+            Nrbf::ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
+        ASSERT_TRUE(stage && stage->Enemies) << error;
+        ActorWorld w;
+        int n = 0;
+        for (const std::optional<EnemyDatas>& rec : *stage->Enemies) {
+            if (!rec) continue;
+            const std::string path = rec->Path.value_or("");
+            auto* e = w.world.Create(path.substr(path.rfind('/') + 1))->AddComponent<EnemyManager>();
+            e->Load(*rec);
+            EXPECT_EQ(Nrbf::Json::Dump(e->Save()), Nrbf::Json::Dump(*rec)) << "enemy " << n << ", " << path;
+            ++n;
+        }
+        EXPECT_GT(n, 0);
     }
 }

@@ -3,11 +3,17 @@
 // again the same.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
+#include "platform/NrbfJson.h"
 #include "platform/World.h"
+#include "support/ReadAll.h"
 #include "world/ChestDatas.h"
 #include "world/ChestManager.h"
+#include "world/StageDatas.h"
 
 TEST(ChestRecord, EachFigureComesBackInItsOwnPlace) {
     GlobalVars::Reset();
@@ -29,4 +35,30 @@ TEST(ChestRecord, EachFigureComesBackInItsOwnPlace) {
     EXPECT_TRUE(chest->IsOpen());
     EXPECT_EQ(chest->Save(), d);
     GlobalVars::Reset();
+}
+
+// The chests of stage files a .NET writer wrote, open and closed, facing either way: each comes back
+// through the chest as the file holds it.
+TEST(ChestRecord, TheGoldenStagesChestsAreWrittenBackAsRead) {
+    for (const char* file : {"0_Stage_6.dat", "2_Stage_12_big.dat"}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + file, std::ios::binary);
+        const std::string bytes = ReadAll(in);
+        std::string error;
+        const auto stage = StageDatas::Read(
+            Nrbf::ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
+        ASSERT_TRUE(stage && stage->Chests) << error;
+        GlobalVars::Reset();
+        World world;
+        int n = 0;
+        for (const std::optional<ChestDatas>& rec : *stage->Chests) {
+            if (!rec) continue;
+            auto* chest = world.Create("Loaded")->AddComponent<ChestManager>();
+            chest->Load(*rec);
+            EXPECT_EQ(Nrbf::Json::Dump(chest->Save()), Nrbf::Json::Dump(*rec)) << "chest " << n;
+            ++n;
+        }
+        EXPECT_GT(n, 0);
+        GlobalVars::Reset();
+    }
 }
