@@ -3,20 +3,34 @@
 // unrotated, untinted but for alpha. Each picture is cut once into runs of transparent, opaque and
 // translucent pixels per row, so a floor tile copies its opaque middle and skips its corners
 // instead of blending every pixel as the generic software path does.
+//
+// Translucent pixels are blended with the arithmetic of the SDL blitter the same drawing would
+// otherwise take, so the picture is the one SDL would draw, to the level:
+// - Rounded: a headless run's RGBA32 pictures onto its ARGB8888 surface (SDL's portable C blend,
+//   which rounds once);
+// - Truncated: a software window's ARGB8888 pictures onto the window's XRGB8888 picture (SDL's x86
+//   blitter for per-pixel alpha, which truncates the source's and the target's parts apart). Only
+//   without extra alpha: with it SDL takes another blitter.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+enum class SpanBlend : uint8_t { Rounded, Truncated };
+
 class SpanPicture {
 public:
     // argb: width * height pixels, rows from the top.
     SpanPicture(std::vector<uint32_t> argb, int width, int height);
+    // Pixels held elsewhere (a software texture's own), `pitch` words a row; they must outlive this
+    // and keep what they held when it was made.
+    SpanPicture(const uint32_t* argb, int pitch, int width, int height);
+    bool Borrowed() const { return own_.empty(); }
     // Draws rectangle (sx, sy, w, h) of the picture with its top-left corner at (dx, dy) of the
-    // ARGB8888 surface, mirrored left-right when flipX, with the given extra alpha (255 = none).
-    void Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx, int dy, bool flipX,
-              uint8_t alpha) const;
+    // 32-bit surface, mirrored left-right when flipX, with the given extra alpha (255 = none).
+    void Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx, int dy, bool flipX, uint8_t alpha,
+              SpanBlend blend) const;
 
     // The runs [t0, t1) of target row ty that that drawing would touch, clipped to a target `tw`
     // wide, each with whether its pixels are all opaque: f(t0, t1, opaque).
@@ -24,7 +38,9 @@ public:
     void ForEachRun(int sx, int sy, int w, int dx, int dy, bool flipX, int ty, int tw, F f) const {
         const int py = sy + (ty - dy);
         if (py < 0 || py >= h_) return;
-        for (const Span& s : rows_[static_cast<size_t>(py)]) {
+        const std::vector<Span>& row = rows_[static_cast<size_t>(py)];
+        for (auto it = FirstEndingAfter(row, sx); it != row.end() && it->x0 < sx + w; ++it) {
+            const Span& s = *it;
             const int x0 = std::max(s.x0, sx), x1 = std::min(s.x1, sx + w);
             if (x0 >= x1) continue;
             int t0 = flipX ? dx + sx + w - x1 : dx + (x0 - sx),
@@ -35,14 +51,22 @@ public:
     }
     // Target pixels [t0, t1) of row ty of that drawing, all within one of its runs.
     void BlitRun(SDL_Surface* target, int sx, int sy, int w, int dx, int dy, bool flipX, uint8_t alpha,
-                 int ty, int t0, int t1, bool opaque) const;
+                 int ty, int t0, int t1, bool opaque, SpanBlend blend) const;
 
 private:
+    void Cut();
     struct Span {
         int x0, x1;  // [x0, x1)
         bool opaque;
     };
-    std::vector<uint32_t> px_;
+    // A row of a sheet holds the runs of many frames side by side: a frame's part starts at the
+    // first run that ends after its left edge.
+    static std::vector<Span>::const_iterator FirstEndingAfter(const std::vector<Span>& row, int x) {
+        return std::partition_point(row.begin(), row.end(), [x](const Span& s) { return s.x1 <= x; });
+    }
+    std::vector<uint32_t> own_;
+    const uint32_t* px_;
+    int pitch_;
     std::vector<std::vector<Span>> rows_;
     int w_, h_;
 };
