@@ -190,7 +190,8 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
     }
     slot->lastUse = frame_;
     const bool stale = img.textureVersion != img.Version();
-    const bool wantSpans = direct_ != nullptr && (stale || !slot->spans);
+    const bool wantSpans =
+        direct_ != nullptr && (stale || !slot->spans) && img.Width() <= SpanPicture::kMaxWidth;
     // A window's direct drawing reads the pixels of the software texture (as SDL would), so the
     // picture is held once.
     const bool borrow = windowTarget_ && software_;

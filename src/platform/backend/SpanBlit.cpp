@@ -5,23 +5,19 @@
 #include <utility>
 
 SpanPicture::SpanPicture(std::vector<uint32_t> argb, int width, int height)
-    : own_(std::move(argb)),
-      px_(own_.data()),
-      pitch_(width),
-      rows_(static_cast<size_t>(height)),
-      w_(width),
-      h_(height) {
+    : own_(std::move(argb)), px_(own_.data()), pitch_(width), w_(width), h_(height) {
     Cut();
 }
 
 SpanPicture::SpanPicture(const uint32_t* argb, int pitch, int width, int height)
-    : px_(argb), pitch_(pitch), rows_(static_cast<size_t>(height)), w_(width), h_(height) {
+    : px_(argb), pitch_(pitch), w_(width), h_(height) {
     Cut();
 }
 
 void SpanPicture::Cut() {
+    rowStart_.assign(static_cast<size_t>(h_) + 1, 0);
     for (int y = 0; y < h_; ++y) {
-        auto& row = rows_[static_cast<size_t>(y)];
+        rowStart_[static_cast<size_t>(y)] = static_cast<uint32_t>(runs_.size());
         const uint32_t* p = px_ + static_cast<size_t>(y) * pitch_;
         const int width = w_;
         int x = 0;
@@ -34,9 +30,11 @@ void SpanPicture::Cut() {
             }
             bool opaque = a == 255;
             while (x < width && ((p[x] >> 24) == 255) == opaque && (p[x] >> 24) != 0) ++x;
-            row.push_back({start, x, opaque});
+            runs_.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x), opaque});
         }
     }
+    rowStart_[static_cast<size_t>(h_)] = static_cast<uint32_t>(runs_.size());
+    runs_.shrink_to_fit();
 }
 
 namespace {
@@ -79,10 +77,10 @@ void SpanPicture::Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx
         if (ty < 0 || ty >= th || py < 0 || py >= h_) continue;
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + ty * target->pitch);
         const uint32_t* in = px_ + static_cast<size_t>(py) * pitch_;
-        const std::vector<Span>& row = rows_[static_cast<size_t>(py)];
-        for (auto it = FirstEndingAfter(row, sx); it != row.end() && it->x0 < sx + w; ++it) {
+        const Span* end = RowEnd(py);
+        for (const Span* it = FirstEndingAfter(py, sx); it != end && it->x0 < sx + w; ++it) {
             const Span& s = *it;
-            int x0 = std::max(s.x0, sx), x1 = std::min(s.x1, sx + w);
+            int x0 = std::max<int>(s.x0, sx), x1 = std::min<int>(s.x1, sx + w);
             if (x0 >= x1) continue;
             if (!flipX) {
                 // Screen x of picture x is dx + (x - sx); clip to the surface.

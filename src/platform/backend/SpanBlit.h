@@ -38,10 +38,10 @@ public:
     void ForEachRun(int sx, int sy, int w, int dx, int dy, bool flipX, int ty, int tw, F f) const {
         const int py = sy + (ty - dy);
         if (py < 0 || py >= h_) return;
-        const std::vector<Span>& row = rows_[static_cast<size_t>(py)];
-        for (auto it = FirstEndingAfter(row, sx); it != row.end() && it->x0 < sx + w; ++it) {
+        const Span* end = RowEnd(py);
+        for (const Span* it = FirstEndingAfter(py, sx); it != end && it->x0 < sx + w; ++it) {
             const Span& s = *it;
-            const int x0 = std::max(s.x0, sx), x1 = std::min(s.x1, sx + w);
+            const int x0 = std::max<int>(s.x0, sx), x1 = std::min<int>(s.x1, sx + w);
             if (x0 >= x1) continue;
             int t0 = flipX ? dx + sx + w - x1 : dx + (x0 - sx),
                 t1 = flipX ? dx + sx + w - x0 : dx + (x1 - sx);
@@ -53,20 +53,28 @@ public:
     void BlitRun(SDL_Surface* target, int sx, int sy, int w, int dx, int dy, bool flipX, uint8_t alpha,
                  int ty, int t0, int t1, bool opaque, SpanBlend blend) const;
 
+    // Wider pictures are not cut into runs (their places would not fit a run's 16 bits).
+    static constexpr int kMaxWidth = 0xFFFF;
+
 private:
-    void Cut();
+    // Runs of a row, [x0, x1): a few bytes each, all rows' in one array, for the pages of sheets
+    // (2048 rows of many frames each) are most of what is drawn.
     struct Span {
-        int x0, x1;  // [x0, x1)
+        uint16_t x0, x1;
         bool opaque;
     };
+    const Span* RowEnd(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y) + 1]; }
     // A row of a sheet holds the runs of many frames side by side: a frame's part starts at the
     // first run that ends after its left edge.
-    static std::vector<Span>::const_iterator FirstEndingAfter(const std::vector<Span>& row, int x) {
-        return std::partition_point(row.begin(), row.end(), [x](const Span& s) { return s.x1 <= x; });
+    const Span* FirstEndingAfter(int y, int x) const {
+        return std::partition_point(runs_.data() + rowStart_[static_cast<size_t>(y)], RowEnd(y),
+                                    [x](const Span& s) { return s.x1 <= x; });
     }
+    void Cut();
     std::vector<uint32_t> own_;
     const uint32_t* px_;
     int pitch_;
-    std::vector<std::vector<Span>> rows_;
+    std::vector<Span> runs_;
+    std::vector<uint32_t> rowStart_;  // row y's runs: [rowStart_[y], rowStart_[y + 1])
     int w_, h_;
 };

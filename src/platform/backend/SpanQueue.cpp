@@ -71,7 +71,10 @@ void SpanQueue::Draw(SDL_Surface* target, SpanBlend blend) {
             uint64_t* bits = &covered_[static_cast<size_t>(ty) * words];
             i.picture->ForEachRun(
                 i.sx, i.sy, i.w, i.dx, i.dy, i.flipX, ty, tw, [&](int t0, int t1, bool opaque) {
-                    ForEachClear(bits, t0, t1, [&](int a, int b) { pieces_.push_back({ty, a, b, opaque}); });
+                    ForEachClear(bits, t0, t1, [&](int a, int b) {
+                        pieces_.push_back({static_cast<uint16_t>(ty), static_cast<uint16_t>(a),
+                                           static_cast<uint16_t>(b), opaque});
+                    });
                     if (opaque && i.alpha == 255) SetBits(bits, t0, t1);
                 });
         }

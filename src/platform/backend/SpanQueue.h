@@ -26,8 +26,10 @@ private:
         bool flipX;
         uint8_t alpha;
     };
+    // Surfaces are narrower and lower than 65536 pixels: a piece of a row in 8 bytes, for a frame
+    // of many sprites makes many pieces.
     struct Piece {
-        int row, t0, t1;
+        uint16_t row, t0, t1;
         bool opaque;
     };
     std::vector<Item> items_;
