@@ -36,6 +36,7 @@ class Image;
 class LayoutSampler;
 class SpriteAsset;
 class SpriteRenderer;
+class StageDirector;
 struct StageDatas;
 
 // The pieces of a wall, named after the side they face: a wall (Mur) of the low or high edge and
@@ -60,12 +61,16 @@ enum class Wall {
 class Board {
 public:
     // `owner` is the stage's own scene object: the layout pictures and the backdrop hang under it.
+    // `director` runs the stage; the camp's actors it places ask it for their screens. A board made
+    // without one (tools, tests of the board alone) places actors that open nothing.
     explicit Board(GameObject* owner);
+    Board(GameObject* owner, StageDirector& director);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
     GameObject* Owner = nullptr;
+    StageDirector* Director() const { return director_; }
 
     // --- Stage kind ---
     int Type = 0;
@@ -190,7 +195,7 @@ public:
     // The hero at cell (row, col) sees the cells nearer than 6: those not yet seen are painted in
     // their colour and marked seen (+ 10). True when any changed (the picture is then marked).
     bool RevealMiniMap(int row, int col);
-    // Marks the picture changed; the HUD's mini-map draws it (GlobalVars::Board->MiniMap).
+    // Marks the picture changed; the HUD's mini-map draws it (MiniMap).
     void ShowMiniMap();
 
     // --- Decor pictures (BoardImages.cpp) ---
@@ -220,6 +225,10 @@ private:
     void RoadPass();
     void WallPass(const LayoutSampler& sampler);
     void ExitFootprint();
+    // The camp's actor on `obj` is handed the director.
+    void HandDirector(GameObject* obj) const;
+
+    StageDirector* director_ = nullptr;
 };
 
 template <class T>
