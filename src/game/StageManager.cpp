@@ -58,10 +58,6 @@ void StageManager::Awake() {
     // Every frame counter of the game assumes this rate.
     App::SetVSync(false);
     App::SetTargetFrameRate(Time::kFramesPerSecond);
-    GlobalVars::Stage = this;
-    GlobalVars::Board = board.get();
-    GlobalVars::Actors = actors.get();
-    GlobalVars::Sounds = &Sounds;
 
     if (GlobalVars::Load) {
         // The class names the hero's template folder: a stored value that is no class (a damaged
@@ -82,6 +78,7 @@ void StageManager::Awake() {
 void StageManager::Start() {
     // Every screen of the scene has woken by now.
     HandQuest();
+    HandStage();
     board->LoadImages();
     if (!board->boardHolder || !board->boardHolder->IsAlive())
         board->boardHolder = World::Current().Create("Board");
@@ -124,18 +121,9 @@ void StageManager::Update() {
     board->SortColumns(Camera::Main().HalfHeight());
     // The hero keeps the orders of his parts and effects (he stands at the view's centre, in the band
     // of height 0); he takes the depth of his feet among the board's other sprites.
-    if (PlayerManager* hero = GlobalVars::Sprite)
-        Depth::Mark(hero->gameObject, hero->gameObject->Position().y);
+    if (PlayerManager* hero = Hero()) Depth::Mark(hero->gameObject, hero->gameObject->Position().y);
     if (board->QuestBall) board->QuestBall->SetActive(QuestStateValue() >= 0);
     CheckQuest();
-}
-
-void StageManager::OnDestroy() {
-    if (GlobalVars::Stage != this) return;
-    GlobalVars::Stage = nullptr;
-    GlobalVars::Board = nullptr;
-    GlobalVars::Actors = nullptr;
-    GlobalVars::Sounds = nullptr;
 }
 
 void StageManager::OnApplicationQuit() {
