@@ -17,6 +17,7 @@
 #include "actors/StageActors.h"
 #include "core/GameSounds.h"
 #include "core/GlobalVars.h"
+#include "core/RecordFields.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -384,51 +385,47 @@ void EnemyManager::Restart() {
     Play("StopSE");
 }
 
+namespace {
+// Each member an enemy's record keeps beside the enemy's own: the one list behind Save and Load. The
+// game makes enemies of level 1 to the hero's level + 2; a file holding more is brought back into
+// that range, so that experience, damage and freezing figures stay within an int.
+template <class Enemy, class Datas, class Visit>
+void PairFile(Enemy& e, Datas& d, Visit&& visit) {
+    visit(e.Path, d.Path);
+    visit(e.gameObject->localPosition.x, d.PosX);
+    visit(e.gameObject->localPosition.y, d.PosY);
+    visit(e.Level, d.Level, RecordFields::Range{1, PlayerManager::MaxLevel + 2});
+    visit(e.AuraType, d.AuraType);
+    visit(e.AuraName, d.AuraName);
+    visit(e.Dead, d.Dead);
+    visit(e.Boss, d.Boss);
+    visit(e.Special, d.Special);
+    visit(e.SpecialDesc, d.SpecialDesc);
+    visit(e.DmgMin, d.DmgMin);
+    visit(e.DmgMax, d.DmgMax);
+    visit(e.Cadence, d.Cadence);
+    visit(e.EnemySpeed, d.EnemySpeed);
+    visit(e.MaxLife, d.MaxLife);
+    visit(e.EnemyStrengh, d.EnemyStrengh);
+}
+}  // namespace
+
 EnemyDatas EnemyManager::Save() const {
     EnemyDatas d;
-    d.Path = Path;
-    d.PosX = gameObject->localPosition.x;
-    d.PosY = gameObject->localPosition.y;
-    d.Level = Level;
-    d.AuraType = AuraType;
-    d.AuraName = AuraName;
-    d.Dead = Dead;
-    d.Boss = Boss;
-    d.Special = Special;
-    d.SpecialDesc = SpecialDesc;
-    d.DmgMin = DmgMin;
-    d.DmgMax = DmgMax;
-    d.Cadence = Cadence;
-    d.EnemySpeed = EnemySpeed;
-    d.MaxLife = MaxLife;
-    d.EnemyStrengh = EnemyStrengh;
+    PairFile(*this, d, RecordFields::ToRecord);
     return d;
 }
 
 void EnemyManager::Load(const EnemyDatas& e) {
     SetKind(SpriteKind::Enemy);
-    Path = e.Path.value_or("");
-    // The game makes enemies of level 1 to the hero's level + 2; a file holding more is brought back
-    // into that range, so that experience, damage and freezing figures stay within an int.
-    Level = std::clamp(e.Level, 1, PlayerManager::MaxLevel + 2);
-    AuraType = e.AuraType;
-    AuraName = e.AuraName.value_or("");
-    Dead = e.Dead;
-    Boss = e.Boss;
-    Special = e.Special.value_or("");
-    SpecialDesc = e.SpecialDesc.value_or("");
+    PairFile(*this, e, RecordFields::FromRecord);
     // The file keeps the special by name only: its spell and the damage it gives come back from it.
     if (const ChampionInfo* c = FindChampion(Special)) {
         cast_ = c->cast;
         if (c->magic) MagicType = *c->magic;
     }
-    DmgMin = e.DmgMin;
-    DmgMax = e.DmgMax;
-    Cadence = e.Cadence;
-    EnemySpeed = e.EnemySpeed;
-    MaxLife = e.MaxLife;
-    EnemyStrengh = e.EnemyStrengh;
-    gameObject->localPosition = {e.PosX, e.PosY, 0};
+    // The file keeps no depth: a loaded enemy stands at 0.
+    gameObject->localPosition.z = 0;
     StripClone(gameObject->name);
     species_ = EnemyKindOf(Name());
     if (Boss == 1) {
