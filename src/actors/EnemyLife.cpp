@@ -114,31 +114,32 @@ void EnemyManager::Describe(Fields& f) {
     if (!magic.empty()) {
         const auto kind = ParseDamageKind(magic);
         if (!kind) throw std::invalid_argument("\"" + magic + "\" is no kind of damage");
-        MagicType = *kind;
+        traits.MagicType = *kind;
     }
-    f.Field("DistDetect", DistDetect);
-    f.Field("DistAttack", DistAttack);
-    f.Field("EnemySpeed", EnemySpeed);
-    f.Field("EnemyLife", EnemyLife);
-    f.Field("DmgMin", DmgMin);
-    f.Field("DmgMax", DmgMax);
-    f.Field("Cadence", Cadence);
+    f.Field("DistDetect", traits.DistDetect);
+    f.Field("DistAttack", traits.DistAttack);
+    f.Field("EnemySpeed", traits.EnemySpeed);
+    f.Field("EnemyLife", traits.EnemyLife);
+    f.Field("DmgMin", traits.DmgMin);
+    f.Field("DmgMax", traits.DmgMax);
+    f.Field("Cadence", traits.Cadence);
     Sprite::Describe(f);
 }
 
 void EnemyManager::BecomeChampion(int n) {
     const ChampionInfo& c = kChampions[n];
-    Special = std::string(c.special);
-    SpecialDesc = c.desc;
-    AuraName = c.auraName;
+    powers.Special = std::string(c.special);
+    powers.SpecialDesc = c.desc;
+    powers.AuraName = c.auraName;
     cast_ = c.cast;
-    if (c.magic) MagicType = *c.magic;
+    if (c.magic) traits.MagicType = *c.magic;
 }
 
 void EnemyManager::CreateAura() {
-    ActorParts::RemoveNow(Aura.get());
-    Aura = nullptr;
-    if (!AuraName.empty()) Aura = ActorParts::Attach("Effect/" + AuraName, gameObject, {}, false);
+    ActorParts::RemoveNow(effects.Aura.get());
+    effects.Aura = nullptr;
+    if (!powers.AuraName.empty())
+        effects.Aura = ActorParts::Attach("Effect/" + powers.AuraName, gameObject, {}, false);
 }
 
 void EnemyManager::Init(bool special) {
@@ -146,44 +147,44 @@ void EnemyManager::Init(bool special) {
     StripClone(gameObject->name);
     species_ = EnemyKindOf(Name());
     Board* board = GlobalVars::Board;
-    const bool quest = board && board->Type >= 2 * GlobalVars::NbStage;
+    const bool quest = board && board->GetLvlType() >= 2 * GlobalVars::NbStage;
     const int L = quest ? HeroLevel() + 2 : std::min(HeroLevel(), 2 * GlobalVars::CurrentStage + 1);
     const float fl = static_cast<float>(L);
-    Level = L;
-    MaxLife = Life = EnemyLife * fl;
-    EnemyStrengh = 2 * fl + 2;
-    DmgMin = DmgMin * 0.5f * fl;
-    DmgMax = DmgMax * 0.75f * fl;
+    rank.Level = L;
+    vitals.MaxLife = vitals.Life = traits.EnemyLife * fl;
+    rank.EnemyStrengh = 2 * fl + 2;
+    traits.DmgMin = traits.DmgMin * 0.5f * fl;
+    traits.DmgMax = traits.DmgMax * 0.75f * fl;
     if (const BossInfo* b = FindBoss(species_)) {
-        Boss = 2;
-        EnemyStrengh = 15 * fl + 15;
-        MagicType = b->magic;
-        Special = b->special;
-        if (b->aura) AuraType = b->aura;
-        SpecialDesc = b->desc;
-        AuraName = b->auraName;
+        rank.Boss = 2;
+        rank.EnemyStrengh = 15 * fl + 15;
+        traits.MagicType = b->magic;
+        powers.Special = b->special;
+        if (b->aura) powers.AuraType = b->aura;
+        powers.SpecialDesc = b->desc;
+        powers.AuraName = b->auraName;
         CreateAura();
     } else if (special) {
-        Boss = 1;
-        Scale = 1.3f;
+        rank.Boss = 1;
+        rank.Scale = 1.3f;
         gameObject->localScale = {1.3f, 1.3f, 1};
-        DmgMin *= 3;
-        DmgMax *= 3;
-        MaxLife = Life = MaxLife * 8;
-        AuraType = Random::Range(0, 7);
-        switch (AuraType) {
+        traits.DmgMin *= 3;
+        traits.DmgMax *= 3;
+        vitals.MaxLife = vitals.Life = vitals.MaxLife * 8;
+        powers.AuraType = Random::Range(0, 7);
+        switch (powers.AuraType) {
             case 0:
-                DmgMin *= 2;
-                DmgMax *= 2;
+                traits.DmgMin *= 2;
+                traits.DmgMax *= 2;
                 BecomeChampion(Brutal);
                 break;
             case 1:
-                Cadence = 15;
-                EnemySpeed = 10;
+                traits.Cadence = 15;
+                traits.EnemySpeed = 10;
                 BecomeChampion(VeryFast);
                 break;
             case 2:
-                MaxLife = Life = MaxLife * 2;
+                vitals.MaxLife = vitals.Life = vitals.MaxLife * 2;
                 BecomeChampion(ExtraHealth);
                 break;
             case 3:
@@ -203,22 +204,22 @@ void EnemyManager::Init(bool special) {
     } else {
         const EnemyKind n = Species();
         if (n == EnemyKind::IceDaemon)
-            SpecialDesc = "Ice immunity";
+            powers.SpecialDesc = "Ice immunity";
         else if (n == EnemyKind::LavaTroll || n == EnemyKind::FireSkelet || n == EnemyKind::Daemon)
-            SpecialDesc = "Fire immunity";
+            powers.SpecialDesc = "Fire immunity";
         else if (n == EnemyKind::Bat)
-            SpecialDesc = "Lightning immunity";
+            powers.SpecialDesc = "Lightning immunity";
         else if (n == EnemyKind::Ghost || n == EnemyKind::Shadow)
-            SpecialDesc = "Physical attacks resistance";
+            powers.SpecialDesc = "Physical attacks resistance";
     }
     const int k = 3 * (GlobalVars::CurrentStage / (5 * GlobalVars::NbStage));
     if (k > 0) {
         const float fk = static_cast<float>(k);
-        MaxLife *= fk;
-        Life *= fk;
-        EnemyStrengh *= fk;
-        DmgMin *= fk;
-        DmgMax *= fk;
+        vitals.MaxLife *= fk;
+        vitals.Life *= fk;
+        rank.EnemyStrengh *= fk;
+        traits.DmgMin *= fk;
+        traits.DmgMax *= fk;
     }
 }
 
@@ -251,7 +252,7 @@ std::string EnemyManager::GetDesc() const {
         return std::string(part);
     };
     constexpr std::string_view joint = " - ";
-    const std::string_view desc = SpecialDesc;
+    const std::string_view desc = powers.SpecialDesc;
     const auto cut = desc.find(joint);
     if (cut == std::string_view::npos) return shown(desc);
     return shown(desc.substr(0, cut)) + std::string(joint) + shown(desc.substr(cut + joint.size()));
@@ -277,7 +278,7 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
     Board* board = GlobalVars::Board;
     GameSounds* sounds = GlobalVars::Sounds;
     // Electric retaliation (the draw is made for everyone).
-    if (Random::Range(0, 5 - Level / 2) == 0 && AuraType == 3) {
+    if (Random::Range(0, 5 - rank.Level / 2) == 0 && powers.AuraType == 3) {
         GameObject* bolt =
             Resources::Instantiate("Projectiles/Sprite/Lightning", nullptr, gameObject->Position());
         if (bolt) {
@@ -310,21 +311,22 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
         return false;
     }
     const int heroLevel = HeroLevel();
-    if (Random::Range(0, Level - heroLevel + 4) == 0 && type == DamageKind::Ice && Ice == 0) {
+    if (Random::Range(0, rank.Level - heroLevel + 4) == 0 && type == DamageKind::Ice &&
+        afflictions.Ice == 0) {
         Freeze(degats + fire + ice + lightning, heroLevel);
         return true;
     }
     if (type == DamageKind::Lightning) {
-        if (Lightning != 0) return true;
-        Lightning = 1;
+        if (afflictions.Lightning != 0) return true;
+        afflictions.Lightning = 1;
     }
-    Life = std::max(0.f, Life - degats - fire - ice - lightning - holy);
-    if (Life <= 0) {
+    vitals.Life = std::max(0.f, vitals.Life - degats - fire - ice - lightning - holy);
+    if (vitals.Life <= 0) {
         Dying();
         return true;
     }
-    if (Ice != 0) return true;
-    Riposte = true;
+    if (afflictions.Ice != 0) return true;
+    frame.Riposte = true;
     if (type == DamageKind::Ice)
         Effect("Effect/Ice");
     else if (type == DamageKind::Fire)
@@ -333,10 +335,10 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
         Effect("Effect/Choc");
     else if (type == DamageKind::Holy)
         Effect("Effect/HolyEffect");
-    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) && !Attack &&
-        !Hit) {
-        Hit = true;
-        Attack = false;
+    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) &&
+        !frame.Attack && !frame.Hit) {
+        frame.Hit = true;
+        frame.Attack = false;
         Play(gameObject->Position().y > 0 ? "HitSE" : "HitNW");
     }
     return true;
@@ -345,12 +347,12 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
 void EnemyManager::Freeze(float Degats, int level) {
     if (GlobalVars::IsPaused() || Dead || Species() == EnemyKind::IceDaemon || Species() == EnemyKind::Dragon)
         return;
-    Life = std::max(0.f, Life - Degats);
-    if (Life <= 0) {
+    vitals.Life = std::max(0.f, vitals.Life - Degats);
+    if (vitals.Life <= 0) {
         Dying();
         return;
     }
-    if (Ice == 0) Ice = std::max(level - Level, 1) * 6 + 48;
+    if (afflictions.Ice == 0) afflictions.Ice = std::max(level - rank.Level, 1) * 6 + 48;
 }
 
 void EnemyManager::Dying() {
@@ -358,18 +360,18 @@ void EnemyManager::Dying() {
     StageDirector* stage = GlobalVars::Stage;
     StageActors* cast = GlobalVars::Actors;
     ActorParts::SetSorting(gameObject, "Floors", 9);
-    ActorParts::SetSorting(Shadow.get(), "Floors", 8);
+    ActorParts::SetSorting(effects.Shadow.get(), "Floors", 8);
     Play("Dead");
-    Timer = 0;
+    frame.Timer = 0;
     Dead = true;
-    Hit = Attack = false;
-    if (GlobalVars::Sprite) GlobalVars::Sprite->AddExp(Level, false);
-    const bool stageBoss = Boss == 2 && board && board->Boss;
+    frame.Hit = frame.Attack = false;
+    if (GlobalVars::Sprite) GlobalVars::Sprite->AddExp(rank.Level, false);
+    const bool stageBoss = rank.Boss == 2 && board && board->IsBoss();
     GlobalVars::CountEnemyDeath(stageBoss);
     if (GlobalVars::Killed > 2) HudLink::ShowTuto(1);
     if (GlobalVars::Killed > 5) HudLink::HideTuto(1);
     if (GlobalVars::TotalKilled >= 1000 && stage) stage->UnlockAchievement(Achievement::Butcher);
-    if (cast) cast->DropObject(gameObject->Position(), Boss == 2 ? 2 : Boss == 1 ? 1 : 0);
+    if (cast) cast->DropObject(gameObject->Position(), rank.Boss == 2 ? 2 : rank.Boss == 1 ? 1 : 0);
     if (stageBoss) {
         board->AddEndStage();
         if (Species() == EnemyKind::BeetleQueen)
@@ -386,9 +388,9 @@ void EnemyManager::Resurrecte() {
 }
 
 void EnemyManager::Restart() {
-    if (!Dead) Life = MaxLife;
-    Hit = Attack = false;
-    Timer = 0;
+    if (!Dead) vitals.Life = vitals.MaxLife;
+    frame.Hit = frame.Attack = false;
+    frame.Timer = 0;
     Play("StopSE");
 }
 
@@ -397,19 +399,19 @@ EnemyDatas EnemyManager::Save() const {
     d.Path = Path;
     d.PosX = gameObject->localPosition.x;
     d.PosY = gameObject->localPosition.y;
-    d.Level = Level;
-    d.AuraType = AuraType;
-    d.AuraName = AuraName;
+    d.Level = rank.Level;
+    d.AuraType = powers.AuraType;
+    d.AuraName = powers.AuraName;
     d.Dead = Dead;
-    d.Boss = Boss;
-    d.Special = Special;
-    d.SpecialDesc = SpecialDesc;
-    d.DmgMin = DmgMin;
-    d.DmgMax = DmgMax;
-    d.Cadence = Cadence;
-    d.EnemySpeed = EnemySpeed;
-    d.MaxLife = MaxLife;
-    d.EnemyStrengh = EnemyStrengh;
+    d.Boss = rank.Boss;
+    d.Special = powers.Special;
+    d.SpecialDesc = powers.SpecialDesc;
+    d.DmgMin = traits.DmgMin;
+    d.DmgMax = traits.DmgMax;
+    d.Cadence = traits.Cadence;
+    d.EnemySpeed = traits.EnemySpeed;
+    d.MaxLife = vitals.MaxLife;
+    d.EnemyStrengh = rank.EnemyStrengh;
     return d;
 }
 
@@ -418,43 +420,43 @@ void EnemyManager::Load(const EnemyDatas& e) {
     Path = e.Path.value_or("");
     // The game makes enemies of level 1 to the hero's level + 2; a file holding more is brought back
     // into that range, so that experience, damage and freezing figures stay within an int.
-    Level = std::clamp(e.Level, 1, PlayerManager::MaxLevel + 2);
-    AuraType = e.AuraType;
-    AuraName = e.AuraName.value_or("");
+    rank.Level = std::clamp(e.Level, 1, PlayerManager::MaxLevel + 2);
+    powers.AuraType = e.AuraType;
+    powers.AuraName = e.AuraName.value_or("");
     Dead = e.Dead;
-    Boss = e.Boss;
-    Special = e.Special.value_or("");
-    SpecialDesc = e.SpecialDesc.value_or("");
+    rank.Boss = e.Boss;
+    powers.Special = e.Special.value_or("");
+    powers.SpecialDesc = e.SpecialDesc.value_or("");
     // The file keeps the special by name only: its spell and the damage it gives come back from it.
-    if (const ChampionInfo* c = FindChampion(Special)) {
+    if (const ChampionInfo* c = FindChampion(powers.Special)) {
         cast_ = c->cast;
-        if (c->magic) MagicType = *c->magic;
+        if (c->magic) traits.MagicType = *c->magic;
     }
-    DmgMin = e.DmgMin;
-    DmgMax = e.DmgMax;
-    Cadence = e.Cadence;
-    EnemySpeed = e.EnemySpeed;
-    MaxLife = e.MaxLife;
-    EnemyStrengh = e.EnemyStrengh;
+    traits.DmgMin = e.DmgMin;
+    traits.DmgMax = e.DmgMax;
+    traits.Cadence = e.Cadence;
+    traits.EnemySpeed = e.EnemySpeed;
+    vitals.MaxLife = e.MaxLife;
+    rank.EnemyStrengh = e.EnemyStrengh;
     gameObject->localPosition = {e.PosX, e.PosY, 0};
     StripClone(gameObject->name);
     species_ = EnemyKindOf(Name());
-    if (Boss == 1) {
-        Scale = 1.3f;
+    if (rank.Boss == 1) {
+        rank.Scale = 1.3f;
         gameObject->localScale = {1.3f, 1.3f, 1};
     }
-    if (!AuraName.empty()) {
-        if (AuraName == "Aura1" || AuraName == "Aura4")
-            AuraName = "BlueCircle";
-        else if (AuraName == "Aura2")
-            AuraName = "RedCircle";
-        else if (AuraName == "Aura3")
-            AuraName = "YellowCircle";
-        if (const BossInfo* b = FindBoss(species_)) AuraName = b->auraName;
+    if (!powers.AuraName.empty()) {
+        if (powers.AuraName == "Aura1" || powers.AuraName == "Aura4")
+            powers.AuraName = "BlueCircle";
+        else if (powers.AuraName == "Aura2")
+            powers.AuraName = "RedCircle";
+        else if (powers.AuraName == "Aura3")
+            powers.AuraName = "YellowCircle";
+        if (const BossInfo* b = FindBoss(species_)) powers.AuraName = b->auraName;
         CreateAura();
     }
     if (!Dead)
-        Life = MaxLife;
+        vitals.Life = vitals.MaxLife;
     else
-        Life = 0;
+        vitals.Life = 0;
 }

@@ -101,7 +101,7 @@ void PlayerManager::OnDestroy() {
 
 int PlayerManager::StageLevel() {
     Board* board = GlobalVars::Board;
-    if (board && board->Type >= 2 * GlobalVars::NbStage)
+    if (board && board->GetLvlType() >= 2 * GlobalVars::NbStage)
         return (GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1) + 2;
     return GlobalVars::CurrentStage;
 }
@@ -132,7 +132,7 @@ void PlayerManager::Update() {
         Play("Dead");
         ++Timer;
         if (Timer == 60) {
-            if (board && board->Boss)
+            if (board && board->IsBoss())
                 RestartStage();
             else if (stage)
                 stage->RestartStage();
@@ -241,7 +241,7 @@ bool PlayerManager::CheckPortals() {
             return true;
         }
     } else if (at(start)) {
-        if (GlobalVars::CurrentStage % 5 == 0 || board->Boss) {
+        if (GlobalVars::CurrentStage % 5 == 0 || board->IsBoss()) {
             InPortal = false;
         } else if (!InPortal) {
             Stop();

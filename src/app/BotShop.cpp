@@ -53,7 +53,7 @@ void Follow() {
 bool InCamp() {
     return Scenes::ActiveName() == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder &&
            GlobalVars::Sprite && GlobalVars::Inventory && ShopScreen() && Hud() &&
-           StageKind::IsCampType(GlobalVars::Board->Type);
+           StageKind::IsCampType(GlobalVars::Board->GetLvlType());
 }
 
 bool Sellable() {
@@ -108,8 +108,9 @@ void VisitShop(std::vector<Target>& out) {
         GameObject* actor;
         bool business;
     };
-    const Seller sellers[] = {{SpriteKind::Healer, board.Healer.get(), Sellable() || WantsPotions(hero)},
-                              {SpriteKind::Blacksmith, board.Blacksmith.get(), Sellable()}};
+    const Seller sellers[] = {
+        {SpriteKind::Healer, board.townsfolk.Healer.get(), Sellable() || WantsPotions(hero)},
+        {SpriteKind::Blacksmith, board.townsfolk.Blacksmith.get(), Sellable()}};
     for (const Seller& s : sellers) {
         if (!s.actor || Done(s.kind) || !s.business) continue;
         const Vec2 at = Camera::Main().WorldToScreen(s.actor->Position());

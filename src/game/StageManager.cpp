@@ -108,7 +108,7 @@ void StageManager::Start() {
         if (StageKind::IsBossStage(GlobalVars::CurrentStage)) {
             GlobalVars::CurrentStage -= 1;
             Load();
-            SetPlayerPos({board->EndPos.x, board->EndPos.y + 2});
+            SetPlayerPos({board->cells.EndPos.x, board->cells.EndPos.y + 2});
         } else {
             Load();
         }
@@ -123,7 +123,7 @@ void StageManager::Update() {
     // of height 0); he takes the depth of his feet among the board's other sprites.
     if (PlayerManager* hero = GlobalVars::Sprite)
         Depth::Mark(hero->gameObject, hero->gameObject->Position().y);
-    if (board->QuestBall) board->QuestBall->SetActive(QuestStateValue() >= 0);
+    if (board->townsfolk.QuestBall) board->townsfolk.QuestBall->SetActive(QuestStateValue() >= 0);
     CheckQuest();
 }
 

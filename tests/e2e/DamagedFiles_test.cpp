@@ -61,7 +61,7 @@ const fs::path& Pristine() {
             p.RunFrames(3);  // a new game saves on its first frame
             GlobalVars::TotalKilled = 12;
             if (slot == 0) {
-                auto* director = GlobalVars::Board->Owner->GetComponent<StageManager>();
+                auto* director = GlobalVars::Board->GetOwner()->GetComponent<StageManager>();
                 director->StartStage(1);
                 director->Save();
             }

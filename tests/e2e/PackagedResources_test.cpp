@@ -162,7 +162,7 @@ std::string PlayToTheShop(const fs::path& dir) {
         }
         EXPECT_EQ(GlobalVars::CurrentStage, 0);  // the camp, with its shops
         EXPECT_FALSE(GlobalVars::Board->Elements.empty());
-        Ref<GameObject>& smith = GlobalVars::Board->Blacksmith;
+        Ref<GameObject>& smith = GlobalVars::Board->townsfolk.Blacksmith;
         if (!smith) {
             ADD_FAILURE() << "no blacksmith";
             return {};

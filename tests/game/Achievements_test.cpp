@@ -29,11 +29,11 @@ std::array<bool, 8> Flags() {
 }
 
 void KillBoss(StageManager& s, const char* name) {
-    s.board->Boss = true;
+    s.board->SetBoss(true);
     GameObject* o = World::Current().Create(name, s.board->GetBoardHolder());
     auto* e = o->AddComponent<EnemyManager>();
     e->Init(false);
-    e->Boss = 2;
+    e->rank.Boss = 2;
     e->Dying();
 }
 
@@ -150,7 +150,7 @@ TEST_F(Achievements, EachIsUnlockedByItsTriggerAndNotOneStepShort) {
         p->StartScene("Game");
         p.RunFrames(1);
         ASSERT_NE(GlobalVars::Board, nullptr);
-        StageManager& s = *GlobalVars::Board->Owner->GetComponent<StageManager>();
+        StageManager& s = *GlobalVars::Board->GetOwner()->GetComponent<StageManager>();
         ASSERT_NE(GlobalVars::Sprite, nullptr);
         ASSERT_NE(PanelManager::FindAs<Shop>(PanelRole::Shop), nullptr);
         const auto badges = Resources::LoadAllSprites("Game/Achievements");

@@ -24,7 +24,7 @@ TEST(StageTutos, EachListGoesToItsOwnMemberAndComesBackToItsOwner) {
     TestPlatform p(5);
     p->StartScene("Game");
     p.RunFrames(1);
-    StageManager& s = *GlobalVars::Board->Owner->GetComponent<StageManager>();
+    StageManager& s = *GlobalVars::Board->GetOwner()->GetComponent<StageManager>();
     GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
     Inventory& inv = *GlobalVars::Inventory;
     s.StartStage(12);
