@@ -58,14 +58,15 @@ public:
     struct Effects {
         Ref<GameObject> Shadow, Aura;
     };
-    // How long it stays frozen, and the electrified pulse's count (0: none).
+    // How long it stays frozen, and the count after a lightning hit during which another does
+    // nothing (0: none).
     struct Afflictions {
         int Ice = 0;
         int Lightning = 0;
     };
-    // Its behaviour's state from frame to frame: hit or attacking, answering a blow from out of
-    // sight, the attack cadence's count, the frames stuck in a hit or an attack, the boss actions
-    // done and the devil's countdown, and the point it walks to.
+    // Its behaviour's state from frame to frame: hit or attacking, coming for the hero after a blow
+    // wherever he stands, the attack cadence's count, the frames stuck in a hit or an attack, the
+    // boss actions done and the devil's countdown, and the point it walks to.
     struct Frame {
         bool Hit = false, Attack = false, Riposte = false;
         int Timer = 0;

@@ -107,6 +107,7 @@ public:
     // items and the projectiles live above the board.
     std::function<void(ChestManager&)> chestContent;
 
+    // The decor pictures, loaded once (LoadImages).
     Images images;
 
     // --- Lists and removal (Board.cpp) ---
