@@ -84,6 +84,8 @@ public:
     Afflictions afflictions;
     Frame frame;
     bool Dead = false;
+    // The template it was made from ("Enemies/Dungeon/Zombie"), kept in the stage file.
+    std::string Path;
 
     EnemyManager();
     void Describe(Fields& f) override;
@@ -127,8 +129,6 @@ public:
     float GetLife() const { return vitals.Life; }
     ::Bounds GetBounds() const;
     void SetCible(Sprite* c) { Cible = c; }
-    // The template it was made from ("Enemies/Dungeon/Zombie"), kept in the stage file.
-    const std::string& GetPath() const { return Path; }
     void SetPath(const std::string& p) { Path = p; }
     // The enemy's name without the "(Clone)" an instance may carry: its kind.
     const std::string& Name() const;
@@ -136,7 +136,6 @@ public:
     EnemyKind Species() const { return species_; }
 
 private:
-    std::string Path;
     SpriteRenderer* Renderer = nullptr;
     Animator* Anim = nullptr;
     Ref<Sprite> Cible;

@@ -45,7 +45,7 @@ TEST(EnemyRecord, EachFigureComesBackInItsOwnPlace) {
         {"Life", e->vitals.Life, 456},  // a living one comes back whole
     };
     for (const auto& f : figures) EXPECT_FLOAT_EQ(f.enemy, f.file) << f.name;
-    EXPECT_EQ(e->GetPath(), "Enemies/Dungeon/Zombie");
+    EXPECT_EQ(e->Path, "Enemies/Dungeon/Zombie");
     EXPECT_EQ(e->powers.Special, "Vampire");
     EXPECT_EQ(e->powers.SpecialDesc, "Life leech");
     EXPECT_EQ(e->powers.AuraName, "RedCircle");

@@ -124,7 +124,7 @@ TEST(EnemyRules, SavedAndLoadedAsItWas) {
     const EnemyDatas d = a->Save();
     EnemyManager* b = w.Enemy("Zombie", {});
     b->Load(d);
-    EXPECT_EQ(b->GetPath(), "Enemies/Dungeon/Zombie");
+    EXPECT_EQ(b->Path, "Enemies/Dungeon/Zombie");
     EXPECT_EQ(b->gameObject->localPosition, (Vec3{1.5f, -0.5f, 0}));
     EXPECT_EQ(b->rank.Level, 5);
     EXPECT_EQ(b->rank.Boss, 1);

@@ -67,7 +67,7 @@ public:
     // A second enemy beside the first, as a copy of its kind.
     EnemyManager* AnotherEnemy(Vec3 world) {
         EnemyManager* first = NearestEnemy();
-        GameObject* o = Resources::Instantiate(first->GetPath(), Stage().boardHolder, {});
+        GameObject* o = Resources::Instantiate(first->Path, Stage().boardHolder, {});
         if (!o) return nullptr;
         auto* e = o->GetComponent<EnemyManager>();
         e->Init(false);
