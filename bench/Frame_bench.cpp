@@ -38,13 +38,14 @@ std::vector<StageGrid::Cell> OpenCells(const Board& stage) {
     return cells;
 }
 
-void TopUpProjectiles(Board& stage, std::vector<Ref<Arrow>>& flying, Rng& rng) {
+void TopUpProjectiles(Board& stage, StageActors& cast, std::vector<Ref<Arrow>>& flying, Rng& rng) {
     std::erase_if(flying, [](const Ref<Arrow>& a) { return !a; });
     while (static_cast<int>(flying.size()) < kProjectiles) {
         GameObject* o = Resources::Instantiate("Projectiles/Sprite/Arrow", nullptr, {0, 0.3f, 0});
         Arrow* a = o ? o->GetComponent<Arrow>() : nullptr;
         if (!a) return;
         o->SetParent(stage.boardHolder, true);
+        cast.Enlist(o);
         const float ang = rng.Range(0.f, 6.2831853f);
         a->Speed = 3;
         a->Init({std::cos(ang) * 4, std::sin(ang) * 4, 0}, 0);
@@ -79,6 +80,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
                                                         static_cast<float>(cells[static_cast<size_t>(k)].j)));
         auto* e = o ? o->GetComponent<EnemyManager>() : nullptr;
         if (!e) continue;
+        cast.Enlist(o);
         e->Init(false);
         e->vitals.MaxLife = e->vitals.Life = 1e9f;
         e->frame.Riposte = true;  // engaged even off screen
@@ -93,6 +95,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
         auto* m = o ? o->GetComponent<SkeletManager>() : nullptr;
         if (!m) continue;
         o->SetParent(stage.boardHolder, true);
+        cast.Enlist(o);
         m->EnemyLife = 1e9f;  // they fight through the whole run
         if (k == 0)
             hero.minions.Golem = m;
@@ -101,12 +104,12 @@ void BM_BusyStageFrame(benchmark::State& state) {
     }
     Rng rng(9);
     std::vector<Ref<Arrow>> flying;
-    TopUpProjectiles(stage, flying, rng);
+    TopUpProjectiles(stage, cast, flying, rng);
     p.RunFrames(2);  // first frames of what was just created
     int tick = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TopUpProjectiles(stage, flying, rng);
+        TopUpProjectiles(stage, cast, flying, rng);
         // Back and forth across the room.
         if (tick++ % 60 == 0) hero.Destination = {(tick / 60) % 2 ? -2.f : 2.f, 0.4f, 0};
         for (auto& e : cast.EnemyList)

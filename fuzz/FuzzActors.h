@@ -28,6 +28,7 @@ struct Actors {
         Random::Seed(1);
         inventory = world.Create("Inventory")->AddComponent<Inventory>();
         hero = world.Create("Hero")->AddComponent<PlayerManager>();
+        hero->SetBag(inventory);
         hero->Classe = HeroClass::Warrior;
         hero->Init();
         quest = world.Create("Quest")->AddComponent<Quest>();

@@ -1,6 +1,5 @@
 #include "actors/ActorParts.h"
 
-#include "core/GlobalVars.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -49,14 +48,14 @@ bool IsVisible(const GameObject* obj) {
     return hi.x >= c.x - w && lo.x <= c.x + w && hi.y >= c.y - h && lo.y <= c.y + h;
 }
 
-bool StepToward(GameObject* obj, Vec3 dest, float speed) {
+bool StepToward(GameObject* obj, Vec3 dest, float speed, const Board* board) {
     Vec3 v = dest - obj->Position();
     v.z = 0;
     const float len = v.Length();
     if (len == 0) return false;
     const Vec3 step = StageGrid::ClampStep(StageGrid::RawStep(v, len, speed), v);
     const Vec3 next = obj->localPosition + step;
-    if (const Board* board = GlobalVars::Board) {
+    if (board) {
         const StageGrid::Cell c = StageGrid::CellOf(next);
         if (board->GetMapValue(c.i, c.j) == 0) return false;
     }

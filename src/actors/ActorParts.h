@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 
+class Board;
 class GameObject;
 
 namespace ActorParts {
@@ -22,6 +23,6 @@ void SetSorting(GameObject* obj, const char* layer, int order);
 bool IsVisible(const GameObject* obj);
 // One frame's walk of a mover on the board toward world point `dest` at `speed` (hundredths of a
 // unit per frame), clamped so it never overshoots; false, and no move, when the step would end on a
-// blocked cell or there is nowhere to go.
-bool StepToward(GameObject* obj, Vec3 dest, float speed);
+// blocked cell of `board` or there is nowhere to go. Without a board nothing blocks.
+bool StepToward(GameObject* obj, Vec3 dest, float speed, const Board* board);
 }  // namespace ActorParts

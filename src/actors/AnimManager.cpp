@@ -16,24 +16,30 @@ AnimManager::AnimManager() {
     OnMessage("Destroy", [this] { Destroy(); });
 }
 
+PlayerManager* AnimManager::Hero() const {
+    for (GameObject* o = gameObject; o; o = o->Parent())
+        if (auto* hero = o->GetComponent<PlayerManager>()) return hero;
+    return nullptr;
+}
+
 void AnimManager::Strike() {
-    if (GlobalVars::Pause <= 0 && GlobalVars::Sprite) GlobalVars::Sprite->Strike(0, nullptr);
+    if (PlayerManager* hero = Hero(); GlobalVars::Pause <= 0 && hero) hero->Strike(0, nullptr);
 }
 
 void AnimManager::Shoot() {
-    if (!GlobalVars::IsPaused() && GlobalVars::Sprite) GlobalVars::Sprite->Shoot();
+    if (PlayerManager* hero = Hero(); !GlobalVars::IsPaused() && hero) hero->Shoot();
 }
 
 void AnimManager::AttackEnd() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->AttackEnd();
+    if (PlayerManager* hero = Hero()) hero->AttackEnd();
 }
 
 void AnimManager::Cast() {
-    if (!GlobalVars::IsPaused() && GlobalVars::Sprite) GlobalVars::Sprite->Cast();
+    if (PlayerManager* hero = Hero(); !GlobalVars::IsPaused() && hero) hero->Cast();
 }
 
 void AnimManager::MagicEnd() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->MagicEnd();
+    if (PlayerManager* hero = Hero()) hero->MagicEnd();
 }
 
 void AnimManager::SetAlpha(int Percent) {

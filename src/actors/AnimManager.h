@@ -1,8 +1,10 @@
 #pragma once
 // Sits on the hero's body parts and on one-shot effects: turns their animation events into calls on
-// the hero (always the registered hero, whichever part carries the event), sets its own sprite's
-// alpha, and removes a finished effect.
+// the hero (the one whose object carries the part, whichever part carries the event), sets its own
+// sprite's alpha, and removes a finished effect.
 #include "platform/Component.h"
+
+class PlayerManager;
 
 class AnimManager : public Behaviour {
 public:
@@ -17,4 +19,8 @@ public:
     void Cast();
     void SetAlpha(int Percent);
     void Destroy();
+
+private:
+    // The hero on this object or above it; none on an effect of its own.
+    PlayerManager* Hero() const;
 };

@@ -16,8 +16,8 @@ void Arrow::Describe(Fields& f) {
 void Arrow::Launch(Vec3 Dest) {
     Pas = Projectile::StepToward(gameObject, Dest, Speed);
     Projectile::Aim(gameObject, Pas);
-    Wall = Projectile::Blocked(gameObject->localPosition);
-    Projectile::Register(gameObject);
+    Wall = Projectile::Blocked(StageBoard(), gameObject->localPosition);
+    Projectile::Register(Stage(), gameObject);
 }
 
 void Arrow::Init(Vec3 Dest, int special) {
@@ -38,8 +38,8 @@ void Arrow::OnDestroy() {
 
 void Arrow::Update() {
     if (GlobalVars::IsPaused()) return;
-    StageActors* cast = GlobalVars::Actors;
-    PlayerManager* hero = GlobalVars::Sprite;
+    StageActors* cast = Stage();
+    PlayerManager* hero = Hero();
     if (!Friend && !ActorParts::IsVisible(gameObject)) {
         Projectile::Remove(gameObject);
         return;
@@ -64,7 +64,7 @@ void Arrow::Update() {
         }
     } else if (hero && !hero->Dead) {
         EnemyManager* shooter = Attacker.get();
-        if (Projectile::TouchesHero(box)) {
+        if (Projectile::TouchesHero(hero, box)) {
             if (shooter) {
                 shooter->SetCible(hero);
                 shooter->Strike();
@@ -72,7 +72,7 @@ void Arrow::Update() {
             Projectile::Remove(gameObject);
             return;
         }
-        if (SkeletManager* m = Projectile::TouchedMinion(box)) {
+        if (SkeletManager* m = Projectile::TouchedMinion(hero, box)) {
             if (shooter) {
                 shooter->SetCible(m);
                 shooter->Strike();
@@ -81,5 +81,5 @@ void Arrow::Update() {
             return;
         }
     }
-    Projectile::Advance(gameObject, next, Wall);
+    Projectile::Advance(gameObject, next, Wall, StageBoard());
 }

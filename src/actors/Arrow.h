@@ -3,13 +3,14 @@
 // hero or his minions and lets its shooter strike).
 #include <vector>
 
+#include "actors/OnStage.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
 class EnemyManager;
 
-class Arrow : public Behaviour {
+class Arrow : public Behaviour, public OnStage {
 public:
     COMPONENT(Arrow)
     Vec3 Pas;

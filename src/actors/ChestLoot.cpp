@@ -12,7 +12,6 @@
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
 #include "platform/Trig.h"
 #include "world/Board.h"
 #include "world/ChestManager.h"
@@ -22,12 +21,6 @@ void PlaySound(AudioSource* s) {
     if (s && GlobalVars::Effects) s->Play();
 }
 }  // namespace
-
-GameObject* StageActors::OnBoard(const char* path, Vec3 world) const {
-    GameObject* obj = Resources::Instantiate(path, nullptr, world);
-    if (obj && board.boardHolder) obj->SetParent(board.boardHolder, true);
-    return obj;
-}
 
 void StageActors::PlaceLoot(const Loot::Plan& plan, Vec3 from) {
     for (const Loot::Drop& drop : plan.drops) {
@@ -39,7 +32,8 @@ void StageActors::PlaceLoot(const Loot::Plan& plan, Vec3 from) {
 }
 
 void StageActors::OpenChest(ChestManager& chest) {
-    const int heroLevel = GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1;
+    if (GlobalVars::Effects) PlaySound(sounds_.Chest[static_cast<size_t>(Random::Range(0, 2))]);
+    const int heroLevel = HeroLevel();
     Vec3 at = chest.gameObject->Position();
     at.z = 0;
     const Loot::Plan plan =
@@ -49,7 +43,7 @@ void StageActors::OpenChest(ChestManager& chest) {
 }
 
 void StageActors::ChestTrap(Vec3 at, int t) {
-    GameSounds* sounds = GlobalVars::Sounds;
+    GameSounds* sounds = &sounds_;
     if (t >= 8) {
         // Eight bolts flying out in a ring.
         constexpr float kPi = 3.14159265f;
@@ -63,9 +57,9 @@ void StageActors::ChestTrap(Vec3 at, int t) {
     } else if (t >= 5) {
         GameObject* ring = OnBoard("Projectiles/Sprite/IceRing", at);
         const Vec3 where = ring ? ring->Position() : at;
-        PlayerManager* hero = GlobalVars::Sprite;
+        PlayerManager* hero = Hero();
         if (hero && !hero->Dead && where.Length() < 0.7f) {
-            const float b = static_cast<float>(PlayerManager::StageLevel());
+            const float b = static_cast<float>(StageLevel());
             hero->Freeze(Random::Range(10 * b, 10 * b + 10), GlobalVars::CurrentStage);
         }
     } else {

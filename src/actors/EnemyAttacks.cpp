@@ -21,13 +21,6 @@ namespace {
 void PlaySound(AudioSource* s) {
     if (s && GlobalVars::Effects) s->Play();
 }
-// An instance of a projectile or effect at a world point, child of the board.
-GameObject* OnBoard(const char* path, Vec3 world) {
-    Board* board = GlobalVars::Board;
-    GameObject* obj = Resources::Instantiate(path, nullptr, world);
-    if (obj && board && board->boardHolder) obj->SetParent(board->boardHolder, true);
-    return obj;
-}
 }  // namespace
 
 float EnemyManager::CalculDegats() const {
@@ -36,7 +29,7 @@ float EnemyManager::CalculDegats() const {
 }
 
 void EnemyManager::Strike() {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     Sprite* target = Cible.get();
     if (GlobalVars::IsPaused() || !target || !hero || hero->Dead) return;
     if ((target->Position() - gameObject->Position()).Length() > traits.DistAttack) return;
@@ -55,7 +48,7 @@ void EnemyManager::Strike() {
 }
 
 void EnemyManager::Shoot() {
-    GameSounds* sounds = GlobalVars::Sounds;
+    GameSounds* sounds = Sounds();
     const EnemyKind n = Species();
     const char* path = nullptr;
     if (n == EnemyKind::Spitter || n == EnemyKind::LavaTroll) {
@@ -66,7 +59,7 @@ void EnemyManager::Shoot() {
         path = "Projectiles/Enemies/Arrow";
     }
     if (!path) return;
-    GameObject* obj = OnBoard(path, gameObject->Position() + GetCiblePos());
+    GameObject* obj = Spawn(path, gameObject->Position() + GetCiblePos());
     if (!obj) return;
     if (auto* a = obj->GetComponent<Arrow>())
         a->InitEnemy({0, 0.2f, 0}, this);
@@ -75,21 +68,21 @@ void EnemyManager::Shoot() {
 }
 
 void EnemyManager::Cast() {
-    GameSounds* sounds = GlobalVars::Sounds;
-    PlayerManager* hero = GlobalVars::Sprite;
+    GameSounds* sounds = Sounds();
+    PlayerManager* hero = Hero();
     if (cast_ == EnemyCast::IceRing) {
-        GameObject* ring = OnBoard("Projectiles/Sprite/IceRing", gameObject->Position());
+        GameObject* ring = Spawn("Projectiles/Sprite/IceRing", gameObject->Position());
         const Vec3 at = ring ? ring->Position() : gameObject->Position();
         if (hero && !hero->Dead && at.Length() < 0.7f) {
-            const float b = static_cast<float>(PlayerManager::StageLevel());
+            const float b = static_cast<float>(StageLevel());
             hero->Freeze(Random::Range(10 * b, 10 * b + 10), GlobalVars::CurrentStage);
         }
         if (sounds) PlaySound(sounds->Fireball);
     } else if (cast_ == EnemyCast::FireBall || cast_ == EnemyCast::IceBall) {
         if (sounds) PlaySound(sounds->Fireball);
-        GameObject* obj = OnBoard(
-            cast_ == EnemyCast::FireBall ? "Projectiles/Sprite/FireBall" : "Projectiles/Sprite/IceBall",
-            gameObject->Position());
+        GameObject* obj =
+            Spawn(cast_ == EnemyCast::FireBall ? "Projectiles/Sprite/FireBall" : "Projectiles/Sprite/IceBall",
+                  gameObject->Position());
         if (obj)
             if (auto* b = obj->GetComponent<MagicBall>()) b->InitEnemy({0, 0, 0}, nullptr);
     }
@@ -99,7 +92,7 @@ void EnemyManager::AttackEnd() {
     frame.Timer = 1;
     frame.StateCheck = 0;
     frame.Hit = frame.Attack = false;
-    GameSounds* sounds = GlobalVars::Sounds;
+    GameSounds* sounds = Sounds();
     if (sounds && GlobalVars::Effects) {
         const EnemyKind n = Species();
         const bool blade = n == EnemyKind::SkeletKing || n == EnemyKind::Skelet ||
@@ -119,9 +112,9 @@ void EnemyManager::HitEnd() {
 
 void EnemyManager::ExecuteAction() {
     if (Dead) return;
-    Board* board = GlobalVars::Board;
-    StageActors* cast = GlobalVars::Actors;
-    GameSounds* sounds = GlobalVars::Sounds;
+    Board* board = StageBoard();
+    StageActors* cast = Stage();
+    GameSounds* sounds = Sounds();
     const EnemyKind n = Species();
     const bool questDungeon = board && board->GetLvlType() >= 2 * GlobalVars::NbStage;
     if (n == EnemyKind::SkeletKing || n == EnemyKind::Diable) {

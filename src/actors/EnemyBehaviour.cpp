@@ -97,7 +97,7 @@ void EnemyManager::DeadFrame() {
     if (frame.Timer >= ActorLook::FadeStart && frame.Timer < ActorLook::FadeEnd)
         SetAllColors({1, 1, 1, ActorLook::FadeAlpha(frame.Timer)});
     if (frame.Timer >= ActorLook::FadeEnd) {
-        if (GlobalVars::Actors) GlobalVars::Actors->RemoveEnemy(this);
+        if (StageActors* cast = Stage()) cast->RemoveEnemy(this);
         World::Current().DestroyImmediate(gameObject);
     }
 }
@@ -112,8 +112,8 @@ void EnemyManager::DieInWall() {
 }
 
 void EnemyManager::Update() {
-    Board* board = GlobalVars::Board;
-    StageActors* cast = GlobalVars::Actors;
+    Board* board = StageBoard();
+    StageActors* cast = Stage();
     if (Dead) {
         DeadFrame();
         return;
@@ -166,7 +166,7 @@ void EnemyManager::Face(Vec3 p, const char* action) {
 }
 
 void EnemyManager::Decide() {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     const float h = Camera::Main().HalfHeight();
     const Vec3 p = gameObject->Position();
     Sprite* target = GetCible();
@@ -219,7 +219,7 @@ void EnemyManager::Decide() {
 }
 
 Sprite* EnemyManager::GetCible() {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     const Vec3 p = gameObject->Position();
     Sprite* best = hero;
     float bestD = p.Length();
@@ -242,7 +242,7 @@ Sprite* EnemyManager::GetCible() {
 }
 
 void EnemyManager::Move(Vec3 Destination) {
-    Board* board = GlobalVars::Board;
+    Board* board = StageBoard();
     if (MoveToDest(Destination)) {
         frame.CurrentDest = Destination;
         return;
@@ -256,5 +256,5 @@ void EnemyManager::Move(Vec3 Destination) {
 }
 
 bool EnemyManager::MoveToDest(Vec3 Dest) {
-    return ActorParts::StepToward(gameObject, Dest, traits.EnemySpeed);
+    return ActorParts::StepToward(gameObject, Dest, traits.EnemySpeed, StageBoard());
 }

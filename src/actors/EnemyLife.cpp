@@ -26,9 +26,6 @@
 #include "world/StageDirector.h"
 
 namespace {
-int HeroLevel() {
-    return GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1;
-}
 void StripClone(std::string& name) {
     const std::string suffix = "(Clone)";
     if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
@@ -146,7 +143,7 @@ void EnemyManager::Init(bool special) {
     SetKind(SpriteKind::Enemy);
     StripClone(gameObject->name);
     species_ = EnemyKindOf(Name());
-    Board* board = GlobalVars::Board;
+    Board* board = StageBoard();
     const bool quest = board && board->GetLvlType() >= 2 * GlobalVars::NbStage;
     const int L = quest ? HeroLevel() + 2 : std::min(HeroLevel(), 2 * GlobalVars::CurrentStage + 1);
     const float fl = static_cast<float>(L);
@@ -275,16 +272,11 @@ void EnemyManager::Effect(const char* path) {
 bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice, float lightning,
                            float holy) {
     if (GlobalVars::IsPaused() || Dead) return false;
-    Board* board = GlobalVars::Board;
-    GameSounds* sounds = GlobalVars::Sounds;
+    GameSounds* sounds = Sounds();
     // Electric retaliation (the draw is made for everyone).
     if (Random::Range(0, 5 - rank.Level / 2) == 0 && powers.AuraType == 3) {
-        GameObject* bolt =
-            Resources::Instantiate("Projectiles/Sprite/Lightning", nullptr, gameObject->Position());
-        if (bolt) {
-            if (board && board->boardHolder) bolt->SetParent(board->boardHolder, true);
+        if (GameObject* bolt = Spawn("Projectiles/Sprite/Lightning", gameObject->Position()))
             if (auto* l = bolt->GetComponent<::Lightning>()) l->InitEnemy({0, 0, 0});
-        }
         if (sounds && sounds->Electricity && GlobalVars::Effects) sounds->Electricity->Play();
     }
     // Immunities.
@@ -356,16 +348,16 @@ void EnemyManager::Freeze(float Degats, int level) {
 }
 
 void EnemyManager::Dying() {
-    Board* board = GlobalVars::Board;
-    StageDirector* stage = GlobalVars::Stage;
-    StageActors* cast = GlobalVars::Actors;
+    Board* board = StageBoard();
+    StageDirector* stage = Director();
+    StageActors* cast = Stage();
     ActorParts::SetSorting(gameObject, "Floors", 9);
     ActorParts::SetSorting(effects.Shadow.get(), "Floors", 8);
     Play("Dead");
     frame.Timer = 0;
     Dead = true;
     frame.Hit = frame.Attack = false;
-    if (GlobalVars::Sprite) GlobalVars::Sprite->AddExp(rank.Level, false);
+    if (PlayerManager* hero = Hero()) hero->AddExp(rank.Level, false);
     const bool stageBoss = rank.Boss == 2 && board && board->IsBoss();
     GlobalVars::CountEnemyDeath(stageBoss);
     if (GlobalVars::Killed > 2) HudLink::ShowTuto(1);

@@ -7,6 +7,7 @@
 
 #include "actors/DamageKind.h"
 #include "actors/EnemyKind.h"
+#include "actors/OnStage.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "world/Sprite.h"
@@ -20,7 +21,7 @@ struct EnemyDatas;
 // The spell a champion casts at its "Cast" event, if any.
 enum class EnemyCast { None, IceRing, FireBall, IceBall };
 
-class EnemyManager : public Sprite {
+class EnemyManager : public Sprite, public OnStage {
 public:
     COMPONENT(EnemyManager)
 

@@ -3,7 +3,6 @@
 
 #include "actors/StageActors.h"
 
-#include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/LootRolls.h"
@@ -22,7 +21,7 @@ void StageActors::AddDroppedObj(Dropped* Obj) {
 }
 
 void StageActors::DropObject(Vec3 Position, int rare) {
-    const int heroLevel = GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1;
+    const int heroLevel = HeroLevel();
     // The first equipment of a slot comes with the hint that teaches picking it up.
     const bool hint = !TutoOK && !TutoPickUp;
     const Loot::Plan plan = Loot::EnemyDrop(rare, heroLevel, GlobalVars::Classe, hint);

@@ -34,13 +34,21 @@ void ShowTuto(int Index) {
     if (Current().showTuto) Current().showTuto(Index);
 }
 
-void NextLvlPannel() {
+void NextLvlPannel(PlayerManager& hero) {
     if (Current().nextLvlPannel) {
         Current().nextLvlPannel();
         return;
     }
     Log::Write("NextLvlPannel: no HUD, going on to the next stage");
-    if (GlobalVars::Sprite) GlobalVars::Sprite->NextStage();
+    hero.NextStage();
+}
+
+void NextLvlPannel() {
+    if (Current().nextLvlPannel) {
+        Current().nextLvlPannel();
+        return;
+    }
+    Log::Write("NextLvlPannel: no HUD and no hero, staying on this stage");
 }
 
 void ChooseLvlPannel() {

@@ -18,7 +18,7 @@ void Lightning::Describe(Fields& f) {
 
 void Lightning::Init(Vec3 Dest) {
     Direction = 1;
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     if (hero) {
         const auto s = hero->GetSpells();
         float p = s[4] >= 5 ? static_cast<float>(6 * s[4] - 24) : 0.f;
@@ -27,16 +27,16 @@ void Lightning::Init(Vec3 Dest) {
         Degats = hero->CalculDegats() * (p / 100 + 1) + q;
     }
     Pas = Projectile::StepToward(gameObject, Dest, Speed);
-    Projectile::Register(gameObject);
+    Projectile::Register(Stage(), gameObject);
 }
 
 void Lightning::InitEnemy(Vec3 Dest) {
     Friend = false;
     Direction = 1;
-    const float b = static_cast<float>(PlayerManager::StageLevel());
+    const float b = static_cast<float>(StageLevel());
     Degats = Random::Range(10 * b + 1, 10 * b + 4);
     Pas = Projectile::StepToward(gameObject, Dest, Speed);
-    Projectile::Register(gameObject);
+    Projectile::Register(Stage(), gameObject);
 }
 
 void Lightning::OnDestroy() {
@@ -45,8 +45,8 @@ void Lightning::OnDestroy() {
 
 void Lightning::Update() {
     if (GlobalVars::IsPaused()) return;
-    StageActors* cast = GlobalVars::Actors;
-    PlayerManager* hero = GlobalVars::Sprite;
+    StageActors* cast = Stage();
+    PlayerManager* hero = Hero();
     if (!Friend && !ActorParts::IsVisible(gameObject)) {
         Projectile::Remove(gameObject);
         return;
@@ -87,7 +87,7 @@ void Lightning::Update() {
         std::erase_if(Enemies,
                       [&](const Ref<EnemyManager>& r) { return !r || !r->GetBounds().Intersects(box); });
     } else if (hero && !hero->Dead) {
-        if (Projectile::TouchesHero(box)) {
+        if (Projectile::TouchesHero(hero, box)) {
             if (!Touched) {
                 hero->Touched(Degats, nullptr, DamageKind::Lightning);
                 Touched = true;
@@ -96,7 +96,7 @@ void Lightning::Update() {
             Touched = false;
         }
     }
-    if (Projectile::Blocked(next)) {
+    if (Projectile::Blocked(StageBoard(), next)) {
         Projectile::Remove(gameObject);
         return;
     }

@@ -4,13 +4,14 @@
 // bolt hurts the hero once per touch.
 #include <vector>
 
+#include "actors/OnStage.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
 class EnemyManager;
 
-class Lightning : public Behaviour {
+class Lightning : public Behaviour, public OnStage {
 public:
     COMPONENT(Lightning)
     Vec3 Pas;

@@ -44,12 +44,12 @@ void MagicBall::Describe(Fields& f) {
 void MagicBall::Launch(Vec3 Dest) {
     Pas = Projectile::StepToward(gameObject, Dest, Speed);
     Projectile::Aim(gameObject, Pas);
-    Wall = Projectile::Blocked(gameObject->localPosition);
-    Projectile::Register(gameObject);
+    Wall = Projectile::Blocked(StageBoard(), gameObject->localPosition);
+    Projectile::Register(Stage(), gameObject);
 }
 
 void MagicBall::Init(Vec3 Dest) {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     if (hero) {
         const auto s = hero->GetSpells();
         const float q = std::floor(static_cast<float>(hero->stats.Intelligence) * 0.125f);
@@ -72,7 +72,7 @@ void MagicBall::Init(Vec3 Dest) {
 
 void MagicBall::InitEnemy(Vec3 Dest, EnemyManager* Attacker) {
     Friend = false;
-    const float b = static_cast<float>(PlayerManager::StageLevel());
+    const float b = static_cast<float>(StageLevel());
     if (Type == BallKind::FireBall || Type == BallKind::IceBall)
         Degats = Random::Range(10 * b + 3, 10 * b + 5);
     else if ((Type == BallKind::LavaBall || Type == BallKind::Poison) && Attacker)
@@ -104,8 +104,8 @@ DamageKind MagicBall::Element() const {
 
 void MagicBall::Update() {
     if (GlobalVars::IsPaused()) return;
-    StageActors* cast = GlobalVars::Actors;
-    PlayerManager* hero = GlobalVars::Sprite;
+    StageActors* cast = Stage();
+    PlayerManager* hero = Hero();
     if (!Friend && !ActorParts::IsVisible(gameObject)) {
         Projectile::Remove(gameObject);
         return;
@@ -128,16 +128,16 @@ void MagicBall::Update() {
             }
         }
     } else if (hero && !hero->Dead) {
-        if (Projectile::TouchesHero(box)) {
+        if (Projectile::TouchesHero(hero, box)) {
             hero->Touched(Degats, nullptr, Element());
             Projectile::Remove(gameObject);
             return;
         }
-        if (SkeletManager* m = Projectile::TouchedMinion(box)) {
+        if (SkeletManager* m = Projectile::TouchedMinion(hero, box)) {
             m->Touched(Degats, nullptr, Element());
             Projectile::Remove(gameObject);
             return;
         }
     }
-    Projectile::Advance(gameObject, next, Wall);
+    Projectile::Advance(gameObject, next, Wall, StageBoard());
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actors/DamageKind.h"
+#include "actors/OnStage.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -13,7 +14,7 @@ class EnemyManager;
 // The ball a template names in its "Type": how it is reckoned, whom it hurts and with what.
 enum class BallKind { FireBall, IceBall, ManaBall, HolyBall, FireWave, LavaBall, Poison };
 
-class MagicBall : public Behaviour {
+class MagicBall : public Behaviour, public OnStage {
 public:
     COMPONENT(MagicBall)
     Vec3 Pas;

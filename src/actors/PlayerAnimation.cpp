@@ -10,17 +10,17 @@
 #include "platform/Resources.h"
 
 namespace {
-int Look(BodyPart part) {
-    return GlobalVars::Inventory ? GlobalVars::Inventory->GetAnimNum(part) : 0;
+int Look(const Inventory* bag, BodyPart part) {
+    return bag ? bag->GetAnimNum(part) : 0;
 }
-std::optional<ItemKind> WeaponType() {
-    return GlobalVars::Inventory ? GlobalVars::Inventory->GetArmeType() : std::nullopt;
+std::optional<ItemKind> WeaponType(const Inventory* bag) {
+    return bag ? bag->GetArmeType() : std::nullopt;
 }
 // The number after the state for a part: the look + 1 (1 = nothing worn), except that axes count
 // their looks from 1 directly.
-int PartNumber(BodyPart part) {
-    if (part == BodyPart::Right && WeaponType() == ItemKind::Axe) return Look(part);
-    return Look(part) + 1;
+int PartNumber(const Inventory* bag, BodyPart part) {
+    if (part == BodyPart::Right && WeaponType(bag) == ItemKind::Axe) return Look(bag, part);
+    return Look(bag, part) + 1;
 }
 struct Layer {
     Animator* anim;
@@ -38,7 +38,7 @@ void PlayerManager::Play(std::string State) {
         speed = 1.5f;
     }
     if (State.find("Attack") != std::string::npos) {
-        const auto w = WeaponType();
+        const auto w = WeaponType(Bag());
         if (w == ItemKind::Sword)
             State += std::to_string(AttNum);
         else if (w == ItemKind::Axe)
@@ -51,7 +51,7 @@ void PlayerManager::Play(std::string State) {
                            {Left, BodyPart::Left, "Left"}};
     for (auto [anim, part, name] : parts) {
         if (!anim) continue;
-        anim->Play(State + std::to_string(PartNumber(part)));
+        anim->Play(State + std::to_string(PartNumber(Bag(), part)));
         anim->speed = speed;
     }
     Played = State;
@@ -64,7 +64,7 @@ void PlayerManager::RePlay() {
                            {Right, BodyPart::Right, "Right"},
                            {Left, BodyPart::Left, "Left"}};
     for (auto [anim, part, name] : parts)
-        if (anim) anim->Play(Played + std::to_string(PartNumber(part)));
+        if (anim) anim->Play(Played + std::to_string(PartNumber(Bag(), part)));
 }
 
 void PlayerManager::UpdateAnimators() {
@@ -75,15 +75,15 @@ void PlayerManager::UpdateAnimators() {
                            {Left, BodyPart::Left, "Left"}};
     for (auto [anim, part, name] : parts) {
         if (!anim) continue;
-        const std::string want = name + std::to_string(Look(part) + 1);
+        const std::string want = name + std::to_string(Look(Bag(), part) + 1);
         if (!anim->controller || anim->controller->name != want)
             anim->SetController(Resources::LoadController("Animation/" + classe + "/" + want));
     }
     if (Right) {
         // Empty hands have controllers of their own, "Right" + number.
-        const auto w = WeaponType();
-        const std::string want =
-            "Right" + std::string(w ? ItemKindName(*w) : "") + std::to_string(PartNumber(BodyPart::Right));
+        const auto w = WeaponType(Bag());
+        const std::string want = "Right" + std::string(w ? ItemKindName(*w) : "") +
+                                 std::to_string(PartNumber(Bag(), BodyPart::Right));
         if (!Right->controller || Right->controller->name != want)
             Right->SetController(Resources::LoadController("Animation/" + classe + "/" + want));
     }

@@ -7,6 +7,7 @@
 #include "actors/Arrow.h"
 #include "actors/EnemyManager.h"
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
 #include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
@@ -19,9 +20,6 @@
 #include "world/Board.h"
 
 namespace {
-Inventory* Inv() {
-    return GlobalVars::Inventory;
-}
 void PlaySound(AudioSource* s) {
     if (s && GlobalVars::Effects) s->Play();
 }
@@ -34,20 +32,20 @@ Vec3 Turned(Vec3 p, float degrees) {
 }  // namespace
 
 float PlayerManager::CalculDegats() const {
-    Inventory* inv = Inv();
+    Inventory* inv = Bag();
     const float weapon = inv ? inv->Degats() : 0.f;
     return weapon + static_cast<float>(stats.Strength + (inv ? inv->GetBonusStr() : 0)) / 15.f;
 }
 
 float PlayerManager::GetDegatsMin() const {
-    Inventory* inv = Inv();
+    Inventory* inv = Bag();
     if (!inv) return static_cast<float>(stats.Strength) / 15.f;
     return static_cast<float>(inv->GetDegatMin() + inv->GetBonusAtt()) +
            static_cast<float>(stats.Strength + inv->GetBonusStr()) / 15.f;
 }
 
 float PlayerManager::GetDegatsMax() const {
-    Inventory* inv = Inv();
+    Inventory* inv = Bag();
     if (!inv) return static_cast<float>(stats.Strength) / 15.f;
     return static_cast<float>(inv->GetDegatMax() + inv->GetBonusAtt()) +
            static_cast<float>(stats.Strength + inv->GetBonusStr()) / 15.f;
@@ -57,8 +55,8 @@ void PlayerManager::Strike(int special, EnemyManager* cible) {
     if (GlobalVars::IsPaused() || Dead) return;
     if (!cible) cible = dynamic_cast<EnemyManager*>(Cible.get());
     if (!cible || cible->Kind() != SpriteKind::Enemy) return;
-    GameSounds* sounds = GlobalVars::Sounds;
-    Inventory* inv = Inv();
+    GameSounds* sounds = Sounds();
+    Inventory* inv = Bag();
     if (sounds) {
         if (Classe == HeroClass::Warrior || Classe == HeroClass::Necro)
             PlaySound(sounds->Sword[static_cast<size_t>(Random::Range(0, 3))]);
@@ -145,16 +143,15 @@ void PlayerManager::Shoot() {
     if (GlobalVars::IsPaused() || Dead) return;
     auto* target = dynamic_cast<EnemyManager*>(Cible.get());
     if (!target || target->Kind() != SpriteKind::Enemy) return;
-    Board* board = GlobalVars::Board;
-    GameSounds* sounds = GlobalVars::Sounds;
-    if (!board || !board->boardHolder) return;
+    StageActors* stage = Stage();
+    GameSounds* sounds = Sounds();
+    if (!stage || !stage->board.boardHolder) return;
     if (sounds) PlaySound(sounds->Bow);
     const Vec3 T = target->Position() + target->GetCiblePos();
     const Vec3 from = gameObject->Position() + Vec3{0, 0.3f, 0};
     auto fire = [&](const char* path, Vec3 aim, int special) {
-        GameObject* obj = Resources::Instantiate(path, nullptr, from);
+        GameObject* obj = stage->OnBoard(path, from);
         if (!obj) return;
-        obj->SetParent(board->boardHolder, true);
         if (auto* a = obj->GetComponent<Arrow>()) a->Init(aim, special);
     };
     const auto s = GetSpells();
@@ -236,7 +233,7 @@ void PlayerManager::PlaceEffect(const char* path) {
 }
 
 int PlayerManager::MaxDodgeChance() const {
-    Inventory* inv = Inv();
+    Inventory* inv = Bag();
     const int esq = inv ? inv->GetBonusEsq() : 0;
     const int dex = stats.Dexterity + (inv ? inv->GetBonusDex() : 0);
     return std::min(75, esq + dex / 5);
@@ -244,7 +241,7 @@ int PlayerManager::MaxDodgeChance() const {
 
 void PlayerManager::Touched(float Degats, EnemyManager* Attacker, DamageKind MagicType) {
     if (GlobalVars::IsPaused() || Dead) return;
-    Inventory* inv = Inv();
+    Inventory* inv = Bag();
     // Dodge.
     if (MaxDodgeChance() > Random::Range(0, 100)) {
         PlaceEffect("Effect/Missed");
@@ -335,7 +332,7 @@ void PlayerManager::Freeze(float Degats, int level) {
     }
     if (afflictions.Ice == 0) {
         afflictions.Ice = std::max(level - stats.Level, 0) + 24;
-        const int bonus = Inv() ? Inv()->GetBonusIce() : 0;
+        const int bonus = Bag() ? Bag()->GetBonusIce() : 0;
         afflictions.Ice = static_cast<int>(std::floor(static_cast<float>(afflictions.Ice) *
                                                       static_cast<float>(std::max(0, 1 - bonus / 100))));
     }

@@ -21,8 +21,8 @@ Vec3 PlayerManager::Projection(Vec3 Vector, Vec3 Normal, Vec3 Dir) {
 }
 
 bool PlayerManager::ManageClick() {
-    Board* board = GlobalVars::Board;
-    StageActors* cast = GlobalVars::Actors;
+    Board* board = StageBoard();
+    StageActors* cast = Stage();
     if (Dead || GlobalVars::IsPaused() || !board) return false;
     if (board->GetPortalBound().Contains({0, 0})) return false;
     Vec3 point = Camera::Main().ScreenToWorld(Input::PointerPosition());
@@ -40,7 +40,7 @@ bool PlayerManager::ManageClick() {
 }
 
 bool PlayerManager::TapsCampExit(Vec3 point) const {
-    const Board* board = GlobalVars::Board;
+    const Board* board = StageBoard();
     if (!board || !StageKind::IsCampType(board->GetLvlType()) || !board->landmarks.EndStage) return false;
     const auto* r = board->landmarks.EndStage->GetComponent<SpriteRenderer>();
     return r && r->WorldBounds().Contains(point);
@@ -48,7 +48,7 @@ bool PlayerManager::TapsCampExit(Vec3 point) const {
 
 void PlayerManager::GoToCampExit() {
     // The building stands between the hero and its door more often than not: round it over open cells.
-    const Board& board = *GlobalVars::Board;
+    const Board& board = *StageBoard();
     const StageGrid::Cell door{static_cast<int>(board.cells.EndPos.x),
                                static_cast<int>(board.cells.EndPos.y)};
     Route = WalkPath::Find(board, StageGrid::HeroCell(board.boardHolder->Position()), door);
@@ -58,7 +58,7 @@ void PlayerManager::GoToCampExit() {
 }
 
 void PlayerManager::NextOnRoute() {
-    const Board* board = GlobalVars::Board;
+    const Board* board = StageBoard();
     if (Route.empty() || !board || !board->boardHolder) return;
     const StageGrid::Cell c = Route.front();
     Route.erase(Route.begin());
@@ -67,7 +67,7 @@ void PlayerManager::NextOnRoute() {
 }
 
 void PlayerManager::Move() {
-    Board* board = GlobalVars::Board;
+    Board* board = StageBoard();
     if (!board) return;
     if (Destination.x == 0 && Destination.y == 0) NextOnRoute();
     if (!MoveToDest(Destination)) {
@@ -104,7 +104,7 @@ void PlayerManager::Move() {
 }
 
 bool PlayerManager::MoveToDest(Vec3 Dest) {
-    Board* board = GlobalVars::Board;
+    Board* board = StageBoard();
     if (!board || !board->boardHolder) return false;
     Dest.z = 0;
     const float r = std::round(Dest.Length() * 100000.f) / 100000.f;

@@ -73,8 +73,8 @@ struct ToFile {
 };
 }  // namespace
 
-template <class Hero, class Datas, class Visit>
-void PlayerManager::PairFile(Hero& h, Datas& d, Visit&& visit) {
+template <class Self, class Datas, class Visit>
+void PlayerManager::PairFile(Self& h, Datas& d, Visit&& visit) {
     visit("Dead", h.Dead, d.Dead, kAsStored);
     visit("Life", h.vitals.Life, d.Life, h.vitals.MaxLife);
     visit("Mana", h.vitals.Mana, d.Mana, h.vitals.MaxMana);

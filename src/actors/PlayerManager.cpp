@@ -39,7 +39,6 @@ void PlayerManager::Describe(Fields& f) {
 
 void PlayerManager::Awake() {
     GlobalVars::Sprite = this;
-    if (GlobalVars::Inventory) GlobalVars::Inventory->Owner = this;
     if (!classeFromTemplate_) Classe = GlobalVars::Classe;
     auto part = [&](const char* name) -> Animator* {
         GameObject* o = gameObject->Find(name);
@@ -52,24 +51,30 @@ void PlayerManager::Awake() {
     Left = part("Left");
 }
 
+void PlayerManager::SetBag(Inventory* bag) {
+    if (Inventory* old = Bag(); old && old != bag && old->Owner == this) old->Owner = nullptr;
+    bag_ = bag;
+    if (bag) bag->Owner = this;
+}
+
 void PlayerManager::EquipmentChanged() {
-    if (Classe == HeroClass::Warrior && GlobalVars::Inventory &&
-        GlobalVars::Inventory->GetArmeType() == ItemKind::Axe)
-        DeactivateZeal();
+    if (Classe == HeroClass::Warrior && Bag() && Bag()->GetArmeType() == ItemKind::Axe) DeactivateZeal();
     UpdateAnimators();
     RePlay();
 }
 
 void PlayerManager::LayOnFloor(Dropped& item) {
-    Board* board = GlobalVars::Board;
+    Board* board = StageBoard();
     if (board && board->boardHolder) item.gameObject->SetParent(board->boardHolder, true);
     item.gameObject->SetPosition({0, 0, 0});
-    if (StageActors* cast = GlobalVars::Actors) cast->AddDroppedObj(&item);
+    if (StageActors* cast = Stage()) cast->AddDroppedObj(&item);
+}
+
+void PlayerManager::SaveGame() {
+    if (StageDirector* director = Director()) director->Save();
 }
 
 void PlayerManager::Start() {
-    // The inventory may have been created after the hero woke.
-    if (GlobalVars::Inventory) GlobalVars::Inventory->Owner = this;
     if (auto* c = gameObject->GetComponent<BoxCollider>()) Bounds = c->GetBounds();
     effects.Shadow = ActorParts::CreateShadow(gameObject, true);
     Cible = nullptr;
@@ -85,7 +90,7 @@ void PlayerManager::Start() {
 }
 
 void PlayerManager::OnDestroy() {
-    if (GlobalVars::Inventory && GlobalVars::Inventory->Owner == this) GlobalVars::Inventory->Owner = nullptr;
+    if (Inventory* bag = Bag(); bag && bag->Owner == this) bag->Owner = nullptr;
     ActorParts::RemoveNow(effects.Aura.get());
     ActorParts::RemoveNow(effects.Shadow.get());
     ActorParts::RemoveNow(effects.Effect1.get());
@@ -99,17 +104,10 @@ void PlayerManager::OnDestroy() {
     if (GlobalVars::Sprite == this) GlobalVars::Sprite = nullptr;
 }
 
-int PlayerManager::StageLevel() {
-    Board* board = GlobalVars::Board;
-    if (board && board->GetLvlType() >= 2 * GlobalVars::NbStage)
-        return (GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1) + 2;
-    return GlobalVars::CurrentStage;
-}
-
 std::array<int, 8> PlayerManager::GetSpells() const {
     std::array<int, 8> s{};
     std::array<int, 8> bonus{};
-    if (GlobalVars::Inventory) bonus = GlobalVars::Inventory->GetBonusSkill();
+    if (const Inventory* bag = Bag()) bonus = bag->GetBonusSkill();
     for (size_t k = 0; k < 8; ++k) s[k] = (k < progress.Spells.size() ? progress.Spells[k] : 0) + bonus[k];
     if (Classe == HeroClass::Necro) s[2] = std::min(s[2], 5);
     return s;
@@ -124,9 +122,9 @@ void PlayerManager::Stop() {
 }
 
 void PlayerManager::Update() {
-    Board* board = GlobalVars::Board;
-    StageDirector* stage = GlobalVars::Stage;
-    Inventory* inv = GlobalVars::Inventory;
+    Board* board = StageBoard();
+    StageDirector* stage = Director();
+    Inventory* inv = Bag();
     // 1. Dead: wait, then back to the entry.
     if (Dead) {
         Play("Dead");
@@ -198,7 +196,7 @@ void PlayerManager::Update() {
 }
 
 bool PlayerManager::CheckPortals() {
-    Board* board = GlobalVars::Board;
+    Board* board = StageBoard();
     const Vec2 origin{0, 0};
     if (board->GetPortalBound().Contains(origin)) {
         Stop();
@@ -221,7 +219,7 @@ bool PlayerManager::CheckPortals() {
     auto at = [&](Vec3 p) { return StageGrid::Cell{static_cast<int>(p.x), static_cast<int>(p.y)} == cell; };
     const Vec3 end = board->GetEndPos();
     const Vec3 start = board->GetStartPos();
-    StageDirector* director = GlobalVars::Stage;
+    StageDirector* director = Director();
     const Vec2 questCell = director ? director->QuestEntrance() : Vec2{0, 0};
     const Vec3 quest{questCell.x, questCell.y, 0};
     if (!(end.x == 0 && end.y == 0) && at(end)) {
@@ -229,7 +227,7 @@ bool PlayerManager::CheckPortals() {
             Stop();
             InPortal = true;
             OutPortal = false;
-            HudLink::NextLvlPannel();
+            HudLink::NextLvlPannel(*this);
             return true;
         }
     } else if (!(quest.x == 0 && quest.y == 0) && at(quest)) {
@@ -271,7 +269,7 @@ void PlayerManager::ActOnTarget() {
         }
         ActionNb = 0;
         Actif = true;
-        GameSounds* sounds = GlobalVars::Sounds;
+        GameSounds* sounds = Sounds();
         if (modes.CurrentSpell == Spell::Healing && GlobalVars::Effects && sounds && sounds->Magic)
             sounds->Magic->Play();
         const char* d = Direction == 1 ? "NW" : "SE";
@@ -325,7 +323,7 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
     float sx = 1;
     FaceTarget(sx);
     const char* d = Direction == 1 ? "NW" : "SE";
-    GameSounds* sounds = GlobalVars::Sounds;
+    GameSounds* sounds = Sounds();
     if (modes.CurrentSpell != Spell::None) {
         ActionNb = 0;
         Actif = true;
@@ -375,8 +373,8 @@ void PlayerManager::AttackFromHere(EnemyManager* enemy, float m) {
 }
 
 void PlayerManager::PickUpOrTalk(Sprite* target) {
-    StageActors* cast = GlobalVars::Actors;
-    StageDirector* stage = GlobalVars::Stage;
+    StageActors* cast = Stage();
+    StageDirector* stage = Director();
     auto talk = [&] {
         Play(Direction == 1 ? "StopNW" : "StopSE");
         target->Action();
@@ -435,7 +433,7 @@ bool PlayerManager::Consume(Dropped& item) {
             return false;
     }
     item.SetFloor(false);
-    if (StageActors* cast = GlobalVars::Actors) cast->RemoveDropped(&item);
+    if (StageActors* cast = Stage()) cast->RemoveDropped(&item);
     ActorParts::RemoveNow(item.gameObject);
     return true;
 }
@@ -443,7 +441,7 @@ bool PlayerManager::Consume(Dropped& item) {
 void PlayerManager::PickUp(Dropped& item, StageActors* cast, StageDirector* stage) {
     if (cast) cast->HideTuto();
     HudLink::ShowTuto(4);
-    if (GlobalVars::Inventory) GlobalVars::Inventory->PickUp(&item);
+    if (Inventory* bag = Bag()) bag->PickUp(&item);
     // Taken into the bag unless the bag is full; then it stays on the floor and in the list.
     if (cast && !item.IsFloor()) cast->RemoveDropped(&item);
     GlobalVars::CountPickUp();
@@ -465,7 +463,7 @@ void PlayerManager::Restart() {
 
 EnemyManager* PlayerManager::GetSpellCible() const {
     if (auto* e = dynamic_cast<EnemyManager*>(Cible.get())) return e;
-    StageActors* cast = GlobalVars::Actors;
+    StageActors* cast = Stage();
     if (!cast) return nullptr;
     EnemyManager* best = nullptr;
     float bestD = 1000;

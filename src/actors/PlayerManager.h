@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/DamageKind.h"
+#include "actors/OnStage.h"
 #include "actors/Spell.h"
 #include "core/HeroClass.h"
 #include "items/ItemOwner.h"
@@ -20,15 +21,20 @@
 
 class Animator;
 class Dropped;
+class Inventory;
 class StageActors;
 class StageDirector;
 class EnemyManager;
 class SkeletManager;
 class GameObject;
 
-class PlayerManager : public Sprite, public ItemOwner {
+class PlayerManager : public Sprite, public ItemOwner, public OnStage {
 public:
     COMPONENT(PlayerManager)
+
+    // --- His bag: the director hands it to him (SetBag), and him to it as its owner ---
+    void SetBag(Inventory* bag);
+    Inventory* Bag() const { return bag_.get(); }
 
     // --- What the items ask of their owner ---
     int OwnerLevel() const override { return stats.Level; }
@@ -38,6 +44,8 @@ public:
     // Zeal is a sword's attack mode: an axe ends it (PlayerSkills.cpp).
     void DeactivateZeal() override;
     void LayOnFloor(Dropped& item) override;
+    // The bag closed: the director saves the game.
+    void SaveGame() override;
 
     // The figures of the life and mana bars.
     struct Vitals {
@@ -233,10 +241,6 @@ public:
     // exists but cannot be read (the stage's loading sequence logs that and goes on).
     void Load();
 
-    // The stage level combat values scale with: the stage number, or the hero's level + 2 in the
-    // quest dungeons.
-    static int StageLevel();
-
 private:
     void LevelUp();
     void Stop();
@@ -253,8 +257,8 @@ private:
     void CreateAura();
     // Each member the player file keeps beside the record's member of the same name (PlayerFile.cpp):
     // the one list behind Save and Load.
-    template <class Hero, class Datas, class Visit>
-    static void PairFile(Hero& hero, Datas& d, Visit&& visit);
+    template <class Self, class Datas, class Visit>
+    static void PairFile(Self& hero, Datas& d, Visit&& visit);
     void ToggleAttack(int mode);
     void ToggleArrow(int kind);
     void ToggleAura(int aura);
@@ -293,4 +297,5 @@ private:
     Animator* Right = nullptr;
     bool started_ = false;
     bool classeFromTemplate_ = false;
+    Ref<Inventory> bag_;
 };

@@ -45,7 +45,7 @@ void PlayerManager::AddExp(int EnemyLvl, bool Double) {
     const int H = stats.Level;
     int g = EnemyLvl > H ? 5 * (EnemyLvl - H) + 10 : 10 / (H - EnemyLvl + 1);
     if (Double) g *= 2;
-    Inventory* inv = GlobalVars::Inventory;
+    Inventory* inv = Bag();
     if (inv) g += inv->GetBonusExp();
     progress.Experience = Saturated(progress.Experience, g);
     if (progress.Experience < progress.NextLevel) {
@@ -62,8 +62,8 @@ void PlayerManager::LevelUp() {
     progress.NextLevel = Saturated(progress.NextLevel, 100 * H);
     stats.Level = H + 1;
     GlobalVars::CountExperience(progress.Experience, stats.Level);
-    StageDirector* stage = GlobalVars::Stage;
-    GameSounds* sounds = GlobalVars::Sounds;
+    StageDirector* stage = Director();
+    GameSounds* sounds = Sounds();
     if (stage) {
         if (stats.Level > 9) stage->UnlockAchievement(Achievement::Experienced);
         if (stats.Level >= 30) stage->UnlockAchievement(Achievement::Veteran);
@@ -88,7 +88,7 @@ void PlayerManager::LevelUp() {
             stats.Intelligence += 3;
             break;
     }
-    Inventory* inv = GlobalVars::Inventory;
+    Inventory* inv = Bag();
     vitals.MaxLife = static_cast<float>((stats.Vitality + (inv ? inv->GetBonusVit() : 0)) * 10 + 200);
     vitals.MaxMana = static_cast<float>((stats.Intelligence + (inv ? inv->GetBonusInt() : 0)) * 10);
     progress.CaracPoints += 5;
@@ -139,7 +139,7 @@ void PlayerManager::AddDexterity() {
 void PlayerManager::AddIntelligence() {
     ++stats.Intelligence;
     const float old = vitals.MaxMana;
-    const int bonus = GlobalVars::Inventory ? GlobalVars::Inventory->GetBonusInt() : 0;
+    const int bonus = Bag() ? Bag()->GetBonusInt() : 0;
     vitals.MaxMana = static_cast<float>((stats.Intelligence + bonus) * 10);
     if (old > 0) vitals.Mana = vitals.Mana * vitals.MaxMana / old;
     --progress.CaracPoints;
@@ -148,7 +148,7 @@ void PlayerManager::AddIntelligence() {
 void PlayerManager::AddVitality() {
     ++stats.Vitality;
     const float old = vitals.MaxLife;
-    const int bonus = GlobalVars::Inventory ? GlobalVars::Inventory->GetBonusVit() : 0;
+    const int bonus = Bag() ? Bag()->GetBonusVit() : 0;
     vitals.MaxLife = static_cast<float>((stats.Vitality + bonus) * 10 + 200);
     if (old > 0) vitals.Life = vitals.Life * vitals.MaxLife / old;
     --progress.CaracPoints;
@@ -168,8 +168,7 @@ void PlayerManager::ResetSpells() {
 void PlayerManager::AddGold(int Val) {
     purse.Gold = Saturated(purse.Gold, Val);
     GlobalVars::CountGold(Val);
-    if (purse.Gold > 999998 && GlobalVars::Stage)
-        GlobalVars::Stage->UnlockAchievement(Achievement::Millionaire);
+    if (purse.Gold > 999998 && Director()) Director()->UnlockAchievement(Achievement::Millionaire);
 }
 
 void PlayerManager::AddPotionLife() {

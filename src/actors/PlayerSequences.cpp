@@ -1,7 +1,7 @@
 // The timed stage changes the hero starts: each fades the screen out, waits for the fade, then asks
+// the director to do the change.
 #include <algorithm>
 
-// the stage to do the change.
 #include "actors/PlayerManager.h"
 #include "actors/Quest.h"
 #include "core/GlobalVars.h"
@@ -10,29 +10,30 @@
 
 void PlayerManager::Sequence(std::function<void()> act) {
     // Without a stage (a scene being torn down) the usual wait still passes.
-    const float wait = GlobalVars::Stage ? GlobalVars::Stage->BeginFadeOut() : 0.8f;
-    StartSequence().Wait(wait).Then([act = std::move(act)] {
+    StageDirector* director = Director();
+    const float wait = director ? director->BeginFadeOut() : 0.8f;
+    StartSequence().Wait(wait).Then([this, act = std::move(act)] {
         // A scene torn down during the fade leaves nobody to act.
-        if (GlobalVars::Stage && GlobalVars::Board) act();
+        if (Director()) act();
     });
 }
 
 void PlayerManager::ChangeStage(int StageNum) {
     Sequence([this, StageNum] {
-        GlobalVars::Stage->Save();
+        Director()->Save();
         InPortal = true;
         OutPortal = false;
-        GlobalVars::Stage->StartStage(StageNum);
+        Director()->StartStage(StageNum);
     });
 }
 
 void PlayerManager::NextStage() {
     Sequence([this] {
-        GlobalVars::Stage->Save();
+        Director()->Save();
         InPortal = true;
         OutPortal = false;
         GlobalVars::MaxStage = std::max(GlobalVars::MaxStage, GlobalVars::CurrentStage + 1);
-        GlobalVars::Stage->StartStage(GlobalVars::CurrentStage + 1);
+        Director()->StartStage(GlobalVars::CurrentStage + 1);
     });
 }
 
@@ -40,7 +41,7 @@ void PlayerManager::PreviousStage() {
     Sequence([this] {
         InPortal = true;
         OutPortal = false;
-        GlobalVars::Stage->StartPrevious();
+        Director()->StartPrevious();
     });
 }
 
@@ -50,7 +51,7 @@ void PlayerManager::EnterTown() {
         // have cast it standing on a stage's entry or exit.
         InPortal = true;
         OutPortal = false;
-        GlobalVars::Stage->EnterTown();
+        Director()->EnterTown();
     });
 }
 
@@ -58,30 +59,30 @@ void PlayerManager::LeaveTown() {
     Sequence([this] {
         InPortal = true;
         OutPortal = false;
-        GlobalVars::Stage->Save();
-        GlobalVars::Stage->LeaveTown();
+        Director()->Save();
+        Director()->LeaveTown();
     });
 }
 
 void PlayerManager::StartQuest() {
     Sequence([this] {
-        GlobalVars::Stage->Save();
+        Director()->Save();
         InPortal = true;
         OutPortal = false;
-        GlobalVars::Stage->StartStage(GlobalVars::Stage->QuestDungeon());
+        Director()->StartStage(Director()->QuestDungeon());
     });
 }
 
 void PlayerManager::RestartStage() {
     Sequence([this] {
-        StageDirector* stage = GlobalVars::Stage;
-        Board* board = GlobalVars::Board;
+        StageDirector& stage = *Director();
+        Board& board = *StageBoard();
         if (GlobalVars::CurrentStage % 5 == 4) GlobalVars::CurrentStage -= 1;
-        stage->StartStage(GlobalVars::CurrentStage);
+        stage.StartStage(GlobalVars::CurrentStage);
         Restart();
         InPortal = true;
         OutPortal = false;
-        const Vec3 e = board->GetEndPos();
-        board->SetPlayerPos({e.x, e.y + 2});
+        const Vec3 e = board.GetEndPos();
+        board.SetPlayerPos({e.x, e.y + 2});
     });
 }

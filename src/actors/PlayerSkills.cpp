@@ -23,19 +23,11 @@
 #include "world/Board.h"
 
 namespace {
-void PlaySound(AudioSource* GameSounds::*which) {
-    GameSounds* sounds = GlobalVars::Sounds;
+void PlaySound(GameSounds* sounds, AudioSource* GameSounds::*which) {
     if (sounds && sounds->*which && GlobalVars::Effects) (sounds->*which)->Play();
 }
 float F(int v) {
     return static_cast<float>(v);
-}
-// An instance of a template made a child of the board where it was created (a world point).
-GameObject* OnBoard(const char* path, Vec3 world) {
-    Board* board = GlobalVars::Board;
-    GameObject* obj = Resources::Instantiate(path, nullptr, world);
-    if (obj && board && board->boardHolder) obj->SetParent(board->boardHolder, true);
-    return obj;
 }
 }  // namespace
 
@@ -88,7 +80,7 @@ void PlayerManager::Activate(int Aptitude) {
                 case 3:
                     return ToggleAura(4);
                 case 4:
-                    if (!(GlobalVars::Inventory && GlobalVars::Inventory->GetArmeType() == ItemKind::Axe))
+                    if (!(Bag() && Bag()->GetArmeType() == ItemKind::Axe))
                         modes.AttackType = modes.AttackType != 1 ? 1 : 0;
                     return;
                 case 5:
@@ -122,7 +114,7 @@ void PlayerManager::Activate(int Aptitude) {
                     return;
                 case 6:
                     if (Arm(Spell::Healing, cost(6), true)) {
-                        PlaySound(&GameSounds::Magic);
+                        PlaySound(Sounds(), &GameSounds::Magic);
                         effects.Effect1 = at("Effect/Healing", {0, 0.2f, 0});
                     }
                     return;
@@ -178,7 +170,7 @@ void PlayerManager::SummonSkelet() {
     std::erase_if(minions.SkeletList, [](const Ref<SkeletManager>& k) { return !k; });
     const float cost = GetSkillCost(Classe, 1, s[0]);
     if (static_cast<int>(minions.SkeletList.size()) > s[2] || vitals.Mana < cost) return;
-    GameObject* obj = OnBoard("Sprites/Skelet", gameObject->Position());
+    GameObject* obj = Spawn("Sprites/Skelet", gameObject->Position());
     auto* skelet = obj ? obj->GetComponent<SkeletManager>() : nullptr;
     if (!skelet) return;
     vitals.Mana -= cost;
@@ -191,7 +183,7 @@ void PlayerManager::SummonGolem() {
     if (vitals.Mana < cost) return;
     if (minions.Golem) minions.Golem->Dismiss();
     vitals.Mana -= cost;
-    GameObject* obj = OnBoard("Sprites/Golem", gameObject->Position());
+    GameObject* obj = Spawn("Sprites/Golem", gameObject->Position());
     minions.Golem = obj ? obj->GetComponent<SkeletManager>() : nullptr;
 }
 
@@ -208,7 +200,7 @@ void PlayerManager::DeactivateZeal() {
 }
 
 void PlayerManager::ThrowBall(const char* path, Vec3 aim) {
-    GameObject* obj = OnBoard(path, gameObject->Position() + Vec3{0, 0.2f, 0});
+    GameObject* obj = Spawn(path, gameObject->Position() + Vec3{0, 0.2f, 0});
     if (auto* ball = obj ? obj->GetComponent<MagicBall>() : nullptr) ball->Init(aim);
 }
 
@@ -216,16 +208,16 @@ void PlayerManager::CastLightning() {
     for (int i = 0; i < 8; ++i) {
         const float a = F(i) * 3.14159265f / 4;
         const Vec3 u{Trig::Cos(a), Trig::Sin(a), 0};
-        GameObject* obj = OnBoard("Projectiles/Sprite/Lightning", gameObject->Position() + u * 0.2f);
+        GameObject* obj = Spawn("Projectiles/Sprite/Lightning", gameObject->Position() + u * 0.2f);
         if (auto* bolt = obj ? obj->GetComponent<Lightning>() : nullptr) bolt->Init(u);
     }
-    PlaySound(&GameSounds::Electricity);
+    PlaySound(Sounds(), &GameSounds::Electricity);
 }
 
 void PlayerManager::CastIceRing(int level) {
-    OnBoard("Projectiles/Sprite/IceRing", gameObject->Position());
+    Spawn("Projectiles/Sprite/IceRing", gameObject->Position());
     const float q = std::floor(F(stats.Intelligence) * 0.125f);
-    if (StageActors* cast = GlobalVars::Actors) {
+    if (StageActors* cast = Stage()) {
         const auto enemies = cast->EnemyList;
         for (const auto& r : enemies) {
             EnemyManager* e = r.get();
@@ -233,7 +225,7 @@ void PlayerManager::CastIceRing(int level) {
             e->Freeze(Random::Range(q + F(level), q + F(level) + 3), stats.Level);
         }
     }
-    PlaySound(&GameSounds::Fireball);
+    PlaySound(Sounds(), &GameSounds::Fireball);
 }
 
 void PlayerManager::Cast() {
@@ -245,9 +237,9 @@ void PlayerManager::Cast() {
         EnemyManager* target = GetSpellCible();
         const Vec3 aim = target ? target->Position() + target->GetCiblePos() : Vec3{1, 0, 0};
         ThrowBall("Projectiles/Sprite/ManaBall", aim);
-        PlaySound(&GameSounds::Fireball);
+        PlaySound(Sounds(), &GameSounds::Fireball);
     } else if (spell == Spell::Jump) {
-        if (StageActors* cast = GlobalVars::Actors) {
+        if (StageActors* cast = Stage()) {
             const auto enemies = cast->EnemyList;
             for (const auto& r : enemies) {
                 EnemyManager* e = r.get();

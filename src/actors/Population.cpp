@@ -48,6 +48,7 @@ EnemyManager* StageActors::PlaceEnemy(const std::string& path, int PosI, int Pos
         if (obj) World::Current().DestroyImmediate(obj);
         return nullptr;
     }
+    Enlist(obj);
     e->Init(special);
     e->SetPath(path);
     EnemyList.emplace_back(e);
@@ -104,6 +105,7 @@ void StageActors::LoadEnemies(const StageDatas& data) {
             if (obj) World::Current().DestroyImmediate(obj);
             continue;
         }
+        Enlist(obj);
         EnemyList.emplace_back(e);
         e->Load(rec);
     }

@@ -31,15 +31,14 @@ void Aim(GameObject* obj, Vec3 v) {
     obj->localRotation = a;
 }
 
-bool Blocked(Vec3 p) {
-    Board* board = GlobalVars::Board;
+bool Blocked(const Board* board, Vec3 p) {
     if (!board) return false;
     const StageGrid::Cell c = StageGrid::CellOf(p);
     return board->GetMapValue(c.i, c.j) == 0;
 }
 
-void Register(GameObject* obj) {
-    if (GlobalVars::Actors) GlobalVars::Actors->AddProjectile(obj);
+void Register(StageActors* stage, GameObject* obj) {
+    if (stage) stage->AddProjectile(obj);
 }
 
 Bounds Box(const GameObject* obj) {
@@ -62,8 +61,7 @@ bool Touch(const Bounds& a, const Bounds& b) {
 }
 }  // namespace
 
-SkeletManager* TouchedMinion(const Bounds& box) {
-    PlayerManager* hero = GlobalVars::Sprite;
+SkeletManager* TouchedMinion(const PlayerManager* hero, const Bounds& box) {
     if (!hero) return nullptr;
     if (SkeletManager* g = hero->minions.Golem.get(); g && !g->IsDead() && Touch(g->GetBounds(), box))
         return g;
@@ -72,8 +70,7 @@ SkeletManager* TouchedMinion(const Bounds& box) {
     return nullptr;
 }
 
-bool TouchesHero(const Bounds& box) {
-    PlayerManager* hero = GlobalVars::Sprite;
+bool TouchesHero(const PlayerManager* hero, const Bounds& box) {
     return hero && Touch(hero->GetBounds(), box);
 }
 
@@ -81,9 +78,9 @@ void Remove(GameObject* obj) {
     if (obj && obj->IsAlive()) World::Current().DestroyImmediate(obj);
 }
 
-void Advance(GameObject* obj, Vec3 next, bool& Wall) {
+void Advance(GameObject* obj, Vec3 next, bool& Wall, const Board* board) {
     if (GlobalVars::CurrentStage % 5 != 0) {
-        if (!Blocked(next)) {
+        if (!Blocked(board, next)) {
             obj->localPosition = next;
             Wall = false;
             return;

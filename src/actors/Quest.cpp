@@ -58,7 +58,7 @@ int Quest::EntranceDraw() const {
 
 void Quest::CreateReward() {
     RemoveReward();
-    const int level = (GlobalVars::Sprite ? GlobalVars::Sprite->stats.Level : 1) / 4 + 1;
+    const int level = HeroLevel() / 4 + 1;
     const QuestChain::Step& step = QuestChain::At(QuestNum);
     Dropped* item = nullptr;
     if (step.reward == QuestChain::Reward::DarkItem) {
@@ -87,7 +87,7 @@ void Quest::RemoveReward() {
 
 void Quest::AddQuest() {
     QuestState = 1;
-    if (GlobalVars::Stage) GlobalVars::Stage->CreateQuest();
+    if (StageDirector* director = Director()) director->CreateQuest();
     Changed();
 }
 
@@ -98,9 +98,10 @@ void Quest::FinishQuest() {
 }
 
 bool Quest::HandOutReward() {
-    if (!Finished || !Reward) return false;
-    PlayerManager* hero = GlobalVars::Sprite;
-    switch (Reward->GetItemKind()) {
+    Dropped* reward = Reward.get();
+    if (!Finished || !reward) return false;
+    PlayerManager* hero = Hero();
+    switch (reward->GetItemKind()) {
         case ItemKind::PotionMagic:
             if (hero) hero->AddMagicPoints(1);
             break;
@@ -108,13 +109,13 @@ bool Quest::HandOutReward() {
             if (hero) hero->progress.CaracPoints += 5;
             break;
         default: {
-            class Inventory* inv = GlobalVars::Inventory;
+            class Inventory* inv = HeroBag();
             // Only a place among the bag's 28 will do: with none the reward waits for the next visit.
             if (!inv || inv->IsFull()) {
                 Log::Write("Quest: the bag is full, the reward waits");
                 return false;
             }
-            inv->Add(*Reward);
+            inv->Add(*reward);
             break;
         }
     }
@@ -127,7 +128,7 @@ void Quest::ResetQuest() {
     // The next quest of the same kind gets a dungeon of its own.
     const std::string dungeon = SaveFiles::Stage(GlobalVars::Slot, -QuestType);
     if (QuestType != 0 && Files::Exists(dungeon)) Files::Delete(dungeon);
-    if (GlobalVars::Stage) GlobalVars::Stage->DeleteQuest();
+    if (StageDirector* director = Director()) director->DeleteQuest();
     QuestPos = {0, 0};
     Finished = false;
     QuestType = 0;

@@ -4,7 +4,9 @@
 // (its object "Quest"), held by the director (StageManager::QuestGiver), which hands it to the HUD
 // (its line), the quest screen (ui/QuestMenu, which shows and answers the soldier) and the shop (its
 // unlocks), places and tests the quest on the stage, and answers the hero's questions about the
-// entrance (StageDirector::QuestEntrance, QuestTaken, QuestDungeon).
+// entrance (StageDirector::QuestEntrance, QuestTaken, QuestDungeon). The director hands it the stage
+// (OnStage) when the scene starts: the hero, his bag and the director's quest entrance are reached
+// from there.
 //
 //   -1 no quest   --CreateQuest (threshold reached)-->  0 offered  --AddQuest-->  1 accepted
 //   1 --FinishQuest (dungeon cleared)--> 2 finished --HandOutReward--> ResetQuest (-1) + CreateQuest
@@ -12,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "actors/OnStage.h"
 #include "actors/QuestChain.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -19,7 +22,7 @@
 
 class Dropped;
 
-class Quest : public Behaviour {
+class Quest : public Behaviour, public OnStage {
 public:
     COMPONENT(Quest)
     // Availability thresholds of the running cycle (the first cycle's, raised by 20 per cycle).

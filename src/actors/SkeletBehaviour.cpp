@@ -60,7 +60,7 @@ void SkeletManager::Play(const std::string& State) {
 }
 
 void SkeletManager::LeaveHero() {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     if (!hero) return;
     // A golem dismissed for a new one must not take the new one out of the hero's hands.
     if (hero->minions.Golem.get() == this) {
@@ -159,7 +159,7 @@ void SkeletManager::Update() {
 
 EnemyManager* SkeletManager::GetCible() {
     if (EnemyManager* c = Cible.get(); c && c->Kind() == SpriteKind::Enemy) return c;
-    StageActors* cast = GlobalVars::Actors;
+    StageActors* cast = Stage();
     if (!cast) return nullptr;
     EnemyManager* best = nullptr;
     float bestD = DistDetect;
@@ -185,7 +185,7 @@ void SkeletManager::Move() {
     else
         Cible = nullptr;
     if (MoveToDest(dest)) return;
-    Board* board = GlobalVars::Board;
+    Board* board = StageBoard();
     if (board && board->GetMapValue(dest) == 0) IdleDest = p;
     if (!MoveToDest(p + StageGrid::Projection(-p, StageGrid::AxisA, StageGrid::AxisB)) &&
         !MoveToDest(p + StageGrid::Projection(-p, StageGrid::AxisB, StageGrid::AxisA)))
@@ -193,7 +193,7 @@ void SkeletManager::Move() {
 }
 
 bool SkeletManager::MoveToDest(Vec3 Dest) {
-    return ActorParts::StepToward(gameObject, Dest, EnemySpeed);
+    return ActorParts::StepToward(gameObject, Dest, EnemySpeed, StageBoard());
 }
 
 float SkeletManager::CalculDegats() const {
@@ -203,7 +203,7 @@ float SkeletManager::CalculDegats() const {
 
 void SkeletManager::Strike() {
     EnemyManager* target = Cible.get();
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     if (GlobalVars::IsPaused() || Dead || !target) return;
     DamageKind kind = DamageKind::Plain;
     float fire = 0;
@@ -214,7 +214,7 @@ void SkeletManager::Strike() {
     }
     const float D = CalculDegats();
     if (target->Touched(D, kind, fire, 0, 0, 0) && hero) {
-        float v = static_cast<float>(GlobalVars::Inventory ? GlobalVars::Inventory->GetVolLife() : 0);
+        float v = static_cast<float>(hero->Bag() ? hero->Bag()->GetVolLife() : 0);
         if (hero->modes.AuraType == 5) v += static_cast<float>(8 + 2 * s[7]);
         hero->AddLife(D * v / 100);
     }
@@ -224,7 +224,7 @@ void SkeletManager::Strike() {
 void SkeletManager::AttackEnd() {
     Hit = Attack = false;
     Timer = 1;
-    GameSounds* sounds = GlobalVars::Sounds;
+    GameSounds* sounds = Sounds();
     if (sounds && GlobalVars::Effects)
         if (AudioSource* a = sounds->Sword[static_cast<size_t>(Random::Range(0, 3))]) a->Play();
     const float y = Cible ? (gameObject->Position() - Cible->Position()).y : gameObject->Position().y;

@@ -28,8 +28,9 @@ void SkeletManager::OnDestroy() {
 }
 
 int SkeletManager::SkillLevel() const {
-    if (!GlobalVars::Sprite) return 1;
-    const auto s = GlobalVars::Sprite->GetSpells();
+    const PlayerManager* hero = Hero();
+    if (!hero) return 1;
+    const auto s = hero->GetSpells();
     return skeleton_ ? s[0] : s[4];
 }
 
@@ -49,7 +50,7 @@ void SkeletManager::Effect(const char* path) {
 bool SkeletManager::Touched(float degats, EnemyManager* Attacker, DamageKind MagicType) {
     if (GlobalVars::IsPaused() || Dead) return false;
     const int L = SkillLevel();
-    const int A = Attacker ? Attacker->rank.Level : PlayerManager::StageLevel();
+    const int A = Attacker ? Attacker->rank.Level : StageLevel();
     if (Random::Range(0, std::min(0, A - L) + 4) == 0 && MagicType == DamageKind::Ice) {
         Freeze(degats, A);
         return true;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "actors/DamageKind.h"
+#include "actors/OnStage.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "world/Sprite.h"
@@ -20,7 +21,7 @@ class BoxCollider;
 class GameObject;
 class SpriteRenderer;
 
-class SkeletManager : public Sprite {
+class SkeletManager : public Sprite, public OnStage {
 public:
     COMPONENT(SkeletManager)
     // The template's life (a skeleton's or the golem's, before its skill raises it).

@@ -4,10 +4,14 @@
 #include "actors/StageActors.h"
 
 #include "actors/EnemyManager.h"
+#include "actors/OnStage.h"
+#include "actors/PlayerManager.h"
+#include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Resources.h"
 #include "platform/World.h"
 #include "world/Board.h"
 #include "world/ChestManager.h"
@@ -15,12 +19,45 @@
 #include "world/SoldatManager.h"
 #include "world/Sprite.h"
 
-StageActors::StageActors(Board& b) : board(b) {
+StageActors::StageActors(Board& b, StageDirector& director, GameSounds& sounds)
+    : board(b), director_(director), sounds_(sounds) {
     board.chestContent = [this](ChestManager& chest) { OpenChest(chest); };
 }
 
 StageActors::~StageActors() {
     board.chestContent = nullptr;
+}
+
+Inventory* StageActors::Bag() const {
+    PlayerManager* hero = Hero();
+    return hero ? hero->Bag() : nullptr;
+}
+
+void StageActors::SetHero(PlayerManager* hero) {
+    hero_ = hero;
+    if (hero) hero->SetStage(*this);
+}
+
+int StageActors::HeroLevel() const {
+    const PlayerManager* hero = Hero();
+    return hero ? hero->stats.Level : 1;
+}
+
+int StageActors::StageLevel() const {
+    if (board.GetLvlType() >= 2 * GlobalVars::NbStage) return HeroLevel() + 2;
+    return GlobalVars::CurrentStage;
+}
+
+GameObject* StageActors::OnBoard(const char* path, Vec3 world) {
+    GameObject* obj = Resources::Instantiate(path, nullptr, world);
+    if (obj && board.boardHolder) obj->SetParent(board.boardHolder, true);
+    Enlist(obj);
+    return obj;
+}
+
+void StageActors::Enlist(GameObject* obj) {
+    if (!obj) return;
+    for (OnStage* actor : obj->GetComponentsInChildren<OnStage>(true)) actor->SetStage(*this);
 }
 
 void StageActors::ResetLists() {

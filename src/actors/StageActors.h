@@ -1,8 +1,12 @@
 #pragma once
 // Who lives on the board of the running stage: the enemies, the items lying on the floor and the
 // projectiles in flight, with the questions the actors ask about them (what is under the finger,
-// how far the next enemy stands) and the placing of enemies when a stage is built or loaded. The
-// stage manager owns it next to the board and registers it as GlobalVars::Actors.
+// how far the next enemy stands) and the placing of enemies when a stage is built or loaded. It is
+// the stage's mediator: the director (the stage manager) owns it next to the board, makes it with the
+// board, itself and the scene's sounds, tells it the hero once he is made, and every actor of the
+// stage is handed it when it is created (OnStage). Through it the actors reach the board, the hero
+// and his bag, the director and the sounds. It is an Object so that the actors' Refs to it read as
+// empty once the director, and it with him, is gone.
 //
 //   StageActors.cpp  lists, targets under the finger, distances, projectiles
 //   Population.cpp   enemies, bosses and guardians; their part of the stage file
@@ -17,6 +21,10 @@
 
 class Board;
 class ChestManager;
+class Inventory;
+class PlayerManager;
+class StageDirector;
+struct GameSounds;
 class Dropped;
 class EnemyManager;
 class GameObject;
@@ -26,14 +34,32 @@ namespace Loot {
 struct Plan;
 }
 
-class StageActors {
+class StageActors : public Object {
 public:
-    explicit StageActors(Board& board);
-    ~StageActors();
+    StageActors(Board& board, StageDirector& director, GameSounds& sounds);
+    ~StageActors() override;
     StageActors(const StageActors&) = delete;
     StageActors& operator=(const StageActors&) = delete;
 
     Board& board;
+    StageDirector& Director() const { return director_; }
+    GameSounds& Sounds() const { return sounds_; }
+    // The hero, once the director made him and told him this stage (null before, and once he is gone).
+    PlayerManager* Hero() const { return hero_.get(); }
+    // The hero's bag; null without a hero or without a bag.
+    Inventory* Bag() const;
+    // Records the hero and hands him this stage.
+    void SetHero(PlayerManager* hero);
+    // The hero's level, 1 without a hero.
+    int HeroLevel() const;
+    // The stage level combat values scale with: the stage number, or the hero's level + 2 in the
+    // quest dungeons.
+    int StageLevel() const;
+    // A template's instance at a world point, child of the board, every actor on it handed this
+    // stage.
+    GameObject* OnBoard(const char* path, Vec3 world);
+    // Hands this stage to every actor on `obj` and its children (a spawn made otherwise).
+    void Enlist(GameObject* obj);
 
     std::vector<Ref<EnemyManager>> EnemyList;
     std::vector<Ref<Dropped>> DroppedList;
@@ -95,12 +121,14 @@ public:
 
 private:
     void ShowPickUpHint(Vec3 Position);
-    // A template's instance at a world point, child of the board.
-    GameObject* OnBoard(const char* path, Vec3 world) const;
     // The plan's potions, gold and equipment on the floor around `from`, in the floor list.
     void PlaceLoot(const Loot::Plan& plan, Vec3 from);
     // Within one cell of the entry.
     bool NearEntry(int PosI, int PosJ) const;
     // An enemy template placed on a cell and initialised.
     EnemyManager* PlaceEnemy(const std::string& path, int PosI, int PosJ, bool special);
+
+    StageDirector& director_;
+    GameSounds& sounds_;
+    Ref<PlayerManager> hero_;
 };

@@ -81,6 +81,7 @@ public:
             Arrow* a = o ? o->GetComponent<Arrow>() : nullptr;
             if (!a) break;
             o->SetParent(stage->boardHolder, true);
+            cast->Enlist(o);
             o->SetPosition(hero->gameObject->Position() + Vec3{0, 0.3f, 0});
             const float ang = rng_.Range(0.f, 6.2831853f);
             a->Speed = 3;
@@ -108,6 +109,7 @@ private:
                         StageGrid::CellPoint(static_cast<float>(h.i + di), static_cast<float>(h.j + dj)));
                     auto* e = o ? o->GetComponent<EnemyManager>() : nullptr;
                     if (!e) continue;
+                    cast.Enlist(o);
                     e->Init(false);
                     e->vitals.MaxLife = e->vitals.Life = 1e9f;
                     cast.EnemyList.emplace_back(e);

@@ -159,7 +159,7 @@ int RollItems(const Args& a, World& world, ReportHero& hero) {
         const int aspect = rare == 3 ? 6 : rare == 4 ? 7 : 1 + Random::Range(0, 5);
         Dropped* item = NewOfClass(world, *c);
         item->Init(level, rare, aspect, kind);
-        if (refresh && item->Rare >= 3) item->UpdateHerosObject();
+        if (refresh && item->Rare >= 3) item->UpdateHerosObject(hero.level);
         ItemsDatas record;
         item->Save(record);
         PrintRecord(record);

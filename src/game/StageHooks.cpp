@@ -24,8 +24,14 @@
 #include "world/QuestDatas.h"
 
 void StageManager::CreateHero() {
-    // The hero's PlayerManager registers itself as GlobalVars::Sprite when the template builds it.
-    Resources::Instantiate("Sprites/" + std::string(HeroClassName(GlobalVars::Classe)), nullptr, {});
+    GameObject* obj =
+        Resources::Instantiate("Sprites/" + std::string(HeroClassName(GlobalVars::Classe)), nullptr, {});
+    PlayerManager* hero = obj ? obj->GetComponent<PlayerManager>() : nullptr;
+    if (!hero) return;
+    // The scene's inventory is the hero's bag; the hero is the stage's.
+    GameObject* bag = World::Current().Find("Inventory");
+    hero->SetBag(bag ? bag->GetComponent<Inventory>() : nullptr);
+    actors->SetHero(hero);
 }
 
 void StageManager::HeroInit() {

@@ -40,10 +40,13 @@ StageManager::StageManager() = default;
 StageManager::~StageManager() = default;
 
 void StageManager::Awake() {
-    board = std::make_unique<Board>(gameObject);
-    actors = std::make_unique<StageActors>(*board);
+    // The board and the stage's mediator live as long as the director: every actor is handed the
+    // mediator, and reads it through a Ref that empties when the director goes.
+    board = std::make_unique<Board>(gameObject, *this);
+    actors = std::make_unique<StageActors>(*board, *this, Sounds);
     // The scene's quest giver stands beside the director from the scene's start.
     if (GameObject* giver = World::Current().Find("Quest")) quest_ = giver->GetComponent<Quest>();
+    if (quest_) quest_->SetStage(*actors);
     Sounds = GameSounds::Find();
     if (AudioSource* music = Sounds.Music) {
         if (GlobalVars::Music)

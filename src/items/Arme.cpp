@@ -120,17 +120,16 @@ void Arme::SetFixedValues(int L) {
     }
 }
 
-void Arme::UpdateHerosObject() {
-    const int L = ItemRolls::HeroItemLevel();
+void Arme::UpdateHerosObject(int heroLevel) {
+    const int L = ItemRolls::HeroItemLevel(heroLevel);
     if (Rare == 3 || Rare == 4) SetFixedValues(L);
     DegatMin = 3 * L;
     DegatMax = 4 * L;
     UpdateTexts();
 }
 
-float Arme::Degats() const {
-    const int A = GlobalVars::Inventory ? GlobalVars::Inventory->GetBonusAtt() : BonusAtt;
-    return Random::Range(static_cast<float>(DegatMin + A), static_cast<float>(DegatMax + A));
+float Arme::Degats(int bonusAtt) const {
+    return Random::Range(static_cast<float>(DegatMin + bonusAtt), static_cast<float>(DegatMax + bonusAtt));
 }
 
 void Arme::Copy(const Dropped& source) {

@@ -43,9 +43,10 @@ public:
     void UpdateTexts() override;
     void Load(const ItemsDatas& data) override;
     // Brings a hero's or dark weapon to the hero's level; every weapon's damage follows.
-    void UpdateHerosObject() override;
-    // One strike's raw damage: uniform in [DegatMin + A, DegatMax + A], A the equipment's attack bonus.
-    float Degats() const;
+    void UpdateHerosObject(int heroLevel) override;
+    // One strike's raw damage: uniform in [DegatMin + A, DegatMax + A], A = `bonusAtt`, the attack
+    // bonus of all the equipment worn.
+    float Degats(int bonusAtt) const;
 
     int GetDegatMax() const { return DegatMax; }
     int GetDegatMin() const { return DegatMin; }

@@ -45,8 +45,8 @@ void ArmourPiece::Init(int level, int rare, int aspect, ItemKind kind) {
     UpdateTexts();
 }
 
-void ArmourPiece::UpdateHerosObject() {
-    if (Rare == 3 || Rare == 4) SetFixedValues(ItemRolls::HeroItemLevel());
+void ArmourPiece::UpdateHerosObject(int heroLevel) {
+    if (Rare == 3 || Rare == 4) SetFixedValues(ItemRolls::HeroItemLevel(heroLevel));
     UpdateTexts();
 }
 

@@ -45,8 +45,9 @@ public:
     virtual void Save(ItemsDatas& data) const;
     virtual void UpdateTexts();
     virtual void Load(const ItemsDatas& data);
-    // Hero's and dark equipment follow the hero's level; potions and gold have nothing to follow.
-    virtual void UpdateHerosObject() {}
+    // Hero's and dark equipment follow the level of the hero who carries them; potions and gold have
+    // nothing to follow.
+    virtual void UpdateHerosObject(int /*heroLevel*/) {}
 
     // The equipment picture and its rarity circle, on a sorting layer.
     void InitDropped(const std::string& layer, int order);

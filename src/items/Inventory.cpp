@@ -237,7 +237,7 @@ std::array<int, 8> Inventory::GetBonusSkill() const {
 }
 
 float Inventory::Degats() const {
-    return equipped.Right ? equipped.Right->Degats() : 0.f;
+    return equipped.Right ? equipped.Right->Degats(GetBonusAtt()) : 0.f;
 }
 
 std::optional<ItemKind> Inventory::GetArmeType() const {
@@ -303,14 +303,15 @@ bool Inventory::HasObjectOfRarity(ItemKind kind, int rare) const {
 }
 
 void Inventory::UpdateHerosObject() {
+    const int level = Owner ? Owner->OwnerLevel() : 1;
     for (EquipSlot slot : {EquipSlot::Right, EquipSlot::Head, EquipSlot::Chest, EquipSlot::Foots,
                            EquipSlot::Neck, EquipSlot::Left})
-        if (Dropped* item = SlotItem(slot); item && item->Rare > 2) item->UpdateHerosObject();
+        if (Dropped* item = SlotItem(slot); item && item->Rare > 2) item->UpdateHerosObject(level);
     // No hero's or dark axe exists, so a bag's axe (or a potion) is never brought up to date.
     for (const auto& ref : Package) {
         Dropped* item = ref.get();
         if (item && item->Rare >= 3 && item->GetItemKind() != ItemKind::Axe &&
             item->Class() != ItemClass::Dropped)
-            item->UpdateHerosObject();
+            item->UpdateHerosObject(level);
     }
 }

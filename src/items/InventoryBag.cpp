@@ -194,7 +194,7 @@ void Inventory::Close() {
     Unselect();
     if (View) View->CloseScreen();
     if (Owner) Owner->EquipmentChanged();
-    if (GlobalVars::Stage) GlobalVars::Stage->Save();
+    if (Owner) Owner->SaveGame();
     if (onClosed) onClosed();
 }
 

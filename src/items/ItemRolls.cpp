@@ -1,14 +1,8 @@
 #include "items/ItemRolls.h"
 
 #include "core/GlobalVars.h"
-#include "items/Inventory.h"
 
 namespace ItemRolls {
-
-int HeroLevel() {
-    const Inventory* inv = GlobalVars::Inventory;
-    return inv && inv->Owner ? inv->Owner->OwnerLevel() : 1;
-}
 
 std::vector<bool> Pick(int count, const std::vector<int>& thresholds) {
     std::vector<bool> picked;

@@ -11,11 +11,9 @@
 
 namespace ItemRolls {
 
-// The level of the hero who carries the items (1 without one).
-int HeroLevel();
 // The level hero's and dark items are brought to: hero level / 4 + 1.
-inline int HeroItemLevel() {
-    return HeroLevel() / 4 + 1;
+inline int HeroItemLevel(int heroLevel) {
+    return heroLevel / 4 + 1;
 }
 // Bonuses of an ordinary item: none for a basic one, `magical` or `exceptional` plus one per
 // `levelsPerStep` item levels (at most four more). Hero's and dark items draw none.

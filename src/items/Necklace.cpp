@@ -138,8 +138,8 @@ void Necklace::SetFixedValues(int L) {
     }
 }
 
-void Necklace::UpdateHerosObject() {
-    if (Rare == 3 || Rare == 4) SetFixedValues(ItemRolls::HeroItemLevel());
+void Necklace::UpdateHerosObject(int heroLevel) {
+    if (Rare == 3 || Rare == 4) SetFixedValues(ItemRolls::HeroItemLevel(heroLevel));
     UpdateTexts();
 }
 

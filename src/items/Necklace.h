@@ -45,7 +45,7 @@ public:
     void Load(const ItemsDatas& data) override;
     void UpdateTexts() override;
     // Brings a hero's or dark necklace to the hero's level.
-    void UpdateHerosObject() override;
+    void UpdateHerosObject(int heroLevel) override;
 
     int GetBonusAtt() const { return BonusAtt; }
     int GetBonusDef() const { return BonusDef; }

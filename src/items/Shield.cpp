@@ -65,8 +65,8 @@ void Shield::SetFixedValues(int L) {
     }
 }
 
-void Shield::UpdateHerosObject() {
-    if (Rare == 3 || Rare == 4) SetFixedValues(ItemRolls::HeroItemLevel());
+void Shield::UpdateHerosObject(int heroLevel) {
+    if (Rare == 3 || Rare == 4) SetFixedValues(ItemRolls::HeroItemLevel(heroLevel));
     UpdateTexts();
 }
 

@@ -41,7 +41,7 @@ public:
     void Load(const ItemsDatas& data) override;
     void UpdateTexts() override;
     // Brings a hero's or dark shield to the hero's level.
-    void UpdateHerosObject() override;
+    void UpdateHerosObject(int heroLevel) override;
 
     int GetDefense() const { return Defense; }
     int GetBonusDef() const { return BonusDef; }

@@ -32,6 +32,7 @@ Rect PortalRect(const Ref<GameObject>& portal) {
 }  // namespace
 
 Board::Board(GameObject* owner) : Owner(owner) {}
+Board::Board(GameObject* owner, StageDirector& director) : Owner(owner), director_(&director) {}
 Board::~Board() = default;
 
 void Board::ResetLists() {

@@ -36,6 +36,7 @@ class Image;
 class LayoutSampler;
 class SpriteAsset;
 class SpriteRenderer;
+class StageDirector;
 struct StageDatas;
 
 // The pieces of a wall, named after the side they face: a wall (Mur) of the low or high edge and
@@ -60,10 +61,15 @@ enum class Wall {
 class Board {
 public:
     // `owner` is the stage's own scene object: the layout pictures and the backdrop hang under it.
+    // `director` runs the stage; the camp's actors it places ask it for their screens. A board made
+    // without one (tools, tests of the board alone) places actors that open nothing.
     explicit Board(GameObject* owner);
+    Board(GameObject* owner, StageDirector& director);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
+
+    StageDirector* Director() const { return director_; }
 
     // Entry, exit and guarded-chest cells; (0, 0) means none.
     struct Cells {
@@ -243,6 +249,10 @@ private:
     void RoadPass();
     void WallPass(const LayoutSampler& sampler);
     void ExitFootprint();
+    // The camp's actor on `obj` is handed the director.
+    void HandDirector(GameObject* obj) const;
+
+    StageDirector* director_ = nullptr;
 };
 
 template <class T>

@@ -31,6 +31,7 @@ void Board::AddChest(int ChestType, int PosI, int PosJ, float Dir) {
         if (obj) World::Current().DestroyImmediate(obj);
         return;
     }
+    c->SetBoard(*this);
     ChestList.emplace_back(c);
     obj->name = path;
     c->Init(ChestType, static_cast<int>(std::floor(Dir)));
@@ -55,6 +56,7 @@ void Board::LoadChests(const StageDatas& data) {
             if (obj) World::Current().DestroyImmediate(obj);
             continue;
         }
+        c->SetBoard(*this);
         ChestList.emplace_back(c);
         c->Load(rec);
     }

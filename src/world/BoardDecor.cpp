@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "world/Board.h"
+#include "world/SellerManager.h"
+#include "world/SoldatManager.h"
 #include "world/StageGrid.h"
 #include "world/StageKind.h"
 
@@ -22,11 +24,19 @@ void Board::PlaceEntryDecor(int maxStage) {
         Resources::Instantiate("Decors/Healer", boardHolder, StageGrid::CellPoint(s.x + 1.5f, s.y));
     townsfolk.Soldat =
         Resources::Instantiate("Decors/Soldat", boardHolder, StageGrid::CellPoint(s.x - 0.3f, s.y + 0.85f));
+    for (GameObject* actor : {townsfolk.Blacksmith.get(), townsfolk.Healer.get(), townsfolk.Soldat.get()})
+        HandDirector(actor);
     townsfolk.QuestBall = townsfolk.Soldat ? townsfolk.Soldat->Find("QuestBall") : nullptr;
     // The level choice opens once the hero has gone past the first stages of the cycle.
     if (maxStage % 20 > 1)
         landmarks.RedPortal = Resources::Instantiate("Effect/RedPortal", boardHolder,
                                                      StageGrid::CellPoint(s.x + 3, s.y + 3.5f));
+}
+
+void Board::HandDirector(GameObject* obj) const {
+    if (!obj) return;
+    if (auto* seller = obj->GetComponent<SellerManager>()) seller->SetDirector(director_);
+    if (auto* soldier = obj->GetComponent<SoldatManager>()) soldier->SetDirector(director_);
 }
 
 bool Board::PlaceExitDecor() {

@@ -1,11 +1,6 @@
 #include "world/BuildingManager.h"
 
-#include "core/GlobalVars.h"
 #include "world/Board.h"
-
-void BuildingManager::Init(int posI, int posJ) {
-    if (GlobalVars::Board) Init(*GlobalVars::Board, posI, posJ);
-}
 
 void BuildingManager::Init(Board& stage, int posI, int posJ) {
     const std::array<std::array<int, 2>, 4> cells = {

@@ -14,7 +14,6 @@ public:
     // The footprint's cells as [i, j] pairs.
     std::vector<std::array<int, 2>> Position;
 
-    // Marks the footprint on the scene's stage.
-    void Init(int posI, int posJ);
+    // Marks the footprint on the stage's board.
     void Init(Board& stage, int posI, int posJ);
 };

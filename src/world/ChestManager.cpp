@@ -1,11 +1,7 @@
 #include "world/ChestManager.h"
 
-#include "core/GameSounds.h"
-#include "core/GlobalVars.h"
 #include "platform/Animator.h"
-#include "platform/Audio.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "world/Board.h"
 #include "world/ChestDatas.h"
@@ -25,12 +21,7 @@ Rect ChestManager::GetBounds() const {
 
 void ChestManager::Action() {
     OpenChest();
-    GameSounds* sounds = GlobalVars::Sounds;
-    if (sounds && GlobalVars::Effects) {
-        if (AudioSource* s = sounds->Chest[static_cast<size_t>(Random::Range(0, 2))]) s->Play();
-    }
-    Board* board = GlobalVars::Board;
-    if (board && board->chestContent) board->chestContent(*this);
+    if (board_ && board_->chestContent) board_->chestContent(*this);
 }
 
 bool ChestManager::IsBig() const {

@@ -6,6 +6,7 @@
 
 #include "world/Sprite.h"
 
+class Board;
 struct ChestDatas;
 
 class ChestManager : public Sprite {
@@ -18,11 +19,18 @@ public:
     void Init(int ChestType, int Direction);
     // The sprite's world bounds: minimum corner and size.
     Rect GetBounds() const;
-    // Opens the chest when the hero reaches it; what falls out is the board's chestContent.
+    // The board it stands on, which hands itself over when it places or loads the chest.
+    void SetBoard(Board& board) { board_ = &board; }
+    // Opens the chest when the hero reaches it; its sound and what falls out are the board's
+    // chestContent.
     void Action() override;
     void OpenChest();
     bool IsOpen() const { return Open; }
     bool IsBig() const;
     ChestDatas Save() const;
     void Load(const ChestDatas& Chest);
+
+private:
+    // The chest is a child of the board's holder, removed with it before the board goes.
+    Board* board_ = nullptr;
 };

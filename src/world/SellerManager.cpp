@@ -1,6 +1,5 @@
 #include "world/SellerManager.h"
 
-#include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -15,5 +14,5 @@ Rect SellerManager::GetBounds() const {
 
 void SellerManager::Action() {
     Log::Write("Shop.Open: " + Type());
-    if (GlobalVars::Stage) GlobalVars::Stage->TownAction(Kind());
+    if (director_) director_->TownAction(Kind());
 }

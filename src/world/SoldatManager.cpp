@@ -1,6 +1,5 @@
 #include "world/SoldatManager.h"
 
-#include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -15,5 +14,5 @@ Rect SoldatManager::GetBounds() const {
 
 void SoldatManager::Action() {
     Log::Write("Quest.Open");
-    if (GlobalVars::Stage) GlobalVars::Stage->TownAction(SpriteKind::Soldat);
+    if (director_) director_->TownAction(SpriteKind::Soldat);
 }

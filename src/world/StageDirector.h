@@ -1,7 +1,8 @@
 #pragma once
 // What the layers below the game scene's director may ask of it. The hero's timed sequences, the HUD
 // and the screens start stage changes and saves; they do not know who runs them. The stage manager
-// implements it and registers itself as GlobalVars::Stage.
+// implements it and hands itself to the board it makes and to the stage's mediator (StageActors),
+// from which the actors reach it.
 #include <string_view>
 
 #include "core/Achievement.h"

@@ -8,6 +8,7 @@
 namespace {
 SkeletManager* Minion(ActorWorld& w, const char* name, float life) {
     auto* m = w.world.Create(name)->AddComponent<SkeletManager>();
+    w.stage->Enlist(m->gameObject);
     m->MaxLife = m->Life = life;
     return m;
 }

@@ -1,13 +1,16 @@
-// The quest giver's rules without a stage: which quest is offered at which highest stage, the
+// The quest giver's rules on a stage never built: which quest is offered at which highest stage, the
 // rewards handed out (or kept waiting when the bag is full), the HUD's lines and the quest file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "actors/PlayerManager.h"
 #include "actors/Quest.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
@@ -15,12 +18,18 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "support/QuietDirector.h"
 #include "support/TestPlatform.h"
+#include "world/Board.h"
 #include "world/QuestDatas.h"
 
 namespace {
 struct QuestWorld {
     TestPlatform platform;
+    QuietDirector director;
+    GameSounds sounds;
+    std::unique_ptr<Board> board;
+    std::unique_ptr<StageActors> stage;
     PlayerManager* hero;
     Inventory* inventory;
     Quest* quest;
@@ -32,9 +41,14 @@ struct QuestWorld {
         World& w = World::Current();
         inventory = w.Create("Inventory")->AddComponent<Inventory>();
         hero = w.Create("Hero")->AddComponent<PlayerManager>();
+        hero->SetBag(inventory);
         hero->Classe = classe;
         hero->Init();
         quest = w.Create("Quest")->AddComponent<Quest>();
+        board = std::make_unique<Board>(w.Create("Stage"));
+        stage = std::make_unique<StageActors>(*board, director, sounds);
+        stage->SetHero(hero);
+        quest->SetStage(*stage);
     }
     ~QuestWorld() { GlobalVars::Reset(); }
 

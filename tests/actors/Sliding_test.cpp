@@ -5,25 +5,39 @@
 #include <memory>
 
 #include "ActorWorld.h"
+#include "core/GameSounds.h"
+#include "support/QuietDirector.h"
 #include "world/Board.h"
 #include "world/StageGrid.h"
 
 namespace {
 // A board that was never built: only its matrix and holder are used. Cells with i >= wallI are
-// walls.
+// walls. The hero, and the enemies made after it, stand on it.
 struct FlatStage {
+    ActorWorld& w;
+    QuietDirector director;
+    GameSounds sounds;
     std::unique_ptr<Board> owned;
+    std::unique_ptr<StageActors> actors;
     Board* stage;
-    explicit FlatStage(ActorWorld& w, int wallI) {
+    FlatStage(ActorWorld& world, int wallI) : w(world) {
         owned = std::make_unique<Board>(w.world.Create("Stage"));
         stage = owned.get();
-        GlobalVars::Board = stage;
+        actors = std::make_unique<StageActors>(*stage, director, sounds);
+        actors->SetHero(w.hero);
+        w.stage = actors.get();
         stage->SizeI = stage->SizeJ = 20;
         stage->Map = Nrbf::IntMatrix(20, 20, 1);
         for (int i = wallI; i < 20; ++i)
             for (int j = 0; j < 20; ++j) stage->Map(i, j) = 0;
         stage->boardHolder = w.world.Create("Board");
     }
+    ~FlatStage() {
+        w.stage = w.open.get();
+        w.open->SetHero(w.hero);
+    }
+    FlatStage(const FlatStage&) = delete;
+    FlatStage& operator=(const FlatStage&) = delete;
 };
 }  // namespace
 

@@ -14,11 +14,13 @@
 #include "actors/SkeletManager.h"
 #include "actors/Spell.h"
 #include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "support/QuietDirector.h"
 #include "support/TestPlatform.h"
 #include "world/Board.h"
 
@@ -27,6 +29,8 @@ namespace {
 // board, enough for the spells that look for enemies around him.
 struct SpellWorld {
     TestPlatform platform;
+    QuietDirector director;
+    GameSounds sounds;
     PlayerManager* hero = nullptr;
     std::unique_ptr<Board> board;
     std::unique_ptr<StageActors> actors;
@@ -35,21 +39,22 @@ struct SpellWorld {
         GlobalVars::Reset();
         GlobalVars::Classe = classe;
         World& w = World::Current();
-        w.Create("Inventory")->AddComponent<Inventory>();
+        Inventory* bag = w.Create("Inventory")->AddComponent<Inventory>();
         hero = w.Create("Hero")->AddComponent<PlayerManager>();
+        hero->SetBag(bag);
         hero->Classe = classe;
         hero->Init();
         board = std::make_unique<Board>(w.Create("Stage"));
         board->boardHolder = w.Create("Board");
-        GlobalVars::Board = board.get();
-        actors = std::make_unique<StageActors>(*board);
-        GlobalVars::Actors = actors.get();
+        actors = std::make_unique<StageActors>(*board, director, sounds);
+        actors->SetHero(hero);
     }
     ~SpellWorld() { GlobalVars::Reset(); }
     EnemyManager* Near(const char* name, Vec3 at, int level, float life) {
         GameObject* o = World::Current().Create(name);
         o->localPosition = at;
         auto* e = o->AddComponent<EnemyManager>();
+        actors->Enlist(o);
         e->Init(false);
         e->rank.Level = level;
         e->vitals.MaxLife = e->vitals.Life = life;

@@ -24,6 +24,7 @@ Row MakeRow(GameRun& g) {
     for (int k = 1; k <= 3; ++k) {
         GameObject* o = Resources::Instantiate("Enemies/Dungeon/Zombie", g.Stage().boardHolder,
                                                end * (static_cast<float>(k) / 3.2f) - board);
+        g.Cast().Enlist(o);
         auto* e = o->GetComponent<EnemyManager>();
         e->Init(false);
         e->vitals.MaxLife = e->vitals.Life = 10000;
@@ -45,6 +46,7 @@ template <class T>
 T* Launch(GameRun& g, const char* path) {
     GameObject* o = Resources::Instantiate(path, nullptr, {0, 0.1f, 0});
     o->SetParent(g.Stage().boardHolder, true);
+    g.Cast().Enlist(o);
     return o->GetComponent<T>();
 }
 }  // namespace
@@ -99,6 +101,7 @@ TEST(Projectiles, EnemyArrowFromBeyondReachDoesNoHarmButIsSpent) {
     const float life = g.Hero().vitals.Life;
     GameObject* o = Resources::Instantiate("Projectiles/Enemies/Arrow", nullptr, {0.6f, 0.2f, 0});
     o->SetParent(g.Stage().boardHolder, true);
+    g.Cast().Enlist(o);
     Ref<Arrow> arrow = o->GetComponent<Arrow>();
     arrow->InitEnemy({0, 0.2f, 0}, shooter);
     g.Frames(30);

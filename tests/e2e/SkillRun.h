@@ -69,6 +69,7 @@ public:
         EnemyManager* first = NearestEnemy();
         GameObject* o = Resources::Instantiate(first->Path, Stage().boardHolder, {});
         if (!o) return nullptr;
+        Cast().Enlist(o);
         auto* e = o->GetComponent<EnemyManager>();
         e->Init(false);
         o->SetPosition(world);

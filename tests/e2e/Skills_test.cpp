@@ -200,6 +200,7 @@ TEST(Skills, WizardBallsAuraWaveLightningIceRingHealingAndManaLeech) {
     auto fireBall = [&] {
         GameObject* o = Resources::Instantiate("Projectiles/Sprite/FireBall", nullptr, {0, 0.2f, 0});
         o->SetParent(r.Stage().boardHolder, true);
+        r.Cast().Enlist(o);
         auto* ball = o->GetComponent<MagicBall>();
         ball->Init({1, 0, 0});
         const float d = ball->Degats;

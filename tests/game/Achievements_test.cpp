@@ -32,6 +32,7 @@ void KillBoss(StageManager& s, const char* name) {
     s.board->SetBoss(true);
     GameObject* o = World::Current().Create(name, s.board->GetBoardHolder());
     auto* e = o->AddComponent<EnemyManager>();
+    s.actors->Enlist(o);
     e->Init(false);
     e->rank.Boss = 2;
     e->Dying();
@@ -40,6 +41,7 @@ void KillBoss(StageManager& s, const char* name) {
 void KillOne(StageManager& s) {
     GameObject* o = World::Current().Create("Skelet", s.board->GetBoardHolder());
     auto* e = o->AddComponent<EnemyManager>();
+    s.actors->Enlist(o);
     e->Init(false);
     e->Dying();
 }

@@ -36,6 +36,7 @@ struct HudWorld {
         World& w = World::Current();
         inventory = w.Create("Inventory")->AddComponent<Inventory>();
         hero = w.Create("Hero")->AddComponent<PlayerManager>();
+        hero->SetBag(inventory);
         hero->Classe = HeroClass::Wizard;
         hero->Init();
         quest = w.Create("Quest")->AddComponent<Quest>();

@@ -15,6 +15,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
 #include "support/IndexedFolders.h"
+#include "support/QuietDirector.h"
 #include "support/ReadAll.h"
 #include "support/TestPlatform.h"
 #include "support/TinyPng.h"
@@ -131,15 +132,15 @@ private:
     std::filesystem::path layoutRoot_;
 };
 
-// A board alone in a headless world (no game scene, no frames run unless a test asks).
+// A board alone in a headless world (no game scene, no frames run unless a test asks), made by a
+// director that only counts what it is asked.
 class StageFixture : public LayoutFixture {
 public:
     explicit StageFixture(uint64_t seed = 1) : LayoutFixture(seed) {
         GameObject* obj = World::Current().Create("StageManager");
-        board_ = std::make_unique<Board>(obj);
+        board_ = std::make_unique<Board>(obj, director);
         stage = board_.get();
         stage->boardHolder = World::Current().Create("Board");
-        GlobalVars::Board = stage;
         StandInPictures(*stage);
     }
 
@@ -157,6 +158,7 @@ public:
     // Pieces by name prefix ("Decors/Textures/MurBG") at a cell, with their offsets.
     std::vector<GameObject*> PiecesNamed(const std::string& prefix) const { return PiecesOf(*stage, prefix); }
 
+    QuietDirector director;
     Board* stage = nullptr;
 
 private:
