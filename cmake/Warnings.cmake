@@ -3,6 +3,12 @@ function(stonecrawl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+  # GCC 12's optimiser reports overlapping copies inside std::string that cannot happen (assigning a
+  # one-letter literal, a literal plus a temporary string): GCC bug 105329, fixed in 13. Optimised
+  # builds would otherwise warn on plain string code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A game library made of every .cpp of its folder: new files need no CMake edit.

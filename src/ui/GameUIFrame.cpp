@@ -57,9 +57,9 @@ void GameUI::UpdateBars() {
     experience_->SetValue(static_cast<float>(hero.progress.Experience - hero.progress.StartLevel),
                           static_cast<float>(hero.progress.NextLevel - hero.progress.StartLevel));
     lifeValue_->text = Figures::Whole(hero.vitals.Life) + " / " + Figures::Whole(hero.vitals.MaxLife);
-    lifeTxt_->text = std::string(":").append(std::to_string(hero.purse.PotionLife));
-    manaTxt_->text = std::string(":").append(std::to_string(hero.purse.PotionMana));
-    lvlTxt_->text = std::string("Level ").append(std::to_string(hero.stats.Level));
+    lifeTxt_->text = ":" + std::to_string(hero.purse.PotionLife);
+    manaTxt_->text = ":" + std::to_string(hero.purse.PotionMana);
+    lvlTxt_->text = "Level " + std::to_string(hero.stats.Level);
     int minions = 0;
     for (const auto& s : hero.minions.SkeletList)
         if (s) ++minions;

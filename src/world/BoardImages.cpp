@@ -20,10 +20,7 @@ void Fill(Board::ImageTable& table, const TableShape& shape) {
         auto sprites = Resources::LoadAllSprites(path);
         if (sprites.size() > shape.entries) sprites.resize(shape.entries);
         if (shape.complete && sprites.size() < shape.entries)
-            shortLevels.append(" ")
-                .append(std::to_string(level))
-                .append(":")
-                .append(std::to_string(sprites.size()));
+            shortLevels += " " + std::to_string(level) + ":" + std::to_string(sprites.size());
         table[static_cast<size_t>(level)] = std::move(sprites);
     }
     // One line per table, not per level: a missing art folder would otherwise fill the log.
