@@ -12,6 +12,7 @@
 #include "actors/PlayerManager.h"
 #include "actors/SkeletManager.h"
 #include "actors/StageActors.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "platform/GameObject.h"
@@ -63,9 +64,9 @@ void BM_BusyStageFrame(benchmark::State& state) {
     TestPlatform p(3);
     p->StartScene("Game");
     p.RunFrames(2);
-    Board& stage = *GlobalVars::Board;
-    StageActors& cast = *GlobalVars::Actors;
-    PlayerManager& hero = *GlobalVars::Sprite;
+    Board& stage = *RunningStage::StageBoard();
+    StageActors& cast = *RunningStage::Actors();
+    PlayerManager& hero = *RunningStage::Hero();
     for (auto& e : cast.EnemyList)
         if (e) World::Current().DestroyImmediate(e->gameObject);
     cast.EnemyList.clear();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "actors/PlayerManager.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "platform/GameObject.h"
@@ -46,7 +47,7 @@ BENCHMARK(BM_StageFrameStill)->Unit(benchmark::kMillisecond);
 
 void BM_StageFrameWalking(benchmark::State& state) {
     GameStage g(6);
-    PlayerManager& hero = *GlobalVars::Sprite;
+    PlayerManager& hero = *RunningStage::Hero();
     const Vec3 start = hero.gameObject->Position();
     int tick = 0;
     for (auto _ : state) {
@@ -61,7 +62,7 @@ void BM_StageChange(benchmark::State& state) {
     GameStage g(6);
     int next = 7;
     for (auto _ : state) {
-        GlobalVars::Stage->StartStage(next);
+        RunningStage::Director()->StartStage(next);
         g.p->Frame();
         next = next == 7 ? 6 : 7;
     }

@@ -102,7 +102,7 @@ struct Harness {
         platform->StartScene("Game");
         for (int i = 0; i < 3; ++i) platform->Frame();
         StageManager::HasDebugStart = false;
-        auto* director = GlobalVars::Board->Owner->GetComponent<StageManager>();
+        auto* director = StageManager::Running();
         director->StartStage(1);
         director->Save();
         QuestDatas quest;
@@ -136,9 +136,9 @@ struct Harness {
         StartSequence::PrepareContinue(0);
         platform->StartScene("Game");
         for (int i = 0; i < kPlayFrames; ++i) platform->Frame();
-        if (!GlobalVars::Sprite || !GlobalVars::Board || !GlobalVars::Stage)
-            Fault("no game scene after the load");
-        if (GlobalVars::Board->SizeI <= 0 || GlobalVars::Board->SizeJ <= 0) Fault("no stage after the load");
+        const StageManager* director = StageManager::Running();
+        if (!director || !director->Hero()) Fault("no game scene after the load");
+        if (director->board->SizeI <= 0 || director->board->SizeJ <= 0) Fault("no stage after the load");
     }
 
     std::string Log() const { return ReadText(dir / "debug.log"); }
@@ -191,7 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Refused: kept aside, and the name is free for the next save.
     if (fs::exists(aside) && fs::exists(path) && kTarget.kind != Kind::Settings)
         Fault("set aside, but the file is still in place");
-    GlobalVars::Stage->Save();
+    StageManager* director = StageManager::Running();
+    if (!director) Fault("no game scene to save");
+    director->Save();
     CheckWritten(path);
     // What the game saved from whatever it read loads again without complaint.
     Log::Reopen();

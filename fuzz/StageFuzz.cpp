@@ -38,7 +38,7 @@ struct Harness {
         GlobalVars::Classe = HeroClass::Warrior;
         stage = World::Current().Create("StageManager")->AddComponent<StageManager>();
         stage->board->LoadImages();
-        if (!GlobalVars::Sprite) fuzz::Fault(kTarget, "no hero");
+        if (!stage->Hero()) fuzz::Fault(kTarget, "no hero");
     }
 
     // The folder's stage file loaded as the current stage.

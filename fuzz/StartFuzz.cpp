@@ -65,8 +65,9 @@ struct Harness {
         for (int i = 0; i < 3; ++i) platform->Frame();
         StageManager::HasDebugStart = false;
         PlayerManager::DebugStartLevel = 0;
-        if (!GlobalVars::Board) fuzz::Fault(kTarget, "no game scene");
-        GlobalVars::Board->Owner->GetComponent<StageManager>()->Save();
+        StageManager* director = StageManager::Running();
+        if (!director) fuzz::Fault(kTarget, "no game scene");
+        director->Save();
     }
 
     // The folder as saved, with the store given (or none), through the start sequence. Only what the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/PlayerManager.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
@@ -33,7 +34,7 @@ bool Runner::AfterFrame() {
     NoticeStage();
     // Time on the inventory screen is the player's, not the game's: the hang clock stops there (a
     // hero of a high debug level spends thousands of points one tap at a time).
-    if (GlobalVars::Inventory && GlobalVars::Inventory->IsOpen()) ++changedAt_;
+    if (RunningStage::Bag() && RunningStage::Bag()->IsOpen()) ++changedAt_;
     if (options_.stages > 0 && stagesPlayed_ >= options_.stages) return false;
     if (frame_ - changedAt_ > options_.hangFrames) {
         hung_ = true;
@@ -51,11 +52,12 @@ bool Runner::AfterFrame() {
 
 void Runner::NoticeStage() {
     const std::string& scene = Scenes::ActiveName();
-    const bool game = scene == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder;
+    const bool game =
+        scene == "Game" && RunningStage::StageBoard() && RunningStage::StageBoard()->boardHolder;
     const std::string where = game ? "stage " + std::to_string(GlobalVars::CurrentStage) : "scene " + scene;
     if (game) {
         // Cells the hero crossed, so a run can tell it moved.
-        const StageGrid::Cell c = StageGrid::HeroCell(GlobalVars::Board->boardHolder->Position());
+        const StageGrid::Cell c = StageGrid::HeroCell(RunningStage::StageBoard()->boardHolder->Position());
         if (c.i != lastI_ || c.j != lastJ_) {
             ++cellsWalked_;
             movedAt_ = frame_;
@@ -117,7 +119,7 @@ void Runner::Decide() {
         take(answers[static_cast<size_t>(rng_.Next(static_cast<int>(answers.size())))]);
         return;
     }
-    const PlayerManager* hero = GlobalVars::Sprite;
+    const PlayerManager* hero = RunningStage::Hero();
     if (!hero || Scenes::ActiveName() != "Game" || hero->IsDead() || GlobalVars::IsPaused()) return;
 
     // Standing still with nothing to fight: something the map does not show is in the way.

@@ -5,6 +5,7 @@
 #include "actors/EnemyManager.h"
 #include "actors/PlayerManager.h"
 #include "actors/StageActors.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -52,27 +53,27 @@ void Follow() {
     const int now = Time::FrameCount();
     if (now < fight.seen) fight = {};
     fight.seen = now;
-    if (Scenes::ActiveName() != "Game" || !GlobalVars::Sprite) return;
+    if (Scenes::ActiveName() != "Game" || !RunningStage::Hero()) return;
     if (fight.stage != GlobalVars::CurrentStage) {
         fight.stage = GlobalVars::CurrentStage;
         fight.falls = 0;
         fight.wasDead = false;
     }
-    const bool dead = GlobalVars::Sprite->IsDead();
+    const bool dead = RunningStage::Hero()->IsDead();
     if (dead && !fight.wasDead) ++fight.falls;
     fight.wasDead = dead;
 }
 
 const EnemyManager* LivingBoss() {
-    if (!GlobalVars::Actors) return nullptr;
-    for (const auto& e : GlobalVars::Actors->EnemyList)
+    if (!RunningStage::Actors()) return nullptr;
+    for (const auto& e : RunningStage::Actors()->EnemyList)
         if (e && e->IsBoss() && !e->IsDead()) return e.get();
     return nullptr;
 }
 
 // Follows the boss's life; true once the fight has gone on too long without progress.
 bool GiveUp() {
-    const Board* board = GlobalVars::Board;
+    const Board* board = RunningStage::StageBoard();
     const EnemyManager* boss = board && board->IsBoss() ? LivingBoss() : nullptr;
     const int now = Time::FrameCount();
     if (!boss) {
@@ -102,8 +103,8 @@ bool Retreating() {
 
 void Retreat(std::vector<Target>& out) {
     Follow();
-    const bool inGame = Scenes::ActiveName() == "Game" && GlobalVars::Board &&
-                        GlobalVars::Board->boardHolder && GlobalVars::Sprite;
+    const bool inGame = Scenes::ActiveName() == "Game" && RunningStage::StageBoard() &&
+                        RunningStage::StageBoard()->boardHolder && RunningStage::Hero();
     const GameUI* hud = Hud();
     PauseMenu* found = PauseScreen();
     if (!inGame || !hud || !found) return;
@@ -140,8 +141,8 @@ void ContinueGame(std::vector<Target>& out) {
 
 void WalkBack(std::vector<Target>& out) {
     Follow();
-    const Board* board = GlobalVars::Board;
-    const PlayerManager* hero = GlobalVars::Sprite;
+    const Board* board = RunningStage::StageBoard();
+    const PlayerManager* hero = RunningStage::Hero();
     if (Scenes::ActiveName() != "Game" || !board || !board->boardHolder || !hero || hero->IsDead() ||
         GlobalVars::IsPaused() || PanelManager::TopFullScreen())
         return;
@@ -149,8 +150,7 @@ void WalkBack(std::vector<Target>& out) {
     if (fight.falls < kFalls || !StageKind::IsDungeonType(board->GetLvlType()) || board->IsBoss() ||
         GlobalVars::CurrentStage % 5 == 0)
         return;
-    const StageGrid::Cell entry{static_cast<int>(board->cells.StartPos.x),
-                                static_cast<int>(board->cells.StartPos.y)};
+    const StageGrid::Cell entry{static_cast<int>(board->cells.StartPos.x), static_cast<int>(board->cells.StartPos.y)};
     const StageGrid::Cell here = StageGrid::HeroCell(board->boardHolder->Position());
     auto tap = [&](StageGrid::Cell c, uintptr_t id) {
         const Vec2 s = Camera::Main().WorldToScreen(CellWorld(c));

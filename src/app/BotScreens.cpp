@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actors/PlayerManager.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
@@ -63,12 +64,12 @@ void Follow() {
 }
 
 bool InGame() {
-    return Scenes::ActiveName() == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder &&
-           GlobalVars::Sprite && GlobalVars::Inventory && Hud();
+    return Scenes::ActiveName() == "Game" && RunningStage::StageBoard() &&
+           RunningStage::StageBoard()->boardHolder && RunningStage::Hero() && RunningStage::Bag() && Hud();
 }
 
 InventoryMenu* Screen() {
-    return GlobalVars::Inventory ? dynamic_cast<InventoryMenu*>(GlobalVars::Inventory->View) : nullptr;
+    return RunningStage::Bag() ? dynamic_cast<InventoryMenu*>(RunningStage::Bag()->View) : nullptr;
 }
 
 void Add(std::vector<Target>& out, Rect r, uintptr_t id) {
@@ -158,12 +159,12 @@ void SkillsPageChore(std::vector<Target>& out, const PlayerManager& hero, SkillM
 void OpenInventory(std::vector<Target>& out) {
     Follow();
     if (!InGame() || GlobalVars::IsPaused() || Time::FrameCount() < watch.restUntil) return;
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *RunningStage::Hero();
     const GameUI* hud = Hud();
     if (!hud || hero.IsDead() || PanelManager::TopFullScreen() || hud->NextLevelOpen() ||
         hud->ChooseLevelOpen())
         return;
-    if (!HasChore(hero, *GlobalVars::Inventory)) return;
+    if (!HasChore(hero, *RunningStage::Bag())) return;
     AddButton(out, hud->InventoryBtn());
     if (!out.empty()) watch.fruitless = 0;
 }
@@ -172,8 +173,8 @@ void InventoryChore(std::vector<Target>& out) {
     Follow();
     InventoryMenu* screen = Screen();
     if (!InGame() || !screen || !screen->IsOpen()) return;
-    const PlayerManager& hero = *GlobalVars::Sprite;
-    Inventory& inv = *GlobalVars::Inventory;
+    const PlayerManager& hero = *RunningStage::Hero();
+    Inventory& inv = *RunningStage::Bag();
     const long signature = Signature(hero, inv);
     watch.fruitless = signature == watch.signature ? watch.fruitless + 1 : 0;
     watch.signature = signature;
@@ -230,7 +231,7 @@ void InventoryChore(std::vector<Target>& out) {
 void SkillIcons(std::vector<Target>& out) {
     Follow();
     if (!InGame() || GlobalVars::IsPaused() || Time::FrameCount() < watch.lastSkill + kSkillEvery) return;
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *RunningStage::Hero();
     if (hero.IsDead() || !hero.GetCible() || PanelManager::TopFullScreen()) return;
     const auto spells = hero.GetSpells();
     const GameUI* hud = Hud();

@@ -1,6 +1,7 @@
 #include "app/BotShop.h"
 
 #include "actors/PlayerManager.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
@@ -51,13 +52,13 @@ void Follow() {
 }
 
 bool InCamp() {
-    return Scenes::ActiveName() == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder &&
-           GlobalVars::Sprite && GlobalVars::Inventory && ShopScreen() && Hud() &&
-           StageKind::IsCampType(GlobalVars::Board->GetLvlType());
+    return Scenes::ActiveName() == "Game" && RunningStage::StageBoard() &&
+           RunningStage::StageBoard()->boardHolder && RunningStage::Hero() && RunningStage::Bag() &&
+           ShopScreen() && Hud() && StageKind::IsCampType(RunningStage::StageBoard()->GetLvlType());
 }
 
 bool Sellable() {
-    for (const auto& d : GlobalVars::Inventory->Package)
+    for (const auto& d : RunningStage::Bag()->Package)
         if (d && !d->GetFavorite()) return true;
     return false;
 }
@@ -79,7 +80,7 @@ void BuyPotion(std::vector<Target>& out, Shop& shop, ItemKind kind) {
     for (int j = 0; j < Shop::StockCells && j < static_cast<int>(stock.size()); ++j) {
         const Dropped* item = stock[static_cast<size_t>(j)].get();
         if (!item || item->GetItemKind() != kind) continue;
-        if (GlobalVars::Sprite->purse.Gold < Shop::BuyPrice(*item)) return;
+        if (RunningStage::Hero()->purse.Gold < Shop::BuyPrice(*item)) return;
         const Button* buy = shop.Article() ? shop.Article()->BuyBtn : nullptr;
         if (shop.SelectedInStock && shop.SelectedObj == j && shop.Article()->Shown() && buy && buy->Visible())
             out.push_back({Centre(buy->box.OnScreen()), 600});
@@ -94,7 +95,7 @@ void BuyPotion(std::vector<Target>& out, Shop& shop, ItemKind kind) {
 void VisitShop(std::vector<Target>& out) {
     Follow();
     if (!InCamp() || GlobalVars::IsPaused() || PanelManager::TopFullScreen()) return;
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *RunningStage::Hero();
     const GameUI* hud = Hud();
     if (!hud || hero.IsDead() || hud->NextLevelOpen() || hud->ChooseLevelOpen()) return;
     const int now = Time::FrameCount();
@@ -102,15 +103,14 @@ void VisitShop(std::vector<Target>& out) {
         Done(visit.walkingTo) = true;
         visit.walkingTo = SpriteKind::None;
     }
-    const Board& board = *GlobalVars::Board;
+    const Board& board = *RunningStage::StageBoard();
     struct Seller {
         SpriteKind kind;
         GameObject* actor;
         bool business;
     };
-    const Seller sellers[] = {
-        {SpriteKind::Healer, board.townsfolk.Healer.get(), Sellable() || WantsPotions(hero)},
-        {SpriteKind::Blacksmith, board.townsfolk.Blacksmith.get(), Sellable()}};
+    const Seller sellers[] = {{SpriteKind::Healer, board.townsfolk.Healer.get(), Sellable() || WantsPotions(hero)},
+                              {SpriteKind::Blacksmith, board.townsfolk.Blacksmith.get(), Sellable()}};
     for (const Seller& s : sellers) {
         if (!s.actor || Done(s.kind) || !s.business) continue;
         const Vec2 at = Camera::Main().WorldToScreen(s.actor->Position());
@@ -125,7 +125,7 @@ void ShopChore(std::vector<Target>& out) {
     Follow();
     Shop* shop = ShopScreen();
     if (!InCamp() || !shop || !shop->IsOpen() || shop->VideoShowing()) return;
-    PlayerManager& hero = *GlobalVars::Sprite;
+    PlayerManager& hero = *RunningStage::Hero();
     Done(shop->Type) = true;
     visit.walkingTo = SpriteKind::None;
     const long signature = hero.purse.Gold * 7L + hero.purse.PotionLife * 131L +

@@ -10,6 +10,7 @@
 #include "app/BotRetreat.h"
 #include "app/BotScreens.h"
 #include "app/BotShop.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/Camera.h"
@@ -46,8 +47,8 @@ constexpr int kWayStep = 3;
 constexpr float kEdge = 24;
 
 bool InGame() {
-    return Scenes::ActiveName() == "Game" && GlobalVars::Board && GlobalVars::Board->boardHolder &&
-           GlobalVars::Sprite && GlobalVars::Actors && Hud();
+    return Scenes::ActiveName() == "Game" && RunningStage::StageBoard() &&
+           RunningStage::StageBoard()->boardHolder && RunningStage::Hero() && RunningStage::Actors() && Hud();
 }
 
 // On the screen and not under a piece of the HUD that would take the tap for itself.
@@ -66,16 +67,15 @@ bool Free(Vec2 s) {
 // under the point to take the tap as its own. A step of the way tapped onto an enemy would start a
 // fight instead, and an archer shoots from where he stands, at a wall if one is between.
 bool OnlyFloor(Vec3 to) {
-    return GlobalVars::Actors->GetCible(to) == nullptr;
+    return RunningStage::Actors()->GetCible(to) == nullptr;
 }
 
 // The cells that send the hero elsewhere when he steps on them: the entry (back a stage, except in a
 // camp or on a boss stage) and the quest door.
 bool Diverts(StageGrid::Cell c) {
-    const Board& board = *GlobalVars::Board;
-    const StageGrid::Cell entry{static_cast<int>(board.cells.StartPos.x),
-                                static_cast<int>(board.cells.StartPos.y)};
-    const Vec2 questPos = GlobalVars::Stage ? GlobalVars::Stage->QuestEntrance() : Vec2{0, 0};
+    const Board& board = *RunningStage::StageBoard();
+    const StageGrid::Cell entry{static_cast<int>(board.cells.StartPos.x), static_cast<int>(board.cells.StartPos.y)};
+    const Vec2 questPos = RunningStage::Director() ? RunningStage::Director()->QuestEntrance() : Vec2{0, 0};
     const StageGrid::Cell quest{static_cast<int>(questPos.x), static_cast<int>(questPos.y)};
     const bool entryLeads = GlobalVars::CurrentStage % 5 != 0 && !board.IsBoss();
     return (c == entry && entryLeads && !(board.cells.StartPos.x == 0 && board.cells.StartPos.y == 0)) ||
@@ -84,7 +84,7 @@ bool Diverts(StageGrid::Cell c) {
 
 // The hero walks straight to a tapped point: true when that walk would cross such a cell.
 bool WalkDiverts(Vec3 to) {
-    const Vec3 board = GlobalVars::Board->boardHolder->Position();
+    const Vec3 board = RunningStage::StageBoard()->boardHolder->Position();
     const StageGrid::Cell here = StageGrid::HeroCell(board);
     for (int k = 1; k <= 24; ++k) {
         const StageGrid::Cell c = StageGrid::CellOf(to * (static_cast<float>(k) / 24) - board);
@@ -142,7 +142,7 @@ void Destination(std::vector<Target>& out) {
 
 void LifePotion(std::vector<Target>& out) {
     if (!InGame()) return;
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *RunningStage::Hero();
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionLife() <= 0) return;
     if (const GameUI* hud = Hud(); hud && hero.GetLife() < kLowLife * hero.vitals.MaxLife)
         AddButton(out, hud->LifeBtn());
@@ -150,7 +150,7 @@ void LifePotion(std::vector<Target>& out) {
 
 void ManaPotion(std::vector<Target>& out) {
     if (!InGame()) return;
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *RunningStage::Hero();
     if (hero.IsDead() || GlobalVars::IsPaused() || hero.GetPotionMana() <= 0) return;
     if (const GameUI* hud = Hud(); hud && hero.GetMana() < kLowMana * hero.vitals.MaxMana)
         AddButton(out, hud->ManaBtn());
@@ -160,24 +160,24 @@ void ManaPotion(std::vector<Target>& out) {
 
 void LivingEnemies(std::vector<Target>& out) {
     if (!InGame()) return;
-    for (const auto& e : GlobalVars::Actors->EnemyList)
+    for (const auto& e : RunningStage::Actors()->EnemyList)
         if (e && !e->IsDead()) AddActor(out, e.get());
 }
 
 void ClosedChests(std::vector<Target>& out) {
     if (!InGame()) return;
-    for (const auto& c : GlobalVars::Board->ChestList)
+    for (const auto& c : RunningStage::StageBoard()->ChestList)
         if (c && !c->IsOpen()) AddActor(out, c.get());
 }
 
 void FloorItems(std::vector<Target>& out) {
     if (!InGame()) return;
-    for (const auto& d : GlobalVars::Actors->DroppedList)
+    for (const auto& d : RunningStage::Actors()->DroppedList)
         if (d) AddActor(out, d.get());
 }
 
 bool HasExit(StageGrid::Cell& exit) {
-    const Board& board = *GlobalVars::Board;
+    const Board& board = *RunningStage::StageBoard();
     if (board.cells.EndPos.x == 0 && board.cells.EndPos.y == 0) return false;
     exit = {static_cast<int>(board.cells.EndPos.x), static_cast<int>(board.cells.EndPos.y)};
     return true;
@@ -187,7 +187,7 @@ bool HasExit(StageGrid::Cell& exit) {
 void Exit(std::vector<Target>& out) {
     StageGrid::Cell exit;
     if (!InGame() || !HasExit(exit)) return;
-    const Board& board = *GlobalVars::Board;
+    const Board& board = *RunningStage::StageBoard();
     const Vec3 to = CellWorld(exit);
     for (int k = 1; k <= 20; ++k)
         if (board.GetMapValue(to * (static_cast<float>(k) / 20)) == 0) return;
@@ -200,7 +200,7 @@ void Exit(std::vector<Target>& out) {
 // a quest). Empty when none can be reached.
 template <class Goal>
 std::vector<StageGrid::Cell> Walk(Goal goal) {
-    const Board& board = *GlobalVars::Board;
+    const Board& board = *RunningStage::StageBoard();
     return WalkPath::Shortest(board, StageGrid::HeroCell(board.boardHolder->Position()), goal,
                               [&](StageGrid::Cell c) { return !Diverts(c) || goal(c); });
 }
@@ -208,14 +208,14 @@ std::vector<StageGrid::Cell> Walk(Goal goal) {
 // A few cells along the shortest walk to the exit; with no exit yet (a boss stage before its boss
 // falls), to the nearest living enemy; with neither, to the farthest cell, to see the rest.
 void Way(std::vector<Target>& out) {
-    if (!InGame() || GlobalVars::Sprite->IsDead()) return;
-    const Board& board = *GlobalVars::Board;
+    if (!InGame() || RunningStage::Hero()->IsDead()) return;
+    const Board& board = *RunningStage::StageBoard();
     std::vector<StageGrid::Cell> path;
     StageGrid::Cell exit;
     if (HasExit(exit)) path = Walk([&](StageGrid::Cell c) { return c == exit; });
     if (path.empty()) {
         std::vector<StageGrid::Cell> enemies;
-        for (const auto& e : GlobalVars::Actors->EnemyList)
+        for (const auto& e : RunningStage::Actors()->EnemyList)
             if (e && !e->IsDead())
                 enemies.push_back(StageGrid::CellOf(e->Position() - board.boardHolder->Position()));
         path = Walk(
@@ -248,8 +248,8 @@ void Way(std::vector<Target>& out) {
 
 // The open floor cells around the hero, two steps away at most.
 void StepAside(std::vector<Target>& out) {
-    if (!InGame() || GlobalVars::Sprite->IsDead()) return;
-    const Board& board = *GlobalVars::Board;
+    if (!InGame() || RunningStage::Hero()->IsDead()) return;
+    const Board& board = *RunningStage::StageBoard();
     const StageGrid::Cell here = StageGrid::HeroCell(board.boardHolder->Position());
     for (int di = -2; di <= 2; ++di)
         for (int dj = -2; dj <= 2; ++dj) {
@@ -301,19 +301,19 @@ void AddButton(std::vector<Target>& out, const Button* b, uintptr_t id) {
 }
 
 Vec3 CellWorld(StageGrid::Cell c) {
-    return GlobalVars::Board->boardHolder->Position() + StageGrid::CellPoint(c.i, c.j);
+    return RunningStage::StageBoard()->boardHolder->Position() + StageGrid::CellPoint(c.i, c.j);
 }
 
 std::string DescribeWay() {
     if (!InGame()) return "not in a stage";
-    const Board& board = *GlobalVars::Board;
+    const Board& board = *RunningStage::StageBoard();
     const StageGrid::Cell here = StageGrid::HeroCell(board.boardHolder->Position());
     std::string text = "hero on cell (" + std::to_string(here.i) + ", " + std::to_string(here.j) + ")";
     StageGrid::Cell exit;
     if (!HasExit(exit)) {
         text += ", no exit yet";
         if (board.IsBoss())
-            for (const auto& r : GlobalVars::Actors->EnemyList) {
+            for (const auto& r : RunningStage::Actors()->EnemyList) {
                 const EnemyManager* e = r.get();
                 if (!e || !e->IsBoss()) continue;
                 const StageGrid::Cell c = StageGrid::CellOf(e->Position() - board.boardHolder->Position());

@@ -9,6 +9,7 @@
 #include "actors/PlayerManager.h"
 #include "actors/StageActors.h"
 #include "app/CommandLine.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "platform/App.h"
 #include "platform/GameObject.h"
@@ -33,8 +34,8 @@ public:
     COMPONENT(SoakWalker)
     int changes = 0;
     void Update() override {
-        PlayerManager* hero = GlobalVars::Sprite;
-        if (!hero || !GlobalVars::Board) return;
+        PlayerManager* hero = RunningStage::Hero();
+        if (!hero || !RunningStage::StageBoard()) return;
         Invulnerable(*hero);
         if (GlobalVars::CurrentStage != stage_) {
             stage_ = GlobalVars::CurrentStage;
@@ -67,9 +68,9 @@ class BusyFight : public Behaviour {
 public:
     COMPONENT(BusyFight)
     void Update() override {
-        Board* stage = GlobalVars::Board;
-        PlayerManager* hero = GlobalVars::Sprite;
-        StageActors* cast = GlobalVars::Actors;
+        Board* stage = RunningStage::StageBoard();
+        PlayerManager* hero = RunningStage::Hero();
+        StageActors* cast = RunningStage::Actors();
         if (!stage || !hero || !cast || !stage->boardHolder) return;
         Invulnerable(*hero);
         if (!spawned_ && Time::FrameCount() >= 2) Spawn(*stage, *cast);

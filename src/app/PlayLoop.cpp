@@ -5,6 +5,7 @@
 
 #include "actors/PlayerManager.h"
 #include "app/Bot.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "platform/Platform.h"
 #include "platform/Scenes.h"
@@ -13,9 +14,9 @@
 namespace {
 // A save while the hero plays: in the game scene, nothing open, the hero alive.
 void SaveWhilePlaying() {
-    if (Scenes::ActiveName() != "Game" || !GlobalVars::Stage || !GlobalVars::Sprite) return;
-    if (GlobalVars::IsPaused() || GlobalVars::Sprite->IsDead()) return;
-    GlobalVars::Stage->Save();
+    if (Scenes::ActiveName() != "Game" || !RunningStage::Director() || !RunningStage::Hero()) return;
+    if (GlobalVars::IsPaused() || RunningStage::Hero()->IsDead()) return;
+    RunningStage::Director()->Save();
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/PlayerManager.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "platform/Camera.h"
@@ -25,7 +26,7 @@ public:
     bool overview = false;
 
     void Start() override {
-        const Board* stage = GlobalVars::Board;
+        const Board* stage = RunningStage::StageBoard();
         if (!stage || !stage->GetOwner()) return;
         if (auto* fade = stage->GetOwner()->GetComponent<Fading>()) fade->alpha = 0;
         if (overview) FitBoard(*stage);
@@ -80,5 +81,5 @@ void AttachStageViewer(Platform& platform, const GameOptions& o) {
 }
 
 void FinishStageViewer(const GameOptions& o) {
-    if (o.saveOnExit && GlobalVars::Stage) GlobalVars::Stage->Save();
+    if (o.saveOnExit && RunningStage::Director()) RunningStage::Director()->Save();
 }

@@ -84,12 +84,20 @@ void PadPlay::Build() {
     diamond->SetActive(false);
 }
 
+void PadPlay::SetStage(StageActors* stage) {
+    stage_ = stage;
+}
+
+PlayerManager* PadPlay::Hero() const {
+    const StageActors* stage = stage_.get();
+    return stage ? stage->Hero() : nullptr;
+}
+
 bool PadPlay::InPlay() const {
-    const PlayerManager* hero = GlobalVars::Sprite;
+    const PlayerManager* hero = Hero();
     const GameUI* hud = StageManager::Hud();
-    return hero && hud && GlobalVars::Board && GlobalVars::Actors && !hero->IsDead() &&
-           !GlobalVars::IsPaused() && !PanelManager::TopFullScreen() && !hud->NextLevelOpen() &&
-           !hud->ChooseLevelOpen();
+    return hero && hud && !hero->IsDead() && !GlobalVars::IsPaused() && !PanelManager::TopFullScreen() &&
+           !hud->NextLevelOpen() && !hud->ChooseLevelOpen();
 }
 
 bool PadPlay::MarkerShown() const {
@@ -115,11 +123,11 @@ void PadPlay::Update() {
         return;
     }
     const bool play = InPlay();
-    target_ =
-        play && PadLeads() ? PadTarget::Find(*GlobalVars::Board, *GlobalVars::Actors) : PadTarget::Choice{};
+    const StageActors* stage = stage_.get();
+    target_ = play && stage && PadLeads() ? PadTarget::Find(stage->board, *stage) : PadTarget::Choice{};
     if (!play || !Input::PadConnected()) {
         // A panel opened (or the pad went) mid-walk: he does not walk on by himself afterwards.
-        if (walking_ && GlobalVars::Sprite) GlobalVars::Sprite->Destination = {};
+        if (PlayerManager* hero = Hero(); walking_ && hero) hero->Destination = {};
         group_ = -1;
         walking_ = false;
         return;
@@ -149,7 +157,7 @@ void PadPlay::Update() {
 }
 
 void PadPlay::Walk() {
-    PlayerManager& hero = *GlobalVars::Sprite;
+    PlayerManager& hero = *Hero();
     Vec2 lean = Input::PadStick();
     const Vec2 dpad{
         static_cast<float>(Input::PadHeld(PadButton::DpadRight) - Input::PadHeld(PadButton::DpadLeft)),
@@ -157,7 +165,8 @@ void PadPlay::Walk() {
     if (dpad.x != 0 || dpad.y != 0) lean = dpad;
     const float length = std::sqrt(lean.x * lean.x + lean.y * lean.y);
     // On a portal the stage is already changing, as a tap would find.
-    if (GlobalVars::Board->GetPortalBound().Contains({0, 0})) return;
+    if (const StageActors* stage = stage_.get(); !stage || stage->board.GetPortalBound().Contains({0, 0}))
+        return;
     // A pressed while the stick leans: the fight goes on until the enemy falls or the stick is let
     // go; a lean after that walks him off (away from it, if he must).
     if (length <= 0) fought_ = nullptr;
@@ -185,7 +194,7 @@ void PadPlay::Walk() {
 }
 
 void PadPlay::Act() {
-    PlayerManager& hero = *GlobalVars::Sprite;
+    PlayerManager& hero = *Hero();
     switch (target_.kind) {
         case PadTarget::Choice::None:
             return;
@@ -225,7 +234,7 @@ void PadPlay::UseSkills() {
     if (group_ == -1 && (left || right)) group_ = left ? 0 : 1;
     if (group_ < 0) return;
     for (int slot = 0; slot < 4; ++slot)
-        if (Input::PadPressed(SlotButton(slot))) GlobalVars::Sprite->Activate(group_ * 4 + slot);
+        if (Input::PadPressed(SlotButton(slot))) Hero()->Activate(group_ * 4 + slot);
 }
 
 void PadPlay::LateUpdate() {

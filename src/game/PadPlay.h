@@ -17,7 +17,9 @@
 #include "platform/Object.h"
 
 class IconCell;
+class PlayerManager;
 class Sprite;
+class StageActors;
 class TextBox;
 class UiImage;
 
@@ -40,7 +42,12 @@ public:
     // Screen pixels between the hero and the point the stick walks him to.
     static constexpr float kStickReach = 120;
 
+    // The stage the pad plays, handed by the director when the scene starts (held as a Ref: none once
+    // the director is gone).
+    void SetStage(StageActors* stage);
+
 private:
+    PlayerManager* Hero() const;
     bool InPlay() const;
     void Walk();
     void Act();
@@ -58,4 +65,5 @@ private:
     std::array<UiImage*, 4> badges_{};
     std::array<TextBox*, 4> letters_{};
     TextBox* side_ = nullptr;
+    Ref<StageActors> stage_;
 };

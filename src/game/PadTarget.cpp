@@ -2,7 +2,6 @@
 
 #include "actors/EnemyManager.h"
 #include "actors/StageActors.h"
-#include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/GameObject.h"
 #include "world/Board.h"
@@ -62,8 +61,8 @@ Choice Find(const Board& board, const StageActors& actors) {
     }
     for (const Ref<GameObject>* portal : {&board.landmarks.Portal, &board.landmarks.RedPortal})
         if (*portal) Consider(best, bestDist, {Choice::Way, nullptr, (*portal)->Position()}, kWayReach);
-    if (const StageDirector* d = GlobalVars::Stage; d && d->QuestTaken()) {
-        const Vec2 qc = d->QuestEntrance();
+    if (const StageDirector& d = actors.Director(); d.QuestTaken()) {
+        const Vec2 qc = d.QuestEntrance();
         if (!(qc.x == 0 && qc.y == 0)) Consider(best, bestDist, {Choice::Way, nullptr, cell(qc)}, kWayReach);
     }
     return best;

@@ -1,13 +1,14 @@
 // The stage's calls into the other managers of the game scene: the hero (PlayerManager), the
-// inventory, the quest giver, the HUD, the shop and the pause screen. Each is reached through the
-// reference it registers in GlobalVars. Those classes are written by their own subsystems; until one
-// exists, its calls here do nothing and its queries answer as a fresh game would. Each body names
-// what fills it.
+// inventory, the quest giver, the HUD, the shop and the pause screen: the hero and his bag through the
+// stage's actors, the quest giver and the screens through the scene. Those classes are written by their own
+// subsystems; until one exists, its calls here do nothing and its queries answer as a fresh game would. Each
+// body names what fills it.
 #include <string>
 
 #include "actors/PlayerManager.h"
 #include "actors/Quest.h"
 #include "core/GlobalVars.h"
+#include "game/PadPlay.h"
 #include "game/StageManager.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
@@ -34,53 +35,72 @@ void StageManager::CreateHero() {
     actors->SetHero(hero);
 }
 
+PlayerManager* StageManager::Hero() const {
+    return actors ? actors->Hero() : nullptr;
+}
+
+Inventory* StageManager::Bag() const {
+    return actors ? actors->Bag() : nullptr;
+}
+
+StageManager* StageManager::Running() {
+    if (!World::HasCurrent()) return nullptr;
+    for (GameObject* root : World::Current().Roots())
+        if (root->IsAlive())
+            if (auto* director = root->GetComponent<StageManager>()) return director;
+    return nullptr;
+}
+
 void StageManager::HeroInit() {
-    if (!GlobalVars::Sprite) return;
-    GlobalVars::Sprite->Init();
-    if (PlayerManager::DebugStartLevel > 1) GlobalVars::Sprite->StartAtLevel(PlayerManager::DebugStartLevel);
-    if (PlayerManager::DebugStartGold >= 0) GlobalVars::Sprite->purse.Gold = PlayerManager::DebugStartGold;
+    PlayerManager* hero = Hero();
+    if (!hero) return;
+    hero->Init();
+    if (PlayerManager::DebugStartLevel > 1) hero->StartAtLevel(PlayerManager::DebugStartLevel);
+    if (PlayerManager::DebugStartGold >= 0) hero->purse.Gold = PlayerManager::DebugStartGold;
     std::string why;
-    if (!GlobalVars::Sprite->RaiseSkillsTo(PlayerManager::DebugStartSkills, &why))
-        Log::Write("--skills: " + why);
+    if (!hero->RaiseSkillsTo(PlayerManager::DebugStartSkills, &why)) Log::Write("--skills: " + why);
 }
 
 void StageManager::HeroLoad() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->Load();
+    if (PlayerManager* hero = Hero()) hero->Load();
 }
 
 void StageManager::HeroSave() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->Save();
+    if (PlayerManager* hero = Hero()) hero->Save();
 }
 
 void StageManager::HeroRestart() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->Restart();
+    if (PlayerManager* hero = Hero()) hero->Restart();
 }
 
 void StageManager::HeroInitSkeletPos() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->InitSkeletPos();
+    if (PlayerManager* hero = Hero()) hero->InitSkeletPos();
 }
 
 bool StageManager::IsMinion(GameObject* obj) const {
-    return GlobalVars::Sprite && GlobalVars::Sprite->IsMinion(obj);
+    const PlayerManager* hero = Hero();
+    return hero && hero->IsMinion(obj);
 }
 
 void StageManager::InventoryLoad() {
-    if (GlobalVars::Inventory) GlobalVars::Inventory->Load();
+    if (Inventory* bag = Bag()) bag->Load();
 }
 
 void StageManager::InventorySave() {
-    if (GlobalVars::Inventory) GlobalVars::Inventory->Save();
+    if (Inventory* bag = Bag()) bag->Save();
 }
 
 std::vector<bool> StageManager::InventoryTutos() const {
-    if (!GlobalVars::Inventory) return {};
-    const auto& state = GlobalVars::Inventory->TutoState;
+    const Inventory* bag = Bag();
+    if (!bag) return {};
+    const auto& state = bag->TutoState;
     return std::vector<bool>(state.begin(), state.end());
 }
 
 void StageManager::SetInventoryTutos(const std::vector<bool>& tutos) {
-    if (!GlobalVars::Inventory) return;
-    auto& state = GlobalVars::Inventory->TutoState;
+    Inventory* bag = Bag();
+    if (!bag) return;
+    auto& state = bag->TutoState;
     // An older file may hold fewer flags: the missing bubbles have not been seen.
     for (size_t i = 0; i < state.size(); ++i) state[i] = i < tutos.size() && tutos[i];
 }
@@ -126,6 +146,15 @@ void StageManager::HandQuest() {
     if (GameUI* hud = Hud()) hud->SetQuest(quest);
     if (Shop* shop = ShopScreen()) shop->SetQuest(quest);
     if (auto* screen = PanelManager::FindAs<QuestMenu>(PanelRole::Quest)) screen->SetQuest(quest);
+}
+
+void StageManager::HandStage() {
+    // The screens and the routing hold it as a Ref: it reads as none once this director is gone.
+    for (Panel* panel : PanelManager::Panels()) panel->SetStage(actors.get());
+    for (GameObject* root : World::Current().Roots())
+        if (auto* routing = root->GetComponent<PanelManager>()) routing->SetStage(actors.get());
+    for (GameObject* root : World::Current().Roots())
+        if (auto* pad = root->GetComponent<PadPlay>()) pad->SetStage(actors.get());
 }
 
 Vec2 StageManager::QuestEntrance() const {

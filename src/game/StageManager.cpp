@@ -82,6 +82,7 @@ void StageManager::Awake() {
 void StageManager::Start() {
     // Every screen of the scene has woken by now.
     HandQuest();
+    HandStage();
     board->LoadImages();
     if (!board->boardHolder || !board->boardHolder->IsAlive())
         board->boardHolder = World::Current().Create("Board");
@@ -124,8 +125,7 @@ void StageManager::Update() {
     board->SortColumns(Camera::Main().HalfHeight());
     // The hero keeps the orders of his parts and effects (he stands at the view's centre, in the band
     // of height 0); he takes the depth of his feet among the board's other sprites.
-    if (PlayerManager* hero = GlobalVars::Sprite)
-        Depth::Mark(hero->gameObject, hero->gameObject->Position().y);
+    if (PlayerManager* hero = Hero()) Depth::Mark(hero->gameObject, hero->gameObject->Position().y);
     if (board->townsfolk.QuestBall) board->townsfolk.QuestBall->SetActive(QuestStateValue() >= 0);
     CheckQuest();
 }

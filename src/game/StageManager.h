@@ -29,6 +29,8 @@
 
 class GameObject;
 class GameUI;
+class Inventory;
+class PlayerManager;
 class PauseMenu;
 class Shop;
 struct StageDatas;
@@ -118,6 +120,14 @@ public:
     static PauseMenu* PauseScreen();
     static Shop* ShopScreen();
 
+    // --- The running scene's director, as the app and the tests reach it ---
+    // The director of the current world, found through its scene graph; none outside a game scene.
+    // Callers ask again each time rather than keep it: a scene change or a new game replaces it.
+    static StageManager* Running();
+    // The stage's hero and his bag (none before the hero is made, or without a bag).
+    PlayerManager* Hero() const;
+    Inventory* Bag() const;
+
     void CheckQuest();
     void TownAction(SpriteKind actor) override;
 
@@ -129,6 +139,9 @@ private:
     Ref<Quest> quest_;
     // Hands the quest giver to the screens that show it.
     void HandQuest();
+    // Hands the stage (the hero, his bag, the board, this director) to every screen of the scene, to
+    // the input routing and to the pad's play.
+    void HandStage();
     void SaveSequence();
     void FadeAchievement();
     void ResetLists();

@@ -1,41 +1,32 @@
 #include "shop/BagAccess.h"
 
-#include "core/GlobalVars.h"
 #include "items/Inventory.h"
 
-namespace BagAccess {
-namespace {
-Inventory* Inv() {
-    return GlobalVars::Inventory;
-}
-}  // namespace
-
-Dropped* Add(const Dropped& item) {
-    return Inv() ? Inv()->Add(item) : nullptr;
+Dropped* BagAccess::Add(const Dropped& item) const {
+    return bag_ ? bag_->Add(item) : nullptr;
 }
 
-void Remove(int n) {
-    if (Inv()) Inv()->Remove(n);
+void BagAccess::Remove(int n) const {
+    if (bag_) bag_->Remove(n);
 }
 
-void ToggleFavorite(int n) {
-    if (Inv()) Inv()->SetFavorite(n);
+void BagAccess::ToggleFavorite(int n) const {
+    if (bag_) bag_->SetFavorite(n);
 }
 
-Dropped* Worn(ItemKind kind) {
+Dropped* BagAccess::Worn(ItemKind kind) const {
     const auto slot = Inventory::SlotFor(kind);
-    return Inv() && slot ? Inv()->SlotItem(*slot) : nullptr;
+    return bag_ && slot ? bag_->SlotItem(*slot) : nullptr;
 }
 
-int BagSize() {
-    return Inv() ? static_cast<int>(Inv()->Package.size()) : 0;
+int BagAccess::BagSize() const {
+    return bag_ ? static_cast<int>(bag_->Package.size()) : 0;
 }
 
-Dropped* At(int n) {
-    return Inv() ? Inv()->BagItem(n) : nullptr;
+Dropped* BagAccess::At(int n) const {
+    return bag_ ? bag_->BagItem(n) : nullptr;
 }
 
-bool Full() {
-    return !Inv() || Inv()->IsFull();
+bool BagAccess::Full() const {
+    return !bag_ || bag_->IsFull();
 }
-}  // namespace BagAccess

@@ -94,7 +94,7 @@ public:
     static long long BuyPrice(const Dropped& article);
     // Whatever the gold, the hero cannot take this article now: a full bag, or a full belt of that
     // potion.
-    static bool CannotTake(const Dropped& article);
+    bool CannotTake(const Dropped& article) const;
 
     // --- Screen (ShopScreen.cpp) ---
     void SelectStock(int j, Vec2 at);

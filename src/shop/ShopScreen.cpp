@@ -79,7 +79,7 @@ void Shop::OnScreenResized() {
 }
 
 void Shop::Refresh() {
-    const PlayerManager* hero = GlobalVars::Sprite;
+    const PlayerManager* hero = Hero();
     goldTxt_->text = GlobalVars::SetText(232, std::to_string(hero ? hero->purse.Gold : 0));
     lifeTxt_->text = ": " + std::to_string(hero ? hero->purse.PotionLife : 0);
     ManaTxt->text = ": " + std::to_string(hero ? hero->purse.PotionMana : 0);
@@ -204,7 +204,7 @@ void Shop::SelectBag(int j, Vec2 at) {
     if (!item) return;
     Selected->box.offset = bagGrid_[static_cast<size_t>(j)]->box.offset;
     Selected->gameObject->SetActive(true);
-    article_->SetInfo(*item, at, ArticleInfo::Mode::Sell, BagAccess::Full(), 0);
+    article_->SetInfo(*item, at, ArticleInfo::Mode::Sell, BagAccess(Bag()).Full(), 0);
     SelectedObj = j;
     SelectedInStock = false;
 }
@@ -213,12 +213,12 @@ void Shop::SelectStock(int j, Vec2 at) {
     Unselect();
     Dropped* item = Stock()[static_cast<size_t>(j)].get();
     if (!item) return;
-    const PlayerManager* hero = GlobalVars::Sprite;
+    const PlayerManager* hero = Hero();
     Selected->box.offset = stockGrid_[static_cast<size_t>(j)]->box.offset;
     Selected->gameObject->SetActive(true);
     article_->SetInfo(*item, at, ArticleInfo::Mode::Buy, CannotTake(*item), hero ? hero->purse.Gold : 0);
     // What the hero wears in that place, on the side away from the article, to compare.
-    if (Dropped* worn = BagAccess::Worn(item->GetItemKind())) {
+    if (Dropped* worn = BagAccess(Bag()).Worn(item->GetItemKind())) {
         equipInfo_->SetInfo(*worn, at, ArticleInfo::Mode::Worn, false, 0);
         const Rect a = article_->Area;
         const bool right = a.x + a.width / 2 > static_cast<float>(Screen::Width()) / 2;
@@ -233,7 +233,7 @@ void Shop::ToggleFavorite() {
     Dropped* item = Package[static_cast<size_t>(SelectedObj)].get();
     if (!item) return;
     item->SetFavorite();
-    BagAccess::ToggleFavorite(SelectedObj);
+    BagAccess(Bag()).ToggleFavorite(SelectedObj);
     article_->SetFavorite(item->Favorite);
 }
 

@@ -53,7 +53,7 @@ void Shop::Place(const Dropped* entry) {
         Package.emplace_back(nullptr);
         return;
     }
-    Inventory* inv = GlobalVars::Inventory;
+    Inventory* inv = Bag();
     Dropped* copy = inv ? inv->MakeItem(entry->Class(), holder_.get(), {}) : nullptr;
     if (!copy) {
         Package.emplace_back(nullptr);
@@ -140,13 +140,13 @@ std::vector<Dropped*> ShopStock::Draw(SpriteKind seller, const Buyer& b, GameObj
 }
 
 void Shop::CreateArticles() {
-    const PlayerManager* hero = GlobalVars::Sprite;
+    const PlayerManager* hero = Hero();
     ShopStock::Buyer b;
     b.classe = GlobalVars::Classe;
     b.level = hero ? hero->stats.Level : 1;
     b.questsDone = quest_ ? quest_.get()->QuestNum : 0;
-    b.owns = [](ItemKind k, int rare) {
-        const Inventory* inv = GlobalVars::Inventory;
+    b.owns = [this](ItemKind k, int rare) {
+        const Inventory* inv = Bag();
         return inv && (rare == 3 ? inv->HasHerosObject(k) : inv->HasDarkObject(k));
     };
     auto& list = Stock();

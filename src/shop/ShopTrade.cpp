@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "actors/PlayerManager.h"
-#include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -45,9 +44,9 @@ long long Shop::BuyPrice(const Dropped& article) {
     return 10LL * article.Price;
 }
 
-bool Shop::CannotTake(const Dropped& article) {
-    const PlayerManager* hero = GlobalVars::Sprite;
-    if (BagAccess::Full()) return true;
+bool Shop::CannotTake(const Dropped& article) const {
+    const PlayerManager* hero = Hero();
+    if (BagAccess(Bag()).Full()) return true;
     if (!hero) return false;
     switch (article.GetItemKind()) {
         case ItemKind::PotionLife:
@@ -64,7 +63,7 @@ void Shop::Open(SpriteKind seller) {
     ClearLists();
     Type = seller;
     CreateArticles();
-    for (int n = 0; n < BagAccess::BagSize(); ++n) Place(BagAccess::At(n));
+    for (int n = 0; n < BagAccess(Bag()).BagSize(); ++n) Place(BagAccess(Bag()).At(n));
     Unselect();
     Panel::Open();
     Refresh();
@@ -72,7 +71,7 @@ void Shop::Open(SpriteKind seller) {
 
 void Shop::Buy(int Num) {
     auto& stock = Stock();
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     if (!hero || Num < 0 || Num >= static_cast<int>(stock.size()) || !stock[static_cast<size_t>(Num)]) return;
     Dropped* article = stock[static_cast<size_t>(Num)].get();
     const long long cost = BuyPrice(*article);
@@ -107,10 +106,9 @@ void Shop::Buy(int Num) {
         default: {
             const int at = FirstFree(Package);
             if (at > BagCells - 1) return;
-            if (!BagAccess::Add(*article)) return;
+            if (!BagAccess(Bag()).Add(*article)) return;
             hero->RemoveGold(pay);
-            if (article->Rare == 3 && GlobalVars::Stage)
-                GlobalVars::Stage->UnlockAchievement(Achievement::HerosItem);
+            if (article->Rare == 3 && Director()) Director()->UnlockAchievement(Achievement::HerosItem);
             PutAt(Package, at, article);
             stock[static_cast<size_t>(Num)] = nullptr;
             Unselect();
@@ -122,13 +120,13 @@ void Shop::Buy(int Num) {
 }
 
 void Shop::Sell(int Num) {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     if (!hero || Num < 0 || Num >= static_cast<int>(Package.size())) return;
     Dropped* item = Package[static_cast<size_t>(Num)].get();
     if (!item) return;
     auto& stock = Stock();
     const int at = FirstFree(stock);
-    BagAccess::Remove(Num);
+    BagAccess(Bag()).Remove(Num);
     const int price = item->Price;
     if (at >= StockCells) {
         RemoveNow(Package[static_cast<size_t>(Num)]);
@@ -163,7 +161,7 @@ void Shop::ClearLists() {
 }
 
 void Shop::OnClose() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->RePlay();
+    if (Hero()) Hero()->RePlay();
     ClearLists();
     Unselect();
 }

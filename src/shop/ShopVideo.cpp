@@ -37,8 +37,8 @@ void Shop::HandleRewardedAdLoaded() {
 
 void Shop::HandleUserEarnedReward() {
     // Paid once per view: a late or repeated callback finds the flag cleared.
-    if (!VideoReady || !GlobalVars::Sprite) return;
-    GlobalVars::Sprite->AddGold(VideoGold);
+    if (!VideoReady || !Hero()) return;
+    Hero()->AddGold(VideoGold);
     VideoReady = false;
     Log::Write("Shop: video watched, +" + std::to_string(VideoGold) + " gold");
 }

@@ -85,8 +85,7 @@ std::vector<Widget*> DestinationPanel::Focusables() const {
 
 void DestinationPanel::Choose(Destinations::Choice c) {
     if (!Offered(c)) return;
-    if (PlayerManager* hero = GlobalVars::Sprite)
-        hero->ChangeStage(Destinations::Target(c, GlobalVars::MaxStage));
+    if (PlayerManager* hero = Hero()) hero->ChangeStage(Destinations::Target(c, GlobalVars::MaxStage));
     Travel();
 }
 

@@ -154,13 +154,16 @@ void GameUI::Start() {
         capacities_[static_cast<size_t>(i)]->SetIcon(
             Art("Skills/" + std::string(HeroClassName(GlobalVars::Classe)) + "/Skills_" + std::to_string(i)));
     for (Bubble* b : tutorials_) b->gameObject->SetActive(false);
+    UpdateTexts();
+}
+
+void GameUI::OnStage() {
     // Closing the inventory shows the experience bubble (once, like every bubble).
     // The experience bubble comes after the third kill; closing the bag brings it back only then.
-    if (Inventory* inv = GlobalVars::Inventory)
+    if (Inventory* inv = Bag())
         inv->onClosed = [this] {
             if (GlobalVars::Killed > 2) ShowTuto(1);
         };
-    UpdateTexts();
 }
 
 // --- Tutorials ---

@@ -140,6 +140,10 @@ public:
     // The side margin for a screen `width` pixels wide: wider on phones longer than 16:9.
     static float SideInset(float width);
 
+protected:
+    // The experience bubble's hook on the stage's bag.
+    void OnStage() override;
+
 private:
     void Build();
     void InstallHooks();

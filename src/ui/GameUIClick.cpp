@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
@@ -56,7 +57,7 @@ void GameUI::DrinkEffect(const char* path) {
 }
 
 bool GameUI::ManageClick(Vec2 p) {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
 
     for (int i = 0; i < kTutorials; ++i) {
         Bubble* b = tutorials_[static_cast<size_t>(i)];
@@ -110,27 +111,27 @@ void GameUI::OpenPause() {
 
 void GameUI::DrinkLifePotion() {
     HideTuto(6);
-    if (GlobalVars::Sprite) GlobalVars::Sprite->DrinkLife();
+    if (Hero()) Hero()->DrinkLife();
     DrinkEffect(HudArt::HealingEffect);
 }
 
 void GameUI::DrinkManaPotion() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->DrinkMana();
+    if (Hero()) Hero()->DrinkMana();
     DrinkEffect(HudArt::ManaEffect);
 }
 
 void GameUI::OpenInventory() {
     HideTuto(4);
-    if (GlobalVars::Inventory) GlobalVars::Inventory->OpenInventory();
+    if (Bag()) Bag()->OpenInventory();
 }
 
 void GameUI::OpenSkillsPage() {
     HideTuto(3);
-    if (GlobalVars::Inventory) GlobalVars::Inventory->OpenSkills();
+    if (Bag()) Bag()->OpenSkills();
 }
 
 bool GameUI::TownPortalAllowed() const {
-    return GlobalVars::Stage && GlobalVars::Stage->TownPortalAllowed();
+    return Director() && Director()->TownPortalAllowed();
 }
 
 void GameUI::UseTownPortal() {
@@ -141,7 +142,7 @@ void GameUI::UseTownPortal() {
     destinations_->Withdraw();
     // Carried by the HUD, so it outlives the stage it was opened on.
     Resources::Instantiate(HudArt::TownPortalEffect, gameObject, {});
-    if (GlobalVars::Sprite) GlobalVars::Sprite->EnterTown();
+    if (Hero()) Hero()->EnterTown();
 }
 
 std::vector<Widget*> GameUI::Focusables() const {
@@ -152,17 +153,18 @@ std::vector<Widget*> GameUI::Focusables() const {
 bool GameUI::ManageKey(Key key) {
     const int k = static_cast<int>(key) - static_cast<int>(Key::Num1);
     if (k < 0 || k >= kSkills) return false;
-    if (GlobalVars::Sprite) GlobalVars::Sprite->Activate(k);
+    if (Hero()) Hero()->Activate(k);
     return true;
 }
 
 void GameUI::EndMenu() {
-    const float wait = GlobalVars::Stage ? GlobalVars::Stage->BeginFadeOut() : 0.8f;
-    StartSequence().Wait(wait).Then([] {
+    const float wait = Director() ? Director()->BeginFadeOut() : 0.8f;
+    StartSequence().Wait(wait).Then([held = Ref<StageActors>(Stage())] {
         GlobalVars::MaxStage = std::max(GlobalVars::MaxStage, GlobalVars::CurrentStage + 1);
-        if (StageDirector* stage = GlobalVars::Stage) {
-            stage->Save();
-            stage->DeleteStage();
+        if (StageActors* running = held.get()) {
+            StageDirector& stage = running->Director();
+            stage.Save();
+            stage.DeleteStage();
         }
         Log::Write("EndMenu: to the end scene");
         Scenes::Load("End");

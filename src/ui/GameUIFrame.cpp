@@ -32,16 +32,16 @@ void GameUI::Update() {
     Layout();
     // The move tutorial shows until the hero has moved.
     ShowTuto(0);
-    if (GlobalVars::IsPaused() || !GlobalVars::Sprite) return;
+    if (GlobalVars::IsPaused() || !Hero()) return;
 
-    townBtn_->alpha = GlobalVars::Stage && GlobalVars::Stage->TownPortalAllowed() ? 1.f : 0.2f;
+    townBtn_->alpha = Director() && Director()->TownPortalAllowed() ? 1.f : 0.2f;
     UpdateBars();
     UpdateSkillIcons();
     UpdateAptitudeMenu();
-    const bool full = GlobalVars::Inventory && GlobalVars::Inventory->IsFull();
+    const bool full = Bag() && Bag()->IsFull();
     full_->SetActive(full);
     if (full) ShowTuto(5);
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *Hero();
     plus_->SetActive(hero.progress.CaracPoints + hero.progress.MagicPoints > 0);
     UpdateEnemyPanel();
     UpdateMiniMap();
@@ -49,7 +49,7 @@ void GameUI::Update() {
 }
 
 void GameUI::UpdateBars() {
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *Hero();
     life_->SetValue(hero.vitals.Life, hero.vitals.MaxLife);
     // Below a fifth of his life the hero is told to drink.
     if (hero.vitals.MaxLife > 0 && hero.vitals.Life * 5 < hero.vitals.MaxLife) ShowTuto(6);
@@ -72,10 +72,10 @@ const std::string& GameUI::LifeFigures() const {
 }
 
 void GameUI::UpdateSkillIcons() {
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *Hero();
     const auto spells = hero.GetSpells();
     const HeroClass classe = GlobalVars::Classe;
-    const bool axe = GlobalVars::Inventory && GlobalVars::Inventory->GetArmeType() == ItemKind::Axe;
+    const bool axe = Bag() && Bag()->GetArmeType() == ItemKind::Axe;
     for (int i = 0; i < kSkills; ++i) {
         IconCell* icon = capacities_[static_cast<size_t>(i)];
         const int level = spells[static_cast<size_t>(i)];
@@ -91,7 +91,7 @@ void GameUI::UpdateSkillIcons() {
 
 void GameUI::UpdateAptitudeMenu() {
     Disable(0);
-    const PlayerManager* hero = GlobalVars::Sprite;
+    const PlayerManager* hero = Hero();
     if (!hero) return;
     const int attack = AttackIcon(GlobalVars::Classe, hero->modes.AttackType, hero->modes.FlecheType);
     if (attack >= 0) Enable(attack, 0);
@@ -100,12 +100,12 @@ void GameUI::UpdateAptitudeMenu() {
 }
 
 void GameUI::UpdateEnemyPanel() {
-    const PlayerManager& hero = *GlobalVars::Sprite;
+    const PlayerManager& hero = *Hero();
     const Vec3 p = Camera::Main().ScreenToWorld(Input::PointerPosition());
     enemyDesc_->SetActive(false);
     EnemyManager* shown = nullptr;
-    if (GlobalVars::Actors)
-        for (const auto& e : GlobalVars::Actors->EnemyList) {
+    if (Stage())
+        for (const auto& e : Stage()->EnemyList) {
             if (!e || e->IsDead()) continue;
             const Bounds b = e->GetBounds();
             if (p.x >= b.Min().x && p.x <= b.Max().x && p.y >= b.Min().y && p.y <= b.Max().y) {
@@ -127,7 +127,7 @@ void GameUI::UpdateEnemyPanel() {
 }
 
 void GameUI::UpdateMiniMap() {
-    Board* board = GlobalVars::Board;
+    Board* board = StageBoard();
     if (!board) return;
     mapView_->picture = board->GetMiniMap();
     if (!board->boardHolder) return;
@@ -154,7 +154,7 @@ void GameUI::UpdateMiniMap() {
 }
 
 void GameUI::UpdateQuestLine() {
-    const Board* board = GlobalVars::Board;
+    const Board* board = StageBoard();
     const bool questStage = board && board->GetLvlType() >= 2 * GlobalVars::NbStage;
     const Quest* quest = quest_.get();
     if (!quest) {
@@ -166,8 +166,8 @@ void GameUI::UpdateQuestLine() {
         return;
     }
     int living = 0;
-    if (GlobalVars::Actors)
-        for (const auto& e : GlobalVars::Actors->EnemyList)
+    if (Stage())
+        for (const auto& e : Stage()->EnemyList)
             if (e && !e->IsDead()) ++living;
     questTxt_->text = quest->GetQuestText(living);
 }

@@ -25,5 +25,5 @@ void GameUI::UpdateTexts() {
         b->title = GlobalVars::SetText(310);
         b->body = GlobalVars::SetText(PadTexts() ? kTutoPadBody[i] : kTutoBody[i]);
     }
-    if (GlobalVars::Actors) GlobalVars::Actors->UpdateTexts();
+    if (Stage()) Stage()->UpdateTexts();
 }

@@ -124,8 +124,8 @@ void InventoryMenu::BuildLevelUp() {
         plus->label = "+";
         plus->labelHeight = 36;
         plus->order = kOrder + 7;
-        plus->onClick = [a] {
-            PlayerManager* hero = GlobalVars::Sprite;
+        plus->onClick = [this, a] {
+            PlayerManager* hero = Hero();
             if (!hero) return;
             if (a == 0) hero->AddStrength();
             if (a == 1) hero->AddDexterity();
@@ -141,8 +141,8 @@ void InventoryMenu::BuildLevelUp() {
 }
 
 void InventoryMenu::RefreshCharacter() {
-    const PlayerManager* hero = GlobalVars::Sprite;
-    const Inventory* inv = GlobalVars::Inventory;
+    const PlayerManager* hero = Hero();
+    const Inventory* inv = Bag();
     if (!hero || !inv) return;
     auto set = [&](const char* name, const std::string& text, const Color& c = kPlain) {
         if (TextBox* t = FigureText(name)) {

@@ -28,7 +28,7 @@ InventoryMenu::InventoryMenu() {
 }
 
 Inventory* InventoryMenu::Model() const {
-    return GlobalVars::Inventory;
+    return Bag();
 }
 
 void InventoryMenu::Awake() {
@@ -40,7 +40,6 @@ void InventoryMenu::Awake() {
     Build();
     mainWidget = cells_.front();
     UpdateTexts();
-    if (Inventory* inv = Model()) inv->View = this;
     skills_ = SkillMenu::Create(nullptr);
     skills_->pausesWorld = false;
     skills_->priority = priority + 1;
@@ -50,8 +49,21 @@ void InventoryMenu::Awake() {
         };
 }
 
+void InventoryMenu::OnStage() {
+    Inventory* inv = Model();
+    if (inv == viewed_.get()) return;
+    LetGoOfBag();
+    viewed_ = inv;
+    if (inv) inv->View = this;
+}
+
+void InventoryMenu::LetGoOfBag() {
+    if (Inventory* inv = viewed_.get(); inv && inv->View == this) inv->View = nullptr;
+    viewed_ = nullptr;
+}
+
 void InventoryMenu::OnDestroy() {
-    if (Inventory* inv = Model(); inv && inv->View == this) inv->View = nullptr;
+    LetGoOfBag();
     Panel::OnDestroy();
 }
 
@@ -484,7 +496,7 @@ bool InventoryMenu::ManageClick(Vec2 p) {
     }
     if (!skills) {
         // 10. The slots, unless the attribute panel covers them.
-        const bool pointsLeft = GlobalVars::Sprite && GlobalVars::Sprite->progress.CaracPoints > 0;
+        const bool pointsLeft = Hero() && Hero()->progress.CaracPoints > 0;
         if (!pointsLeft)
             for (size_t s = 0; s < slots_.size(); ++s)
                 if (SlotArea(static_cast<int>(s)).Contains(p)) return TapSlot(static_cast<int>(s), p);
@@ -508,7 +520,7 @@ std::vector<Widget*> InventoryMenu::Focusables() const {
     std::vector<Widget*> out;
     Inventory* inv = Model();
     if (!inv || inv->Page == InventoryPage::Skills) return out;
-    const bool pointsLeft = GlobalVars::Sprite && GlobalVars::Sprite->progress.CaracPoints > 0;
+    const bool pointsLeft = Hero() && Hero()->progress.CaracPoints > 0;
     if (!pointsLeft) out.insert(out.end(), slots_.begin(), slots_.end());
     out.insert(out.end(), cells_.begin(), cells_.end());
     for (Widget* b : Panel::Focusables()) out.push_back(b);

@@ -72,12 +72,17 @@ public:
 
 protected:
     void OnClose() override;
+    // The stage's bag gets this screen as its view.
+    void OnStage() override;
 
 private:
     // The skills page: its own panel drawn over this one, given this screen's presses while the
     // inventory shows its skills page (the inventory screen alone pauses the world and takes input).
     SkillMenu* skills_ = nullptr;
     Inventory* Model() const;
+    // The bag this screen is the view of, to be let go when the screen goes.
+    Ref<Inventory> viewed_;
+    void LetGoOfBag();
     void Build();
     void BuildCharacter();
     void BuildLevelUp();

@@ -38,7 +38,7 @@ void NextStagePanel::Yes() {
         if (onCycleEnd) onCycleEnd();
         return;
     }
-    if (PlayerManager* hero = GlobalVars::Sprite) hero->NextStage();
+    if (PlayerManager* hero = Hero()) hero->NextStage();
     Travel();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -47,6 +48,31 @@ void Panel::Awake() {
 
 void Panel::OnDestroy() {
     PanelManager::Unregister(this);
+}
+
+void Panel::SetStage(StageActors* stage) {
+    stage_ = stage;
+    OnStage();
+}
+
+PlayerManager* Panel::Hero() const {
+    const StageActors* stage = Stage();
+    return stage ? stage->Hero() : nullptr;
+}
+
+Inventory* Panel::Bag() const {
+    const StageActors* stage = Stage();
+    return stage ? stage->Bag() : nullptr;
+}
+
+StageDirector* Panel::Director() const {
+    StageActors* stage = Stage();
+    return stage ? &stage->Director() : nullptr;
+}
+
+Board* Panel::StageBoard() const {
+    StageActors* stage = Stage();
+    return stage ? &stage->board : nullptr;
 }
 
 void Panel::ShowFrame() {

@@ -22,6 +22,11 @@
 #include "ui/FocusMove.h"
 #include "ui/ScreenBox.h"
 
+class Board;
+class Inventory;
+class PlayerManager;
+class StageActors;
+class StageDirector;
 class UiImage;
 class Widget;
 
@@ -85,6 +90,17 @@ public:
     // key) closes an open full-screen panel.
     virtual bool ManageKey(Key key);
 
+    // --- The running stage: the director hands it to every screen of the game scene when the scene
+    // starts; the front-end screens have none. It is held as a Ref, so it reads as none once the
+    // director that owns it is gone (a scene change, a new game). ---
+    void SetStage(StageActors* stage);
+    StageActors* Stage() const { return stage_.get(); }
+    // The stage's hero, his bag and its director; none without a stage (or a hero).
+    PlayerManager* Hero() const;
+    Inventory* Bag() const;
+    StageDirector* Director() const;
+    Board* StageBoard() const;
+
     // Shows the shared panel frame over a box (screens built in code).
     void SetFrame(const ScreenBox& frameBox);
 
@@ -112,10 +128,14 @@ protected:
     // Hooks around opening and closing (moving the hero's animation back, saving on close...).
     virtual void OnOpen() {}
     virtual void OnClose() {}
+    // The director handed the stage over (or took it back, none): screens that link to the bag or
+    // hand the stage on to their own pages do it here.
+    virtual void OnStage() {}
 
 private:
     bool opened_ = false;
     bool registered_ = false;
+    Ref<StageActors> stage_;
     std::string anchor_;
     UiImage* frameImage_ = nullptr;
     void ShowFrame();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
 #include "core/GlobalVars.h"
 #include "platform/Backdrop.h"
 #include "platform/GameObject.h"
@@ -175,6 +176,15 @@ bool PanelManager::Navigate(Panel* panel, ::Key key) {
     return true;
 }
 
+void PanelManager::SetStage(StageActors* stage) {
+    stage_ = stage;
+}
+
+PlayerManager* PanelManager::Hero() const {
+    const StageActors* stage = stage_.get();
+    return stage ? stage->Hero() : nullptr;
+}
+
 bool PanelManager::Click(Vec2 pointer, bool& endFrame) {
     if (Panel* top = TopFullScreen()) {
         // A full-screen panel alone hears the press; one that misses its buttons still keeps it from
@@ -184,7 +194,8 @@ bool PanelManager::Click(Vec2 pointer, bool& endFrame) {
     }
     for (Panel* p : Panels())
         if (p->IsOpen() && p->ManageClick(pointer)) return true;
-    return GlobalVars::Sprite && GlobalVars::Sprite->ManageClick();
+    PlayerManager* hero = Hero();
+    return hero && hero->ManageClick();
 }
 
 bool PanelManager::HandleKey(::Key key) {
@@ -195,7 +206,7 @@ bool PanelManager::HandleKey(::Key key) {
         if (p->IsOpen() && p->ManageKey(key)) return true;
     for (Panel* p : panels)
         if (!p->IsOpen() && p->ManageKey(key)) return true;
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     switch (key) {
         case ::Key::H:
             if (hero) hero->DrinkLife();

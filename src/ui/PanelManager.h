@@ -25,8 +25,11 @@
 #include "platform/Component.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "ui/Panel.h"
 
+class PlayerManager;
+class StageActors;
 class UiImage;
 
 class PanelManager : public Behaviour {
@@ -46,6 +49,10 @@ public:
     // handled. (Update calls it with the platform's input.)
     bool Route(bool pointerHeld, Vec2 pointer, const std::vector<Key>& keys,
                const std::vector<PadButton>& pads = {});
+    // The running stage, whose hero takes the presses and keys no panel took; the director hands it
+    // over when the scene starts (held as a Ref: none once the director is gone).
+    void SetStage(StageActors* stage);
+
     // Whether the focus ring shows (the pad or the arrows were used last).
     bool FocusShown() const;
     // The screen whose widgets the focus moves over now: the top full-screen panel, else the first
@@ -78,4 +85,6 @@ private:
     bool focusShown_ = false;
     bool ringShown_ = false;  // the ring showed in the last frame
     UiImage* ring_ = nullptr;
+    Ref<StageActors> stage_;
+    PlayerManager* Hero() const;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/PlayerManager.h"
+#include "actors/StageActors.h"
 #include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "core/Options.h"
@@ -90,7 +91,7 @@ void PauseMenu::OnOpen() {
 }
 
 void PauseMenu::OnClose() {
-    if (GlobalVars::Sprite) GlobalVars::Sprite->RePlay();
+    if (Hero()) Hero()->RePlay();
 }
 
 void PauseMenu::Resume() {
@@ -98,7 +99,7 @@ void PauseMenu::Resume() {
 }
 
 void PauseMenu::Save() {
-    if (GlobalVars::Stage) GlobalVars::Stage->Save();
+    if (Director()) Director()->Save();
     Close();
 }
 
@@ -110,7 +111,7 @@ void PauseMenu::QuitGame() {
 
 void PauseMenu::MusicBtnClick() {
     Options::SetMusic(!GlobalVars::Music);
-    if (AudioSource* music = GlobalVars::Sounds ? GlobalVars::Sounds->Music : nullptr) {
+    if (AudioSource* music = Stage() ? Stage()->Sounds().Music : nullptr) {
         if (GlobalVars::Music)
             music->Play();
         else
@@ -129,19 +130,20 @@ void PauseMenu::ChooseLanguage(std::string_view code) {
     // Every screen registered on the panel frame, open or closed (HUD, inventory, shop, quest
     // screen, this one), then what the stage itself shows (the floor items' descriptions).
     PanelManager::ChangeLanguage(code);
-    if (GlobalVars::Stage) GlobalVars::Stage->UpdateTexts();
+    if (Director()) Director()->UpdateTexts();
 }
 
 void PauseMenu::MainMenu() {
     GlobalVars::ClearPause();
     if (leaving_) return;
     leaving_ = true;
-    const float wait = GlobalVars::Stage ? GlobalVars::Stage->BeginFadeOut() : 0.8f;
-    StartSequence().Wait(wait).Then([] {
+    const float wait = Director() ? Director()->BeginFadeOut() : 0.8f;
+    StartSequence().Wait(wait).Then([held = Ref<StageActors>(Stage())] {
         // A scene torn down during the fade leaves nothing to save.
-        if (StageDirector* stage = GlobalVars::Stage) {
-            stage->Save();
-            stage->LeaveForScene("Main");
+        if (StageActors* running = held.get()) {
+            StageDirector& stage = running->Director();
+            stage.Save();
+            stage.LeaveForScene("Main");
         }
     });
 }

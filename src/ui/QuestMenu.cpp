@@ -44,7 +44,7 @@ void QuestMenu::OnOpen() {
 
 void QuestMenu::OnClose() {
     if (quest_.get()) quest_.get()->HandOutReward();
-    if (GlobalVars::Sprite) GlobalVars::Sprite->RePlay();
+    if (Hero()) Hero()->RePlay();
 }
 
 void QuestMenu::Accept() {

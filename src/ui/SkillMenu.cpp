@@ -51,7 +51,7 @@ void SkillMenu::setDescCapa(int num) {
     if (num < 1 || num > SkillTree::Skills) return;
     // Only the skills of the tab shown have a slot.
     if ((num + 1) / 2 != SkillTab) return;
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     const HeroClass classe = hero ? hero->Classe : GlobalVars::Classe;
     const int index = num - 1;
     const int L = hero ? hero->GetSpells()[static_cast<size_t>(index)] : 0;
@@ -72,7 +72,7 @@ void SkillMenu::setDescCapa(int num) {
 }
 
 void SkillMenu::UpdateButtons() {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     const int points = hero ? hero->progress.MagicPoints : 0;
     const int level = hero ? hero->stats.Level : 1;
     const bool open = points >= 1 && level >= 4 * SkillTab - 4;
@@ -88,7 +88,7 @@ void SkillMenu::UpdateButtons() {
 }
 
 void SkillMenu::Plus(int slot) {
-    PlayerManager* hero = GlobalVars::Sprite;
+    PlayerManager* hero = Hero();
     if (!hero || slot < 0 || slot > 1) return;
     const int index = 2 * SkillTab - 2 + slot;
     if (!SkillTree::CanRaise(hero->Classe, index, hero->stats.Level, hero->progress.MagicPoints,

@@ -7,6 +7,7 @@
 #include "app/Bot.h"
 #include "app/BotTargets.h"
 #include "app/CommandLine.h"
+#include "app/RunningStage.h"
 #include "items/Inventory.h"
 #include "items/LootRolls.h"
 #include "items/SkillTree.h"
@@ -83,8 +84,8 @@ TEST(Bot, FightsAnEnemyOnTheScreen) {
 TEST(Bot, SpendsItsPointsWearsTheBetterItemAndEmptiesAFullBag) {
     GameRun g("Archer", 2, 9, 5);
     g.ClearEnemies();
-    Inventory& inv = *GlobalVars::Inventory;
-    PlayerManager& hero = *GlobalVars::Sprite;
+    Inventory& inv = *RunningStage::Bag();
+    PlayerManager& hero = *RunningStage::Hero();
     ASSERT_GT(hero.progress.CaracPoints, 0);
     ASSERT_GT(hero.progress.MagicPoints, 0);
     const int strength = hero.stats.Strength, dexterity = hero.stats.Dexterity,
@@ -133,8 +134,8 @@ TEST(Bot, SpendsItsPointsWearsTheBetterItemAndEmptiesAFullBag) {
 
 TEST(Bot, SellsWhatItCarriesAndBuysPotionsInACamp) {
     GameRun g("Warrior", 0, 3, 8);
-    PlayerManager& hero = *GlobalVars::Sprite;
-    Inventory& inv = *GlobalVars::Inventory;
+    PlayerManager& hero = *RunningStage::Hero();
+    Inventory& inv = *RunningStage::Bag();
     hero.purse.Gold = 5000;
     hero.purse.PotionLife = 0;
     hero.purse.PotionMana = 1;
@@ -173,7 +174,7 @@ TEST(Bot, GivesUpABossItCannotHurtAndLoadsItsGameAgainBeforeHim) {
     Bot::Runner bot(*g.Platform(), {});
     bool title = false;
     int i = 0;
-    for (; i < 6000 && !(title && Scenes::ActiveName() == "Game" && GlobalVars::Board); ++i) {
+    for (; i < 6000 && !(title && Scenes::ActiveName() == "Game" && RunningStage::StageBoard()); ++i) {
         g.Frames(1);
         bot.AfterFrame();
         title = title || Scenes::ActiveName() == "Main";
@@ -190,7 +191,7 @@ TEST(Bot, GivesUpABossItCannotHurtAndLoadsItsGameAgainBeforeHim) {
 TEST(Bot, WalksBackAStageAfterFallingTwiceOnIt) {
     GameRun g("Warrior", 2, 1, 5);
     g.ClearEnemies();
-    PlayerManager& hero = *GlobalVars::Sprite;
+    PlayerManager& hero = *RunningStage::Hero();
     Bot::Runner bot(*g.Platform(), {});
     auto fall = [&] {
         for (int i = 0; i < 200 && !hero.IsDead(); ++i) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "app/RunningStage.h"
 #include "core/SaveFiles.h"
 #include "platform/Files.h"
 #include "platform/FilesTesting.h"
@@ -61,7 +62,7 @@ const fs::path& Pristine() {
             p.RunFrames(3);  // a new game saves on its first frame
             GlobalVars::TotalKilled = 12;
             if (slot == 0) {
-                auto* director = GlobalVars::Board->GetOwner()->GetComponent<StageManager>();
+                auto* director = StageManager::Running();
                 director->StartStage(1);
                 director->Save();
             }
@@ -148,7 +149,7 @@ TEST_P(DamagedFiles, AreLoggedKeptAsideAndCostNothingElse) {
         GameRun g(GameRun::Continue{dir, 0});
         FilesTesting::FailReadOf("", 0);
         // It starts and plays: the hero walks to a tapped cell.
-        ASSERT_TRUE(GlobalVars::Sprite);
+        ASSERT_TRUE(RunningStage::Hero());
         EXPECT_GT(g.Stage().SizeI, 0);
         g.ClearEnemies();
         StageGrid::Cell to;

@@ -11,6 +11,7 @@
 
 #include "FrontEndRun.h"
 #include "GameRun.h"
+#include "app/RunningStage.h"
 #include "items/Arme.h"
 #include "items/LootRolls.h"
 #include "shop/ArticleInfo.h"
@@ -101,7 +102,7 @@ TEST(FocusKeys, ANewGameFromTheTitleThroughTheSlotsIntoTheCampByKeysAlone) {
         run.Key("Enter");
         ASSERT_TRUE(run.WaitScene("Game"));
         run.Frames(5);
-        ASSERT_NE(GlobalVars::Sprite, nullptr);
+        ASSERT_NE(RunningStage::Hero(), nullptr);
         EXPECT_EQ(GlobalVars::Slot, 0);
         EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
         EXPECT_EQ(GlobalVars::CurrentStage, 0);
@@ -145,22 +146,22 @@ TEST(FocusKeys, AnItemOfTheBagIsWornWithTwoPresses) {
     g.ClearEnemies();
     Loot::Drop d{ItemKind::Axe};
     Dropped* rolled = Loot::Make(d, {});
-    Dropped* axe = GlobalVars::Inventory->Add(*rolled);
+    Dropped* axe = RunningStage::Bag()->Add(*rolled);
     World::Current().DestroyImmediate(rolled->gameObject);
     ASSERT_NE(axe, nullptr);
     Press(g, "I");
     auto* menu = dynamic_cast<InventoryMenu*>(PanelManager::Find(PanelRole::Inventory));
     ASSERT_TRUE(menu && menu->IsOpen());
-    ASSERT_EQ(GlobalVars::Inventory->BagItem(0), axe);
+    ASSERT_EQ(RunningStage::Bag()->BagItem(0), axe);
     // On the bag's first cell; A there chooses the axe as a tap does, and the focus goes to the
     // hand that would take it.
     EXPECT_EQ(FocusWidget()->Area().x, menu->CellArea(0).x);
     Press(g, "Enter");
-    EXPECT_EQ(GlobalVars::Inventory->SelectedObj, 0);
+    EXPECT_EQ(RunningStage::Bag()->SelectedObj, 0);
     const int right = 3;  // the weapon slot in the order of the slots
     EXPECT_EQ(FocusWidget()->Area().x, menu->SlotArea(right).x);
     Press(g, "Enter");
-    EXPECT_EQ(GlobalVars::Inventory->equipped.Right.get(), axe);
+    EXPECT_EQ(RunningStage::Bag()->equipped.Right.get(), axe);
     Press(g, "Escape");
     EXPECT_FALSE(menu->IsOpen());
 }

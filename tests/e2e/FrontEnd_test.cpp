@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FrontEndRun.h"
+#include "app/RunningStage.h"
 #include "core/SaveKeys.h"
 #include "items/Inventory.h"
 #include "platform/Files.h"
@@ -58,12 +59,12 @@ TEST_F(FrontEnd, NewGameThroughTheScreensPauseSaveAndQuitThenLoadGame) {
         int killed = 0, totalKilled = 0, totalGold = 0;
     };
     auto keep = [] {
-        const PlayerManager& h = *GlobalVars::Sprite;
+        const PlayerManager& h = *RunningStage::Hero();
         return Kept{h.stats.Level,
                     h.purse.Gold,
                     h.stats.Strength,
                     GlobalVars::CurrentStage,
-                    GlobalVars::Inventory->GetRight() ? GlobalVars::Inventory->GetRight()->GetTitre() : "",
+                    RunningStage::Bag()->GetRight() ? RunningStage::Bag()->GetRight()->GetTitre() : "",
                     GlobalVars::Killed,
                     GlobalVars::TotalKilled,
                     GlobalVars::TotalGold};
@@ -71,21 +72,21 @@ TEST_F(FrontEnd, NewGameThroughTheScreensPauseSaveAndQuitThenLoadGame) {
     // The continued game: the same stage, hero, inventory and statistics, the hero on the stage's entry
     // (a continued stage that is not a boss stage starts there).
     auto expectContinued = [](const Kept& kept) {
-        ASSERT_NE(GlobalVars::Sprite, nullptr);
-        const PlayerManager& h = *GlobalVars::Sprite;
+        ASSERT_NE(RunningStage::Hero(), nullptr);
+        const PlayerManager& h = *RunningStage::Hero();
         EXPECT_TRUE(GlobalVars::Load);
         EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
         EXPECT_EQ(GlobalVars::CurrentStage, kept.stage);
         EXPECT_EQ(h.stats.Level, kept.level);
         EXPECT_EQ(h.purse.Gold, kept.gold);
         EXPECT_EQ(h.stats.Strength, kept.strength);
-        ASSERT_NE(GlobalVars::Inventory->GetRight(), nullptr);
-        EXPECT_EQ(GlobalVars::Inventory->GetRight()->GetTitre(), kept.weapon);
+        ASSERT_NE(RunningStage::Bag()->GetRight(), nullptr);
+        EXPECT_EQ(RunningStage::Bag()->GetRight()->GetTitre(), kept.weapon);
         EXPECT_EQ(GlobalVars::Killed, kept.killed);
         EXPECT_EQ(GlobalVars::TotalKilled, kept.totalKilled);
         EXPECT_EQ(GlobalVars::TotalGold, kept.totalGold);
-        const Vec2 s = GlobalVars::Board->cells.StartPos;
-        EXPECT_EQ(StageGrid::HeroCell(GlobalVars::Board->boardHolder->Position()),
+        const Vec2 s = RunningStage::StageBoard()->cells.StartPos;
+        EXPECT_EQ(StageGrid::HeroCell(RunningStage::StageBoard()->boardHolder->Position()),
                   (StageGrid::Cell{StageGrid::Nearest(s.x), StageGrid::Nearest(s.y)}));
     };
     Kept kept;
@@ -104,16 +105,16 @@ TEST_F(FrontEnd, NewGameThroughTheScreensPauseSaveAndQuitThenLoadGame) {
         ASSERT_TRUE(run.Tap("Intro/SkipBtn"));
         ASSERT_TRUE(run.WaitScene("Game"));
         run.Frames(40);
-        ASSERT_NE(GlobalVars::Sprite, nullptr);
+        ASSERT_NE(RunningStage::Hero(), nullptr);
         EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
         EXPECT_EQ(GlobalVars::CurrentStage, 0);
         EXPECT_FALSE(MenuMusic::AudioBegin);  // the game scene stopped the menu music
 
         // Walk: a tap on open ground a little to the right of the hero moves the board under him.
-        const Vec3 before = GlobalVars::Board->boardHolder->Position();
+        const Vec3 before = RunningStage::StageBoard()->boardHolder->Position();
         run.TapAt({640 + 160, 360 + 40});
         run.Frames(60);
-        EXPECT_GT((GlobalVars::Board->boardHolder->Position() - before).Length(), 0.3f);
+        EXPECT_GT((RunningStage::StageBoard()->boardHolder->Position() - before).Length(), 0.3f);
 
         // What a session leaves behind besides the hero: the counters of this slot and the totals.
         GlobalVars::Killed = GlobalVars::TotalKilled = 3;
@@ -156,8 +157,8 @@ TEST_F(FrontEnd, AGameLeftOnABossStageIsContinuedOnTheStageBeforeBesideItsExit) 
     ASSERT_TRUE(run.WaitScene("Game"));
     EXPECT_EQ(GlobalVars::MaxStage, 9);
     EXPECT_EQ(GlobalVars::CurrentStage, 8);
-    const Vec2 e = GlobalVars::Board->cells.EndPos;
-    EXPECT_EQ(StageGrid::HeroCell(GlobalVars::Board->boardHolder->Position()),
+    const Vec2 e = RunningStage::StageBoard()->cells.EndPos;
+    EXPECT_EQ(StageGrid::HeroCell(RunningStage::StageBoard()->boardHolder->Position()),
               (StageGrid::Cell{StageGrid::Nearest(e.x), StageGrid::Nearest(e.y + 2)}));
 }
 

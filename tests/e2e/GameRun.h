@@ -8,6 +8,7 @@
 #include "actors/EnemyManager.h"
 #include "actors/PlayerManager.h"
 #include "actors/StageActors.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "game/StageManager.h"
 #include "items/Inventory.h"
@@ -66,10 +67,10 @@ public:
     }
 
     // The board, the actors on it, and the director over both.
-    Board& Stage() const { return *GlobalVars::Board; }
-    StageActors& Cast() const { return *GlobalVars::Actors; }
+    Board& Stage() const { return *RunningStage::StageBoard(); }
+    StageActors& Cast() const { return *RunningStage::Actors(); }
     StageManager& Director() const { return *Stage().GetOwner()->GetComponent<StageManager>(); }
-    PlayerManager& Hero() const { return *GlobalVars::Sprite; }
+    PlayerManager& Hero() const { return *RunningStage::Hero(); }
     TestPlatform& Platform() { return *platform_; }
     void Frames(int n) { platform_->RunFrames(n); }
 

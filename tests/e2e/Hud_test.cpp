@@ -5,6 +5,7 @@
 
 #include "GameRun.h"
 #include "actors/Quest.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
@@ -283,7 +284,7 @@ TEST(Hud, ThePauseButtonOpensThePauseScreenAndItsResumeGivesTheGameBack) {
 TEST(Hud, TheInventoryAndSkillsButtonsOpenTheirPagesAndTheSkillsPageClosesTheScreen) {
     GameRun g("Warrior", 1, 3);
     g.Frames(1);
-    Inventory& inv = *GlobalVars::Inventory;
+    Inventory& inv = *RunningStage::Bag();
     Press(g, Hud().InventoryBtn());
     EXPECT_TRUE(inv.Opened);
     EXPECT_EQ(inv.Page, InventoryPage::Inventory);

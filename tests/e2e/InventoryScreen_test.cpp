@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "app/RunningStage.h"
 #include "items/InvDatas.h"
 #include "items/LootRolls.h"
 #include "platform/Files.h"
@@ -63,7 +64,7 @@ Dropped* AddToBag(ItemKind kind, int rare = 1) {
     Loot::Drop d{kind};
     d.rare = rare;
     Dropped* rolled = Loot::Make(d, {});
-    Dropped* copy = GlobalVars::Inventory->Add(*rolled);
+    Dropped* copy = RunningStage::Bag()->Add(*rolled);
     World::Current().DestroyImmediate(rolled->gameObject);
     return copy;
 }
@@ -99,7 +100,7 @@ TEST(InventoryScreen, ChestLootIsPickedUpEquippedAndSaved) {
     WalkOnto(g, *first);
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->IsFloor());
-    ASSERT_EQ(GlobalVars::Inventory->BagItem(0), first.get());
+    ASSERT_EQ(RunningStage::Bag()->BagItem(0), first.get());
 
     PressKey(g, "I");
     InventoryMenu& menu = Menu();
@@ -117,20 +118,19 @@ TEST(InventoryScreen, ChestLootIsPickedUpEquippedAndSaved) {
     g.Frames(1);
     Tap(g, Centre(menu.PlusArea(0)));
     EXPECT_EQ(g.Hero().stats.Strength, strength + 1);
-    EXPECT_EQ(menu.Figure("StrengthTxt"),
-              std::to_string(strength + 1 + GlobalVars::Inventory->GetBonusStr()));
+    EXPECT_EQ(menu.Figure("StrengthTxt"), std::to_string(strength + 1 + RunningStage::Bag()->GetBonusStr()));
     Tap(g, Centre(menu.PlusArea(0)));
     EXPECT_EQ(g.Hero().progress.CaracPoints, 0);
     const std::string defenceBefore = menu.Figure("DefenseTxt");
     const std::string damageBefore = menu.Figure("DamageTxt");
     Tap(g, Centre(menu.CellArea(0)));
-    EXPECT_EQ(GlobalVars::Inventory->SelectedObj, 0);
+    EXPECT_EQ(RunningStage::Bag()->SelectedObj, 0);
     EXPECT_TRUE(menu.ObjectInfo()->Shown());
     Tap(g, Centre(menu.SlotArea(slotIndex)));
-    ASSERT_EQ(GlobalVars::Inventory->SlotItem(*slot), first.get());
+    ASSERT_EQ(RunningStage::Bag()->SlotItem(*slot), first.get());
     g.Frames(2);
     // The panel shows the total defence (or, for a weapon, the hero's damage) with the new piece.
-    Inventory& inv = *GlobalVars::Inventory;
+    Inventory& inv = *RunningStage::Bag();
     EXPECT_EQ(menu.Figure("DefenseTxt"), std::to_string(inv.GetTotalDef()));
     if (*slot == EquipSlot::Right) {
         EXPECT_NE(menu.Figure("DamageTxt"), damageBefore);
@@ -158,7 +158,7 @@ TEST(InventoryScreen, AFullBagLeavesTheItemOnTheFloor) {
     GameRun g("Necro", 2, 1, 3);
     g.ClearEnemies();
     for (int k = 0; k < Inventory::BagSize; ++k) ASSERT_TRUE(AddToBag(ItemKind::Helmet));
-    EXPECT_TRUE(GlobalVars::Inventory->IsFull());
+    EXPECT_TRUE(RunningStage::Bag()->IsFull());
     Loot::Drop d{ItemKind::Boots};
     Ref<Dropped> boots = Loot::Make(d, {});
     boots->gameObject->SetParent(g.Stage().boardHolder, true);
@@ -167,13 +167,13 @@ TEST(InventoryScreen, AFullBagLeavesTheItemOnTheFloor) {
     ASSERT_TRUE(boots);
     EXPECT_TRUE(boots->IsFloor());
     EXPECT_EQ(g.Cast().DroppedList.size(), 1u);
-    EXPECT_EQ(GlobalVars::Inventory->Package.size(), 28u);
+    EXPECT_EQ(RunningStage::Bag()->Package.size(), 28u);
     // A hole made by discarding takes the next item, the others staying where they are.
-    Dropped* third = GlobalVars::Inventory->BagItem(3);
-    GlobalVars::Inventory->Remove(2);
+    Dropped* third = RunningStage::Bag()->BagItem(3);
+    RunningStage::Bag()->Remove(2);
     Dropped* again = AddToBag(ItemKind::Armor);
-    EXPECT_EQ(GlobalVars::Inventory->BagItem(2), again);
-    EXPECT_EQ(GlobalVars::Inventory->BagItem(3), third);
+    EXPECT_EQ(RunningStage::Bag()->BagItem(2), again);
+    EXPECT_EQ(RunningStage::Bag()->BagItem(3), third);
 }
 
 TEST(InventoryScreen, AWarriorCannotHoldABowAndTheTrashThrowsAnItemAway) {
@@ -181,25 +181,25 @@ TEST(InventoryScreen, AWarriorCannotHoldABowAndTheTrashThrowsAnItemAway) {
     g.ClearEnemies();
     Dropped* bow = AddToBag(ItemKind::Bow);
     Dropped* axe = AddToBag(ItemKind::Axe);
-    Arme* sword = GlobalVars::Inventory->equipped.Right.get();
+    Arme* sword = RunningStage::Bag()->equipped.Right.get();
     ASSERT_TRUE(bow && axe && sword);
     PressKey(g, "I");
     InventoryMenu& menu = Menu();
     const int right = 3;  // the weapon slot in the order of kEquipSlots
     Tap(g, Centre(menu.CellArea(0)));
     Tap(g, Centre(menu.SlotArea(right)));
-    EXPECT_EQ(GlobalVars::Inventory->equipped.Right.get(), sword);
-    EXPECT_EQ(GlobalVars::Inventory->BagItem(0), bow);
+    EXPECT_EQ(RunningStage::Bag()->equipped.Right.get(), sword);
+    EXPECT_EQ(RunningStage::Bag()->BagItem(0), bow);
     // The axe goes into his hand and the sword takes its cell.
     Tap(g, Centre(menu.CellArea(1)));
     Tap(g, Centre(menu.SlotArea(right)));
-    EXPECT_EQ(GlobalVars::Inventory->equipped.Right.get(), axe);
-    EXPECT_EQ(GlobalVars::Inventory->BagItem(1), sword);
+    EXPECT_EQ(RunningStage::Bag()->equipped.Right.get(), axe);
+    EXPECT_EQ(RunningStage::Bag()->BagItem(1), sword);
     // The bow is thrown away with the description's cross.
     Tap(g, Centre(menu.CellArea(0)));
     ASSERT_TRUE(menu.ObjectInfo()->Shown());
     Tap(g, Centre(menu.TrashArea()));
-    EXPECT_EQ(GlobalVars::Inventory->BagItem(0), nullptr);
+    EXPECT_EQ(RunningStage::Bag()->BagItem(0), nullptr);
     PressKey(g, "Escape");
     EXPECT_FALSE(menu.IsOpen());
 }
@@ -232,7 +232,7 @@ TEST(InventoryScreen, TheKeysTurnThePagesAndTheBagBubbleStaysOnTheInventoryPage)
     GameRun g("Warrior", 1);
     g.ClearEnemies();
     ASSERT_TRUE(AddToBag(ItemKind::Helmet));
-    Inventory& inv = *GlobalVars::Inventory;
+    Inventory& inv = *RunningStage::Bag();
     PressKey(g, "I");
     ASSERT_TRUE(Menu().IsOpen());
     ASSERT_TRUE(Menu().TutoDrawn(1)) << "the bubble about selecting a bag item";
@@ -285,7 +285,7 @@ TEST(InventoryScreen, Screenshots) {
         }
     g.Frames(3);
     g.Platform()->SaveScreenshot(std::string(dir) + "/bigchest.png");
-    Inventory& inv = *GlobalVars::Inventory;
+    Inventory& inv = *RunningStage::Bag();
     for (ItemKind k : {ItemKind::Helmet, ItemKind::Armor, ItemKind::Boots, ItemKind::Necklace,
                        ItemKind::Shield, ItemKind::Axe}) {
         AddToBag(k, 2);

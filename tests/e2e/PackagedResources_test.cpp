@@ -17,6 +17,7 @@
 #include <string>
 
 #include "FrontEndRun.h"
+#include "app/RunningStage.h"
 #include "platform/App.h"
 #include "platform/Camera.h"
 #include "platform/ResourceFile.h"
@@ -156,13 +157,13 @@ std::string PlayToTheShop(const fs::path& dir) {
         EXPECT_TRUE(run.Tap("Intro/SkipBtn"));
         EXPECT_TRUE(run.WaitScene("Game"));
         run.Frames(40);
-        if (!GlobalVars::Board) {
+        if (!RunningStage::StageBoard()) {
             ADD_FAILURE() << "no stage";
             return {};
         }
         EXPECT_EQ(GlobalVars::CurrentStage, 0);  // the camp, with its shops
-        EXPECT_FALSE(GlobalVars::Board->Elements.empty());
-        Ref<GameObject>& smith = GlobalVars::Board->townsfolk.Blacksmith;
+        EXPECT_FALSE(RunningStage::StageBoard()->Elements.empty());
+        Ref<GameObject>& smith = RunningStage::StageBoard()->townsfolk.Blacksmith;
         if (!smith) {
             ADD_FAILURE() << "no blacksmith";
             return {};

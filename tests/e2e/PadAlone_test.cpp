@@ -15,6 +15,7 @@
 #include "GameRun.h"
 #include "actors/EnemyManager.h"
 #include "actors/StageActors.h"
+#include "app/RunningStage.h"
 #include "game/PadPlay.h"
 #include "items/Inventory.h"
 #include "shop/ArticleInfo.h"
@@ -84,16 +85,16 @@ TEST(PadAlone, ANewGameIsPlayedSavedAndQuitWithThePadAlone) {
         Press(run, "a");
         ASSERT_TRUE(run.WaitScene("Game"));
         run.Frames(40);  // the fade uncovers the camp
-        ASSERT_NE(GlobalVars::Sprite, nullptr);
+        ASSERT_NE(RunningStage::Hero(), nullptr);
         EXPECT_EQ(GlobalVars::Classe, HeroClass::Warrior);
 
         // The stick walks him.
-        const Vec3 board = GlobalVars::Board->boardHolder->Position();
+        const Vec3 board = RunningStage::StageBoard()->boardHolder->Position();
         PadLine(run, "axis leftx 32767");
         run.Frames(10);
         PadLine(run, "axis leftx 0");
         run.Frames(2);
-        EXPECT_NE(GlobalVars::Board->boardHolder->Position(), board);
+        EXPECT_NE(RunningStage::StageBoard()->boardHolder->Position(), board);
 
         // Start, then down to Quit (the ring already shows: the pad leads) and A: the game saves and quits.
         const char* const saves[] = {"0Player.dat", "0Slot.dat"};
@@ -174,12 +175,12 @@ TEST(PadAlone, AnArticleIsBoughtAndWornWithThePadAlone) {
     Press(g, "back");
     auto* menu = dynamic_cast<InventoryMenu*>(PanelManager::Find(PanelRole::Inventory));
     ASSERT_TRUE(menu && menu->IsOpen());
-    Dropped* bought = GlobalVars::Inventory->BagItem(0);
+    Dropped* bought = RunningStage::Bag()->BagItem(0);
     ASSERT_NE(bought, nullptr);
     Press(g, "a");
-    EXPECT_EQ(GlobalVars::Inventory->SelectedObj, 0);
+    EXPECT_EQ(RunningStage::Bag()->SelectedObj, 0);
     Press(g, "a");
-    EXPECT_EQ(GlobalVars::Inventory->SlotItem(*Inventory::SlotFor(bought->GetItemKind())), bought);
+    EXPECT_EQ(RunningStage::Bag()->SlotItem(*Inventory::SlotFor(bought->GetItemKind())), bought);
     Press(g, "b");
     EXPECT_FALSE(menu->IsOpen());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "app/RunningStage.h"
 #include "game/PadPlay.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
@@ -254,7 +255,7 @@ TEST(PadPlay, StartPausesBackAndTheLeftStickOpenTheInventoryPagesAndUnpluggingPa
         PlugIn(g);
         Press(g, "back");
         EXPECT_TRUE(PanelOf(PanelRole::Inventory)->IsOpen());
-        EXPECT_NE(GlobalVars::Inventory->Page, InventoryPage::Skills);
+        EXPECT_NE(RunningStage::Bag()->Page, InventoryPage::Skills);
         EXPECT_FALSE(PanelOf(PanelRole::Pause)->IsOpen());
     }
     {
@@ -262,7 +263,7 @@ TEST(PadPlay, StartPausesBackAndTheLeftStickOpenTheInventoryPagesAndUnpluggingPa
         PlugIn(g);
         Press(g, "leftstick");  // the stick's own press: the skills page
         EXPECT_TRUE(PanelOf(PanelRole::Inventory)->IsOpen());
-        EXPECT_EQ(GlobalVars::Inventory->Page, InventoryPage::Skills);
+        EXPECT_EQ(RunningStage::Bag()->Page, InventoryPage::Skills);
     }
     {
         GameRun g("Warrior", 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "app/RunningStage.h"
 #include "core/GameSounds.h"
 #include "core/SaveKeys.h"
 #include "items/Dropped.h"
@@ -112,7 +113,7 @@ TEST(PauseMenu, ResumeLetsTheWorldRunAgainAfterNineFrames) {
 
 TEST(PauseMenu, MusicOffStopsTheMusicAtOnceAndIsReadAtTheNextStart) {
     GameRun g("Warrior", 1);
-    AudioSource* music = GlobalVars::Sounds->Music;
+    AudioSource* music = RunningStage::Sounds()->Music;
     ASSERT_NE(music, nullptr);
     ASSERT_TRUE(music->IsPlaying());
     OpenByEscape(g);
@@ -133,8 +134,8 @@ TEST(PauseMenu, MusicOffStopsTheMusicAtOnceAndIsReadAtTheNextStart) {
     EXPECT_FALSE(GlobalVars::Music);
     g.Platform()->StartScene("Game");
     g.Frames(2);
-    ASSERT_NE(GlobalVars::Sounds, nullptr);
-    EXPECT_FALSE(GlobalVars::Sounds->Music->IsPlaying());
+    ASSERT_NE(RunningStage::Sounds(), nullptr);
+    EXPECT_FALSE(RunningStage::Sounds()->Music->IsPlaying());
     EXPECT_EQ(Pause().MusicTxt->text, "Music ON");
 }
 

@@ -7,6 +7,7 @@
 
 #include "GameRun.h"
 #include "actors/Quest.h"
+#include "app/RunningStage.h"
 #include "items/Dropped.h"
 #include "platform/Files.h"
 #include "platform/Screen.h"
@@ -19,7 +20,7 @@
 namespace {
 // The scene's quest giver, as the director holds it.
 Quest* Giver() {
-    auto* director = dynamic_cast<StageManager*>(GlobalVars::Stage);
+    auto* director = StageManager::Running();
     return director ? director->QuestGiver() : nullptr;
 }
 Quest& TheQuest() {
@@ -55,7 +56,7 @@ void StepOn(GameRun& g, Vec2 cell, int stageAfter) {
 
 int BagItemsOfKind(ItemKind kind) {
     int n = 0;
-    for (const auto& item : GlobalVars::Inventory->Package)
+    for (const auto& item : RunningStage::Bag()->Package)
         if (item && item->GetItemKind() == kind) ++n;
     return n;
 }

@@ -12,6 +12,7 @@
 #include "GameRun.h"
 #include "RecordMembers.h"
 #include "actors/PlayerDatas.h"
+#include "app/RunningStage.h"
 #include "items/Dropped.h"
 #include "items/InvDatas.h"
 #include "items/ItemKind.h"
@@ -155,7 +156,7 @@ Names UnusedMembers(const std::string& type) {
 // The six slots and a bag of every class with holes: [axe, -, armour, boots, helmet, necklace,
 // shield, staff, -].
 void FillInventory(GameRun& g) {
-    Inventory& inv = *GlobalVars::Inventory;
+    Inventory& inv = *RunningStage::Bag();
     World::Current().DestroyImmediate(inv.equipped.Right->gameObject);
     inv.equipped.Head = NewItem<Helmet>(inv.gameObject, "Helmet", 1);
     inv.equipped.Chest = NewItem<Armor>(inv.gameObject, "Armor", 2);
@@ -268,7 +269,7 @@ protected:
         FillInventory(g);
         // Tutorials already shown: the inventory's bubbles (kept in the stage file) and the shop's
         // (a slot key).
-        GlobalVars::Inventory->TutoState = {true, false, true};
+        RunningStage::Bag()->TutoState = {true, false, true};
         g.Director().TutoShopDone = true;
         // The hero last: the kills above gave him experience.
         SetHero(g.Hero());
@@ -316,7 +317,7 @@ TEST_F(SaveRoundTrip, InventoryFile) {
     for (const ItemsDatas& item : items)
         EXPECT_EQ(DefaultMembers(item), UnusedMembers(item.Type.value_or(""))) << item.Titre.value_or("");
 
-    const Inventory& i = *GlobalVars::Inventory;
+    const Inventory& i = *RunningStage::Bag();
     const Helmet* head = i.equipped.Head.get();
     const Shield* left = i.equipped.Left.get();
     const Arme* right = i.equipped.Right.get();
@@ -341,7 +342,7 @@ TEST_F(SaveRoundTrip, StageFile) {
     EXPECT_EQ(DefaultMembers(stage), (Names{"PreviousPosX", "PreviousPosY", "PreviousStage"}));
     ASSERT_TRUE(stage.INVTutos);
     EXPECT_EQ(*stage.INVTutos, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(GlobalVars::Inventory->TutoState, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(RunningStage::Bag()->TutoState, (std::array<bool, 3>{true, false, true}));
     EXPECT_TRUE(g.Director().TutoShopDone);
     EXPECT_EQ(Settings::GetInt("0_TutoShop", -1), 1);
     ASSERT_TRUE(stage.Enemies && stage.Chests);

@@ -7,6 +7,7 @@
 
 #include "GameRun.h"
 #include "actors/Quest.h"
+#include "app/RunningStage.h"
 #include "items/Dropped.h"
 #include "platform/Ads.h"
 #include "platform/Screen.h"
@@ -48,7 +49,7 @@ bool Visit(GameRun& g, Ref<GameObject>& seller) {
 }
 int InBag(ItemKind kind) {
     int n = 0;
-    for (const auto& d : GlobalVars::Inventory->Package)
+    for (const auto& d : RunningStage::Bag()->Package)
         if (d && d->GetItemKind() == kind) ++n;
     return n;
 }
@@ -120,12 +121,12 @@ TEST(ShopE2E, BlacksmithBuySellBackAndSellAllKeepsTheFavourite) {
     ASSERT_GE(keep, 0);
     Tap(g, Centre(TheShop().BagCell(static_cast<size_t>(keep))->box.OnScreen()));
     Tap(g, Centre(TheShop().Article()->Star->box.OnScreen()));
-    EXPECT_TRUE(GlobalVars::Inventory->Package[static_cast<size_t>(keep)]->Favorite);
+    EXPECT_TRUE(RunningStage::Bag()->Package[static_cast<size_t>(keep)]->Favorite);
     Tap(g, Centre(TheShop().SellAllBtn()->box.OnScreen()));
     int left = 0;
-    for (const auto& d : GlobalVars::Inventory->Package) left += d ? 1 : 0;
+    for (const auto& d : RunningStage::Bag()->Package) left += d ? 1 : 0;
     EXPECT_EQ(left, 1);
-    EXPECT_TRUE(GlobalVars::Inventory->Package[static_cast<size_t>(keep)]);
+    EXPECT_TRUE(RunningStage::Bag()->Package[static_cast<size_t>(keep)]);
 
     Tap(g, Centre(TheShop().CloseBtn()->box.OnScreen()));
     EXPECT_FALSE(TheShop().IsOpen());

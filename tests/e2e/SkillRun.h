@@ -9,6 +9,7 @@
 #include "GameRun.h"
 #include "actors/MagicBall.h"
 #include "actors/SkeletManager.h"
+#include "app/RunningStage.h"
 #include "items/Arme.h"
 #include "platform/Resources.h"
 #include "ui/Button.h"
@@ -19,9 +20,11 @@ public:
     SkillRun(const std::string& classe, int level, int stage = 1, uint64_t seed = 3)
         : GameRun(classe, stage, level, seed) {
         page = SkillMenu::Create();
+        // Made after the scene started: the director handed the stage to the screens already there.
+        page->SetStage(RunningStage::Actors());
         Frames(1);
         // Blows of a fixed strength, so figures can be compared.
-        if (Arme* w = GlobalVars::Inventory->GetRight()) w->DegatMin = w->DegatMax = 10;
+        if (Arme* w = RunningStage::Bag()->GetRight()) w->DegatMin = w->DegatMax = 10;
     }
 
     SkillMenu* page = nullptr;

@@ -8,6 +8,7 @@
 #include "SkillRun.h"
 #include "actors/Arrow.h"
 #include "actors/Lightning.h"
+#include "app/RunningStage.h"
 
 namespace {
 // Skill levels bought with the eleven points of level 12 (the first skill starts at 1).
@@ -387,7 +388,7 @@ TEST(Skills, NothingHappensForASkillNotLearnedAndAnAxeRefusesZeal) {
     h.Activate(4);
     EXPECT_EQ(h.modes.AttackType, 1);
     // Equipping an axe switches zeal off, and it cannot be switched on again.
-    GlobalVars::Inventory->GetRight()->SetItemKind(ItemKind::Axe);
+    RunningStage::Bag()->GetRight()->SetItemKind(ItemKind::Axe);
     h.EquipmentChanged();
     EXPECT_EQ(h.modes.AttackType, 0);
     h.Activate(4);

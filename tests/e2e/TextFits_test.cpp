@@ -13,6 +13,7 @@
 
 #include "FrontEndRun.h"
 #include "GameRun.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "core/SaveKeys.h"
 #include "items/Inventory.h"
@@ -137,7 +138,7 @@ TEST_P(TextFits, EveryGameScreen) {
         g.Cast().DropObject(g.Hero().gameObject->Position(), 0);  // the first drop brings the hint
         g.Frames(1);
         for (auto& f : Faults("pick-up hint " + at)) faults.push_back(f);
-        Inventory& inv = *GlobalVars::Inventory;
+        Inventory& inv = *RunningStage::Bag();
         inv.OpenInventory();
         g.Frames(3);
         for (auto& f : Faults("inventory " + at)) faults.push_back(f);
@@ -215,7 +216,7 @@ TEST_P(TextFits, TheHudsBubblesNamingThePadsButtons) {
     g.Frames(1);
     for (auto& f : Faults("pick-up hint " + language)) faults.push_back(f);
     // The inventory's three bubbles, the second naming the pad's A.
-    Inventory& inv = *GlobalVars::Inventory;
+    Inventory& inv = *RunningStage::Bag();
     inv.OpenInventory();
     g.Frames(3);
     std::string selectByPad = GlobalVars::SetText(418);

@@ -7,6 +7,7 @@
 
 #include "FrontEndRun.h"
 #include "GameRun.h"
+#include "app/RunningStage.h"
 #include "items/Dropped.h"
 #include "platform/App.h"
 #include "platform/Input.h"
@@ -56,7 +57,7 @@ Shop& TheShop() {
 }
 int InBag(ItemKind kind) {
     int n = 0;
-    for (const auto& d : GlobalVars::Inventory->Package)
+    for (const auto& d : RunningStage::Bag()->Package)
         if (d && d->GetItemKind() == kind) ++n;
     return n;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameRun.h"
+#include "app/RunningStage.h"
 #include "core/GlobalVars.h"
 #include "items/Inventory.h"
 #include "platform/Camera.h"
@@ -44,7 +45,7 @@ TEST(TutorialPlaces, ClosingTheBagBeforeAnyKillBringsNoExperienceBubble) {
     g.Frames(1);
     GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
     ASSERT_EQ(GlobalVars::Killed, 0);
-    Inventory& inv = *GlobalVars::Inventory;
+    Inventory& inv = *RunningStage::Bag();
     inv.OpenInventory();
     g.Frames(2);
     inv.Close();

@@ -52,8 +52,9 @@ void PickUpOne(TestPlatform& p) {
     Dropped* item = AddItem(o, ItemClass::Boots);
     item->Init(1, 1, 1, ItemKind::Boots);
     item->SetFloor(true);
-    o->SetPosition(GlobalVars::Sprite->gameObject->Position());
-    GlobalVars::Sprite->Cible = item;
+    PlayerManager& hero = *StageManager::Running()->Hero();
+    o->SetPosition(hero.gameObject->Position());
+    hero.Cible = item;
     const int before = GlobalVars::Objects;
     p.RunFrames(1);
     ASSERT_EQ(GlobalVars::Objects, before + 1) << "not picked up";
@@ -61,7 +62,7 @@ void PickUpOne(TestPlatform& p) {
 
 // One kill of his own level takes the hero from `level` to the next.
 void GainLevel(int level) {
-    PlayerManager& hero = *GlobalVars::Sprite;
+    PlayerManager& hero = *StageManager::Running()->Hero();
     hero.stats.Level = level;
     hero.progress.Experience = hero.progress.NextLevel - 1;
     hero.AddExp(level, false);
@@ -72,7 +73,7 @@ void GainLevel(int level) {
 void BuyOfRarity(int rare) {
     Shop& shop = *PanelManager::FindAs<Shop>(PanelRole::Shop);
     shop.Open(SpriteKind::Blacksmith);
-    GlobalVars::Sprite->purse.Gold = 500000;
+    StageManager::Running()->Hero()->purse.Gold = 500000;
     auto& stock = shop.Stock();
     for (size_t n = 0; n < stock.size(); ++n)
         if (stock[n] && stock[n]->Rare == rare) {
@@ -133,14 +134,14 @@ TEST_F(Achievements, EachIsUnlockedByItsTriggerAndNotOneStepShort) {
              PickUpOne(p);
          }},
         {"999999 gold", 7, false,
-         [](StageManager&, TestPlatform&) {
-             GlobalVars::Sprite->purse.Gold = 999998;
-             GlobalVars::Sprite->AddGold(1);
+         [](StageManager& s, TestPlatform&) {
+             s.Hero()->purse.Gold = 999998;
+             s.Hero()->AddGold(1);
          }},
         {"999998 gold", -1, false,
-         [](StageManager&, TestPlatform&) {
-             GlobalVars::Sprite->purse.Gold = 999997;
-             GlobalVars::Sprite->AddGold(1);
+         [](StageManager& s, TestPlatform&) {
+             s.Hero()->purse.Gold = 999997;
+             s.Hero()->AddGold(1);
          }},
         {"a hero's item bought", 0, false, [](StageManager&, TestPlatform&) { BuyOfRarity(3); }},
         {"a magical item bought", -1, false, [](StageManager&, TestPlatform&) { BuyOfRarity(1); }},
@@ -151,9 +152,9 @@ TEST_F(Achievements, EachIsUnlockedByItsTriggerAndNotOneStepShort) {
         TestPlatform p(5);
         p->StartScene("Game");
         p.RunFrames(1);
-        ASSERT_NE(GlobalVars::Board, nullptr);
-        StageManager& s = *GlobalVars::Board->GetOwner()->GetComponent<StageManager>();
-        ASSERT_NE(GlobalVars::Sprite, nullptr);
+        ASSERT_NE(StageManager::Running(), nullptr);
+        StageManager& s = *StageManager::Running();
+        ASSERT_NE(s.Hero(), nullptr);
         ASSERT_NE(PanelManager::FindAs<Shop>(PanelRole::Shop), nullptr);
         const auto badges = Resources::LoadAllSprites("Game/Achievements");
         ASSERT_GE(badges.size(), 9u);

@@ -26,7 +26,7 @@ protected:
         Board::SeedShuffle(17);
         p_->StartScene("Game");
         p_.RunFrames(1);
-        stage_ = GlobalVars::Board->GetOwner()->GetComponent<StageManager>();
+        stage_ = StageManager::Running();
         stage_->StartStage(12);
         stage_->Save();
         std::string error;

@@ -40,9 +40,8 @@ protected:
     StageManager& StartGame(TestPlatform& p) {
         p->StartScene("Game");
         p.RunFrames(1);
-        // The director sits on the board's owner, the scene object the scene file names.
-        EXPECT_NE(GlobalVars::Board, nullptr);
-        auto* stage = GlobalVars::Board->GetOwner()->GetComponent<StageManager>();
+        // The director is the scene object the scene file names.
+        auto* stage = StageManager::Running();
         EXPECT_NE(stage, nullptr);
         return *stage;
     }

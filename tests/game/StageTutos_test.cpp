@@ -24,9 +24,9 @@ TEST(StageTutos, EachListGoesToItsOwnMemberAndComesBackToItsOwner) {
     TestPlatform p(5);
     p->StartScene("Game");
     p.RunFrames(1);
-    StageManager& s = *GlobalVars::Board->GetOwner()->GetComponent<StageManager>();
+    StageManager& s = *StageManager::Running();
     GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
-    Inventory& inv = *GlobalVars::Inventory;
+    Inventory& inv = *s.Bag();
     s.StartStage(12);
     const std::vector<bool> hudTutos = {true, false, true, true, false, false, true};
     const std::array<bool, 3> invTutos = {false, true, false};

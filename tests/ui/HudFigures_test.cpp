@@ -4,22 +4,27 @@
 // in the HUD's object, as the game's other screens find them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "actors/EnemyManager.h"
 #include "actors/PlayerManager.h"
 #include "actors/Quest.h"
 #include "actors/SkeletManager.h"
+#include "actors/StageActors.h"
+#include "core/GameSounds.h"
 #include "core/GlobalVars.h"
 #include "items/Dropped.h"
 #include "items/Inventory.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "support/QuietDirector.h"
 #include "support/TestPlatform.h"
 #include "ui/Bar.h"
 #include "ui/GameUI.h"
 #include "ui/IconCell.h"
 #include "ui/TextBox.h"
+#include "world/Board.h"
 
 namespace {
 struct HudWorld {
@@ -28,6 +33,10 @@ struct HudWorld {
     Inventory* inventory = nullptr;
     Quest* quest = nullptr;
     GameUI* hud = nullptr;
+    QuietDirector director;
+    GameSounds sounds;
+    std::unique_ptr<Board> board;
+    std::unique_ptr<StageActors> stage;
 
     HudWorld() {
         GlobalVars::Reset();
@@ -41,8 +50,12 @@ struct HudWorld {
         hero->Init();
         quest = w.Create("Quest")->AddComponent<Quest>();
         hud = w.Create("GameUI")->AddComponent<GameUI>();
-        // As the director hands the scene's quest giver to the HUD.
+        board = std::make_unique<Board>(w.Create("Stage"));
+        stage = std::make_unique<StageActors>(*board, director, sounds);
+        stage->SetHero(hero);
+        // As the director hands the scene's quest giver and its stage to the HUD.
         hud->SetQuest(quest);
+        hud->SetStage(stage.get());
         platform.RunFrames(1);
     }
     ~HudWorld() { GlobalVars::Reset(); }
