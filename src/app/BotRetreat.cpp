@@ -150,7 +150,8 @@ void WalkBack(std::vector<Target>& out) {
     if (fight.falls < kFalls || !StageKind::IsDungeonType(board->GetLvlType()) || board->IsBoss() ||
         GlobalVars::CurrentStage % 5 == 0)
         return;
-    const StageGrid::Cell entry{static_cast<int>(board->cells.StartPos.x), static_cast<int>(board->cells.StartPos.y)};
+    const StageGrid::Cell entry{static_cast<int>(board->cells.StartPos.x),
+                                static_cast<int>(board->cells.StartPos.y)};
     const StageGrid::Cell here = StageGrid::HeroCell(board->boardHolder->Position());
     auto tap = [&](StageGrid::Cell c, uintptr_t id) {
         const Vec2 s = Camera::Main().WorldToScreen(CellWorld(c));

@@ -74,7 +74,8 @@ bool OnlyFloor(Vec3 to) {
 // camp or on a boss stage) and the quest door.
 bool Diverts(StageGrid::Cell c) {
     const Board& board = *RunningStage::StageBoard();
-    const StageGrid::Cell entry{static_cast<int>(board.cells.StartPos.x), static_cast<int>(board.cells.StartPos.y)};
+    const StageGrid::Cell entry{static_cast<int>(board.cells.StartPos.x),
+                                static_cast<int>(board.cells.StartPos.y)};
     const Vec2 questPos = RunningStage::Director() ? RunningStage::Director()->QuestEntrance() : Vec2{0, 0};
     const StageGrid::Cell quest{static_cast<int>(questPos.x), static_cast<int>(questPos.y)};
     const bool entryLeads = GlobalVars::CurrentStage % 5 != 0 && !board.IsBoss();
