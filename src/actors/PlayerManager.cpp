@@ -38,7 +38,6 @@ void PlayerManager::Describe(Fields& f) {
 }
 
 void PlayerManager::Awake() {
-    GlobalVars::Sprite = this;
     if (!classeFromTemplate_) Classe = GlobalVars::Classe;
     auto part = [&](const char* name) -> Animator* {
         GameObject* o = gameObject->Find(name);
@@ -101,7 +100,6 @@ void PlayerManager::OnDestroy() {
     minions.SkeletList.clear();
     if (minions.Golem) ActorParts::RemoveNow(minions.Golem->gameObject);
     minions.Golem = nullptr;
-    if (GlobalVars::Sprite == this) GlobalVars::Sprite = nullptr;
 }
 
 std::array<int, 8> PlayerManager::GetSpells() const {

@@ -128,11 +128,11 @@ struct Args {
 
 Args Parse(const std::vector<std::string>& args) {
     Args a;
-    for (size_t i = 0; i < args.size(); ++i) {
+    // Options come in pairs: a name and its value.
+    for (size_t i = 0; i < args.size(); i += 2) {
         if (args[i].rfind("--", 0) != 0 || i + 1 >= args.size())
             throw std::invalid_argument("unexpected " + args[i]);
         a.values[args[i].substr(2)] = args[i + 1];
-        ++i;
     }
     return a;
 }

@@ -18,7 +18,6 @@ void Add(int& counter, int amount) {
 
 void GlobalVars::Reset() {
     Language = "en";
-    ClearSceneReferences();
     Pause = 0;
     CurrentStage = 0;
     MaxStage = 0;
@@ -38,15 +37,6 @@ void GlobalVars::Reset() {
     TotalGold = 0;
     ExpMax = 0;
     SpriteLvlMax = 0;
-}
-
-void GlobalVars::ClearSceneReferences() {
-    Sprite = nullptr;
-    Stage = nullptr;
-    Board = nullptr;
-    Actors = nullptr;
-    Sounds = nullptr;
-    Inventory = nullptr;
 }
 
 void GlobalVars::ResetSlotCounters() {

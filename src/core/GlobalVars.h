@@ -1,21 +1,14 @@
 #pragma once
-// The game-wide state: options and front-end choices, the single managers of the running game scene,
-// the pause counter, the current stage, and the statistics with the achievement flags. It has no
-// instances; its fields live for the whole process and survive every scene switch. Everything runs on
-// the main thread, so the fields are plain values without locks, read and written directly.
+// The game-wide state: options and front-end choices, the pause counter, the current stage, and the
+// statistics with the achievement flags. It has no instances; its fields live for the whole process and
+// survive every scene switch. Everything runs on the main thread, so the fields are plain values without
+// locks, read and written directly.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/HeroClass.h"
-
-class PlayerManager;
-class StageDirector;
-class Board;
-class StageActors;
-struct GameSounds;
-class Inventory;
 
 class GlobalVars {
 public:
@@ -25,18 +18,6 @@ public:
     static constexpr int NbStage = 4;
     // Text language: "fr", "en" or "ru".
     static inline std::string Language = "en";
-
-    // The managers of the running game scene; each writes itself here when it is created, so a new game
-    // scene replaces the previous scene's. Null until then.
-    static inline PlayerManager* Sprite = nullptr;
-    // The stage manager, as the layers below it may ask it: transitions, saving, achievements.
-    static inline StageDirector* Stage = nullptr;
-    // What the stage manager owns: the board (layout, decor, chests, camp actors), the actors on it
-    // (enemies, floor items, projectiles) and the shared sounds of the scene.
-    static inline class Board* Board = nullptr;
-    static inline StageActors* Actors = nullptr;
-    static inline GameSounds* Sounds = nullptr;
-    static inline class Inventory* Inventory = nullptr;
 
     // 10 while a full-screen panel is open, 1 to 9 for the frames after it closed, 0 while the game runs.
     static inline int Pause = 0;
@@ -89,8 +70,6 @@ public:
 
     // Every field back to its value at process start.
     static void Reset();
-    // The scene's managers forgotten, for when the game scene goes away.
-    static void ClearSceneReferences();
     // A new or continued game starts the slot's counters, its stage and its highest stage from 0 (a
     // continued game then reads them back from the settings store).
     static void ResetSlotCounters();

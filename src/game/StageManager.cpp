@@ -58,10 +58,6 @@ void StageManager::Awake() {
     // Every frame counter of the game assumes this rate.
     App::SetVSync(false);
     App::SetTargetFrameRate(Time::kFramesPerSecond);
-    GlobalVars::Stage = this;
-    GlobalVars::Board = board.get();
-    GlobalVars::Actors = actors.get();
-    GlobalVars::Sounds = &Sounds;
 
     if (GlobalVars::Load) {
         // The class names the hero's template folder: a stored value that is no class (a damaged
@@ -128,14 +124,6 @@ void StageManager::Update() {
     if (PlayerManager* hero = Hero()) Depth::Mark(hero->gameObject, hero->gameObject->Position().y);
     if (board->townsfolk.QuestBall) board->townsfolk.QuestBall->SetActive(QuestStateValue() >= 0);
     CheckQuest();
-}
-
-void StageManager::OnDestroy() {
-    if (GlobalVars::Stage != this) return;
-    GlobalVars::Stage = nullptr;
-    GlobalVars::Board = nullptr;
-    GlobalVars::Actors = nullptr;
-    GlobalVars::Sounds = nullptr;
 }
 
 void StageManager::OnApplicationQuit() {

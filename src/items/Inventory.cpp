@@ -18,7 +18,6 @@ int Val(const Ref<T>& slot, int (C::*get)() const) {
 }  // namespace
 
 void Inventory::Awake() {
-    GlobalVars::Inventory = this;
     bagPage_ = Holder("Inventory");
     worn_ = Holder("Equipped");
 }
@@ -93,10 +92,6 @@ void Inventory::SetSlotItem(EquipSlot slot, Dropped* item) {
             equipped.Foots = dynamic_cast<Boots*>(item);
             break;
     }
-}
-
-void Inventory::OnDestroy() {
-    if (GlobalVars::Inventory == this) GlobalVars::Inventory = nullptr;
 }
 
 void Inventory::Start() {

@@ -79,7 +79,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // A new game's weapon for the hero's class, in the right hand.
     void CreateStartingWeapon();

@@ -12,21 +12,8 @@ protected:
     void TearDown() override { GlobalVars::Reset(); }
 };
 
-// Any pointer value will do: the managers are never reached through these in this test.
-template <class T>
-T* Fake() {
-    alignas(8) static unsigned char storage[8];
-    return reinterpret_cast<T*>(storage);
-}
-
 TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
     GlobalVars::Language = "ru";
-    GlobalVars::Sprite = Fake<PlayerManager>();
-    GlobalVars::Stage = Fake<StageDirector>();
-    GlobalVars::Board = Fake<Board>();
-    GlobalVars::Actors = Fake<StageActors>();
-    GlobalVars::Sounds = Fake<GameSounds>();
-    GlobalVars::Inventory = Fake<Inventory>();
     GlobalVars::Pause = 7;
     GlobalVars::CurrentStage = 12;
     GlobalVars::MaxStage = 13;
@@ -54,12 +41,6 @@ TEST_F(GlobalVarsTest, ResetRestoresEveryValueOfProcessStart) {
 
     EXPECT_EQ(GlobalVars::NbStage, 4);
     EXPECT_EQ(GlobalVars::Language, "en");
-    EXPECT_EQ(GlobalVars::Sprite, nullptr);
-    EXPECT_EQ(GlobalVars::Stage, nullptr);
-    EXPECT_EQ(GlobalVars::Board, nullptr);
-    EXPECT_EQ(GlobalVars::Actors, nullptr);
-    EXPECT_EQ(GlobalVars::Sounds, nullptr);
-    EXPECT_EQ(GlobalVars::Inventory, nullptr);
     EXPECT_EQ(GlobalVars::Pause, 0);
     EXPECT_EQ(GlobalVars::CurrentStage, 0);
     EXPECT_EQ(GlobalVars::MaxStage, 0);
