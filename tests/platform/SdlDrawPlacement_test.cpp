@@ -57,7 +57,8 @@ TEST(SdlDraw, PlainAndTintedSpritesCoverTheSamePixelsAtAnyFraction) {
             SDL_RenderClear(canvas->renderer);
             SdlDraw draw(canvas->renderer, kW, kH);
             draw.SetDirectTarget(canvas->surface);
-            // A tint that is not plain white takes SDL's renderer rather than the direct drawing.
+            // A tint that is not plain white is drawn as SDL's renderer draws it (SoftwareCopy),
+            // not by the plain sprites' own drawing.
             const Color tint = canvas == &plain ? Color{1, 1, 1, 1} : Color{0.9f, 1, 1, 1};
             draw.Sprite(*sprite, c.x, c.y, c.scaleX, 1, 0, tint);
             draw.Finish();

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/ResourceFile.h"
 #include "platform/Resources.h"
+#include "platform/backend/SoftwareCopy.h"
 #include "platform/backend/SpanBlit.h"
 
 // Pictures are bytes r, g, b, a read as 32-bit words here and in the blitters: every phone ABI is
@@ -36,6 +37,21 @@ struct TextureSlot {
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+
+// A text line's picture (RGBA32, the pictures' byte order) as direct-drawing spans.
+std::unique_ptr<SpanPicture> SpansOf(const SDL_Surface* s) {
+    std::vector<uint32_t> argb(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t p = row[x];
+            argb[static_cast<size_t>(y) * s->w + x] =
+                (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    return std::make_unique<SpanPicture>(std::move(argb), s->w, s->h);
 }
 
 std::vector<std::string> Lines(std::string_view text) {
@@ -248,50 +264,83 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
             return;
         }
     }
-    Finish();  // keep the drawing order
-    SDL_Texture* tex = TextureOf(*s.image);
-    if (!tex) return;
-    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-    queued_ = true;
-    BlendFor(tex, *s.image, tint);
-    Count(s.image->texture.get(), SDL_BLENDMODE_BLEND);
-    if (degrees == 0) {
-        if (software_ && !pixelSize && flip == 0)
-            KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
-        if (pixelSize) {
-            // Rounded as the direct drawing rounds the whole frame: the trimmed part sits on whole
-            // pixels of it.
-            const float left = std::round(frameX) + (dst.x - frameX),
-                        top = std::round(frameY) + (dst.y - frameY);
-            dst = OnPixels(left, top, left + dst.w, top + dst.h);
-        } else {
-            // A stretched piece has its own edges rounded, so pieces that meet on the logical screen
-            // (a nine-piece frame's) meet on the output too, at any scale.
-            dst = OnPixels(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
-        }
-        if (flip == 0)
-            SDL_RenderCopyF(r_, tex, &src, &dst);
-        else
-            SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    } else {
+    if (degrees != 0) {
+        Finish();  // keep the drawing order
+        SDL_Texture* tex = PrepareCopy(*s.image, tint);
+        if (!tex) return;
         SDL_FPoint center{pivotLeft - static_cast<float>(offX) * ax,
                           pivotTop - static_cast<float>(offY) * ay};
         SDL_RenderCopyExF(r_, tex, &src, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
+        return;
     }
+    if (software_ && !pixelSize && flip == 0)
+        KeepOnScreen(src, dst, static_cast<float>(w_), static_cast<float>(h_));
+    if (pixelSize) {
+        // Rounded as the direct drawing rounds the whole frame: the trimmed part sits on whole
+        // pixels of it.
+        const float left = std::round(frameX) + (dst.x - frameX), top = std::round(frameY) + (dst.y - frameY);
+        dst = OnPixels(left, top, left + dst.w, top + dst.h);
+    } else {
+        // A stretched piece has its own edges rounded, so pieces that meet on the logical screen
+        // (a nine-piece frame's) meet on the output too, at any scale.
+        dst = OnPixels(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+    }
+    if (direct_ && flip == 0) {
+        auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
+        if (slot->spans) {
+            Count(slot, SDL_BLENDMODE_BLEND);
+            CopyDirect(*slot->spans, src, dst, tint);
+            return;
+        }
+    }
+    Finish();  // keep the drawing order
+    SDL_Texture* tex = PrepareCopy(*s.image, tint);
+    if (!tex) return;
+    if (flip == 0)
+        SDL_RenderCopyF(r_, tex, &src, &dst);
+    else
+        SDL_RenderCopyExF(r_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlDraw::PrepareCopy(const Image& img, Color tint) {
+    SDL_Texture* tex = TextureOf(img);
+    if (!tex) return nullptr;
+    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    queued_ = true;
+    BlendFor(tex, img, tint);
+    Count(img.texture.get(), SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
+// What SDL_RenderCopyF would draw on the software renderer, drawn here (SoftwareCopy.h) once what
+// is queued before it has landed.
+void SdlDraw::CopyDirect(const SpanPicture& picture, SDL_Rect src, const SDL_FRect& dst, Color tint) {
+    Finish();
+    if (queued_) SDL_RenderFlush(r_), queued_ = false;
+    const SDL_Rect whole{0, 0, picture.Width(), picture.Height()};
+    const SDL_FRect screen{0, 0, static_cast<float>(direct_->w), static_cast<float>(direct_->h)};
+    if (!SDL_IntersectRect(&src, &whole, &src) || !SDL_HasIntersectionF(&dst, &screen)) return;
+    // The software renderer truncates the rectangle to whole pixels (OnPixels placed it for that).
+    const SDL_Rect on{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    SoftwareCopy(picture, src, on, {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)}, direct_);
 }
 
 void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
+    const SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
+    if (direct_) {
+        auto* slot = static_cast<TextureSlot*>(SlotOf(img, false));
+        if (slot->spans) {
+            Count(slot, SDL_BLENDMODE_BLEND);
+            CopyDirect(*slot->spans, {0, 0, img.Width(), img.Height()}, dst, tint);
+            return;
+        }
+    }
     Finish();
-    SDL_Texture* tex = TextureOf(img);
+    SDL_Texture* tex = PrepareCopy(img, tint);
     if (!tex) return;
-    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-    SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
-    BlendFor(tex, img, tint);
     SDL_RenderCopyF(r_, tex, nullptr, &dst);
-    queued_ = true;
-    Count(img.texture.get(), SDL_BLENDMODE_BLEND);
 }
 
 // An opaque picture drawn without translucency covers what lies under it, blended or not. Copied
@@ -317,6 +366,12 @@ void SdlDraw::FillRect(const Rect& screen, Color c) {
 }
 
 void SdlDraw::Finish() {
+    if (pendingClear_) {
+        if (queued_) SDL_RenderFlush(r_), queued_ = false;
+        const SDL_Rect all{0, 0, direct_->w, direct_->h};
+        SDL_FillRect(direct_, &all, *pendingClear_);  // what SDL_RenderClear fills it with
+        pendingClear_.reset();
+    }
     if (spans_.Empty()) return;
     if (queued_) SDL_RenderFlush(r_), queued_ = false;
     spans_.Draw(direct_);
@@ -324,9 +379,15 @@ void SdlDraw::Finish() {
 
 void SdlDraw::Clear(Color c) {
     Finish();
-    SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-    SDL_RenderClear(r_);
-    queued_ = true;
+    if (direct_ && SDL_GetRenderTarget(r_) == nullptr) {
+        // Filled when something is first drawn: a kept picture restored over the whole frame
+        // (Restore) makes the fill needless.
+        pendingClear_ = SDL_MapRGBA(direct_->format, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+    } else {
+        SDL_SetRenderDrawColor(r_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+        SDL_RenderClear(r_);
+        queued_ = true;
+    }
     if (SDL_GetRenderTarget(r_) == nullptr) counts_ = {};
     BreakBatch();
 }
@@ -367,10 +428,11 @@ SdlDraw::TextEntry* SdlDraw::LineTexture(const std::string& line, int size) {
         e.tex = SDL_CreateTextureFromSurface(r_, s);
         e.w = s->w;
         e.h = s->h;
+        if (direct_ && e.tex) e.spans = SpansOf(s);
         SDL_FreeSurface(s);
         if (!e.tex) return nullptr;
         SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(key, e).first;
+        it = texts_.emplace(key, std::move(e)).first;
     }
     it->second.lastFrame = frame_;
     return &it->second;
@@ -412,6 +474,11 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
         const float left = std::round(lx * k.x) / k.x;
         const float top1 = std::round((top + skip * static_cast<float>(i)) * k.y) / k.y;
         SDL_FRect dst = OnPixels(left, top1, left + ew, top1 + eh);
+        if (direct_ && e->spans) {
+            Count(e->tex, SDL_BLENDMODE_BLEND);
+            CopyDirect(*e->spans, {0, 0, e->w, e->h}, dst, c);
+            continue;
+        }
         SDL_SetTextureColorMod(e->tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(e->tex, Byte(c.a));
         SDL_RenderCopyF(r_, e->tex, nullptr, &dst);
@@ -559,6 +626,8 @@ void SdlDraw::SnapshotEnd() {
 }
 
 bool SdlDraw::Restore() {
+    if (direct_ && hasSnapshot_ && snapshotPx_.size() == static_cast<size_t>(direct_->w) * direct_->h)
+        pendingClear_.reset();  // every pixel is about to be replaced
     Finish();
     if (!hasSnapshot_) return false;
     if (direct_) {

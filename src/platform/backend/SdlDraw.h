@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,17 @@ private:
     void BlendFor(SDL_Texture* tex, const Image& img, Color tint);
     Uint32 TextureFormat() const { return direct_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888; }
     SDL_Texture* TextureOf(const Image& img);
+    // The picture's texture, tinted and blended for a copy that SDL draws, the copy counted.
+    SDL_Texture* PrepareCopy(const Image& img, Color tint);
+    // Draws on the direct target what SDL_RenderCopyF(src, dst) with this tint would draw there.
+    void CopyDirect(const SpanPicture& picture, SDL_Rect src, const SDL_FRect& dst, Color tint);
     void LoadFont();
     // Output pixels per logical pixel (SDL's logical-size scale; 1 when drawing pixel for pixel).
     Vec2 Scale() const;
     TTF_Font* FontOf(int pixelHeight);
     struct TextEntry {
         SDL_Texture* tex = nullptr;
+        std::unique_ptr<SpanPicture> spans;  // its pixels, when there is a direct target
         int w = 0, h = 0, lastFrame = 0;
     };
     TextEntry* LineTexture(const std::string& line, int size);
@@ -105,10 +111,11 @@ private:
     SDL_Texture* snapshotTex_ = nullptr;  // window: the part drawn into a texture
     std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
     bool hasSnapshot_ = false;
-    bool software_ = false;  // SDL's software renderer (headless, or a window without a GPU)
-    bool targets_ = false;   // the renderer draws into textures (the kept picture needs it)
-    bool queued_ = false;    // SDL has drawing queued that must land before a direct write
-    SpanQueue spans_;        // direct sprites not yet on the target (SpanQueue.h)
+    bool software_ = false;               // SDL's software renderer (headless, or a window without a GPU)
+    bool targets_ = false;                // the renderer draws into textures (the kept picture needs it)
+    bool queued_ = false;                 // SDL has drawing queued that must land before a direct write
+    std::optional<Uint32> pendingClear_;  // the direct target's fill for the frame, not made yet
+    SpanQueue spans_;                     // direct sprites not yet on the target (SpanQueue.h)
     DrawCounts counts_;
     const void* batchTexture_ = &counts_;  // no texture yet (nullptr is the fills')
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class SpanPicture {
@@ -37,11 +38,35 @@ public:
     void BlitRun(SDL_Surface* target, int sx, int sy, int w, int dx, int dy, bool flipX, uint8_t alpha,
                  int ty, int t0, int t1, bool opaque) const;
 
-private:
     struct Span {
         int x0, x1;  // [x0, x1)
         bool opaque;
     };
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    // Row y's pixels (ARGB words).
+    const uint32_t* Row(int y) const { return px_.data() + static_cast<size_t>(y) * w_; }
+    // Row y's runs of pixels that are not clear reaching into columns [x0, x1), left to right. A
+    // row of an atlas page holds the runs of every frame beside the one drawn: they are skipped
+    // by halving, not one by one.
+    std::span<const Span> RunsIn(int y, int x0, int x1) const {
+        const std::vector<Span>& row = rows_[static_cast<size_t>(y)];
+        const Span* first = row.data();
+        const Span* const end = first + row.size();
+        if (first != end && first->x1 <= x0) {  // not a picture of its own, drawn whole
+            for (size_t n = row.size(); n > 1;) {
+                const size_t half = n / 2;
+                first = first[half - 1].x1 <= x0 ? first + half : first;
+                n -= half;
+            }
+            if (first != end && first->x1 <= x0) ++first;
+        }
+        const Span* last = first;
+        while (last != end && last->x0 < x1) ++last;
+        return {first, last};
+    }
+
+private:
     std::vector<uint32_t> px_;
     std::vector<std::vector<Span>> rows_;
     int w_, h_;
