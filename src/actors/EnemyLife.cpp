@@ -17,6 +17,7 @@
 #include "actors/StageActors.h"
 #include "core/GameSounds.h"
 #include "core/GlobalVars.h"
+#include "core/RecordFields.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -135,8 +136,7 @@ void EnemyManager::BecomeChampion(int n) {
 void EnemyManager::CreateAura() {
     ActorParts::RemoveNow(effects.Aura.get());
     effects.Aura = nullptr;
-    if (!powers.AuraName.empty())
-        effects.Aura = ActorParts::Attach("Effect/" + powers.AuraName, gameObject, {}, false);
+    if (!powers.AuraName.empty()) effects.Aura = ActorParts::Attach("Effect/" + powers.AuraName, gameObject, {}, false);
 }
 
 void EnemyManager::Init(bool special) {
@@ -303,8 +303,7 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
         return false;
     }
     const int heroLevel = HeroLevel();
-    if (Random::Range(0, rank.Level - heroLevel + 4) == 0 && type == DamageKind::Ice &&
-        afflictions.Ice == 0) {
+    if (Random::Range(0, rank.Level - heroLevel + 4) == 0 && type == DamageKind::Ice && afflictions.Ice == 0) {
         Freeze(degats + fire + ice + lightning, heroLevel);
         return true;
     }
@@ -327,8 +326,8 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
         Effect("Effect/Choc");
     else if (type == DamageKind::Holy)
         Effect("Effect/HolyEffect");
-    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) &&
-        !frame.Attack && !frame.Hit) {
+    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) && !frame.Attack &&
+        !frame.Hit) {
         frame.Hit = true;
         frame.Attack = false;
         Play(gameObject->Position().y > 0 ? "HitSE" : "HitNW");
@@ -386,51 +385,47 @@ void EnemyManager::Restart() {
     Play("StopSE");
 }
 
+namespace {
+// Each member an enemy's record keeps beside the enemy's own: the one list behind Save and Load. The
+// game makes enemies of level 1 to the hero's level + 2; a file holding more is brought back into
+// that range, so that experience, damage and freezing figures stay within an int.
+template <class Enemy, class Datas, class Visit>
+void PairFile(Enemy& e, Datas& d, Visit&& visit) {
+    visit(e.Path, d.Path);
+    visit(e.gameObject->localPosition.x, d.PosX);
+    visit(e.gameObject->localPosition.y, d.PosY);
+    visit(e.rank.Level, d.Level, RecordFields::Range{1, PlayerManager::MaxLevel + 2});
+    visit(e.powers.AuraType, d.AuraType);
+    visit(e.powers.AuraName, d.AuraName);
+    visit(e.Dead, d.Dead);
+    visit(e.rank.Boss, d.Boss);
+    visit(e.powers.Special, d.Special);
+    visit(e.powers.SpecialDesc, d.SpecialDesc);
+    visit(e.traits.DmgMin, d.DmgMin);
+    visit(e.traits.DmgMax, d.DmgMax);
+    visit(e.traits.Cadence, d.Cadence);
+    visit(e.traits.EnemySpeed, d.EnemySpeed);
+    visit(e.vitals.MaxLife, d.MaxLife);
+    visit(e.rank.EnemyStrengh, d.EnemyStrengh);
+}
+}  // namespace
+
 EnemyDatas EnemyManager::Save() const {
     EnemyDatas d;
-    d.Path = Path;
-    d.PosX = gameObject->localPosition.x;
-    d.PosY = gameObject->localPosition.y;
-    d.Level = rank.Level;
-    d.AuraType = powers.AuraType;
-    d.AuraName = powers.AuraName;
-    d.Dead = Dead;
-    d.Boss = rank.Boss;
-    d.Special = powers.Special;
-    d.SpecialDesc = powers.SpecialDesc;
-    d.DmgMin = traits.DmgMin;
-    d.DmgMax = traits.DmgMax;
-    d.Cadence = traits.Cadence;
-    d.EnemySpeed = traits.EnemySpeed;
-    d.MaxLife = vitals.MaxLife;
-    d.EnemyStrengh = rank.EnemyStrengh;
+    PairFile(*this, d, RecordFields::ToRecord);
     return d;
 }
 
 void EnemyManager::Load(const EnemyDatas& e) {
     SetKind(SpriteKind::Enemy);
-    Path = e.Path.value_or("");
-    // The game makes enemies of level 1 to the hero's level + 2; a file holding more is brought back
-    // into that range, so that experience, damage and freezing figures stay within an int.
-    rank.Level = std::clamp(e.Level, 1, PlayerManager::MaxLevel + 2);
-    powers.AuraType = e.AuraType;
-    powers.AuraName = e.AuraName.value_or("");
-    Dead = e.Dead;
-    rank.Boss = e.Boss;
-    powers.Special = e.Special.value_or("");
-    powers.SpecialDesc = e.SpecialDesc.value_or("");
+    PairFile(*this, e, RecordFields::FromRecord);
     // The file keeps the special by name only: its spell and the damage it gives come back from it.
     if (const ChampionInfo* c = FindChampion(powers.Special)) {
         cast_ = c->cast;
         if (c->magic) traits.MagicType = *c->magic;
     }
-    traits.DmgMin = e.DmgMin;
-    traits.DmgMax = e.DmgMax;
-    traits.Cadence = e.Cadence;
-    traits.EnemySpeed = e.EnemySpeed;
-    vitals.MaxLife = e.MaxLife;
-    rank.EnemyStrengh = e.EnemyStrengh;
-    gameObject->localPosition = {e.PosX, e.PosY, 0};
+    // The file keeps no depth: a loaded enemy stands at 0.
+    gameObject->localPosition.z = 0;
     StripClone(gameObject->name);
     species_ = EnemyKindOf(Name());
     if (rank.Boss == 1) {

@@ -4,6 +4,7 @@
 
 #include "actors/PlayerManager.h"
 #include "core/GlobalVars.h"
+#include "core/RecordFields.h"
 #include "core/RecordFile.h"
 #include "core/SaveFiles.h"
 #include "items/Inventory.h"
@@ -140,14 +141,23 @@ void Quest::ResetQuest() {
     Save();
 }
 
+namespace {
+// Each member the quest file keeps beside its record member: the one list behind Save and Load. A
+// file from elsewhere may hold anything, so the state machine is kept within its states on load.
+template <class Giver, class Datas, class Visit>
+void PairFile(Giver& q, Datas& d, Visit&& visit) {
+    visit(q.Finished, d.Finished);
+    visit(q.QuestState, d.QuestState, RecordFields::Range{-1, 2});
+    visit(q.QuestNum, d.QuestNum, RecordFields::Range{0, QuestChain::Count});
+    visit(q.QuestBoss, d.QuestBoss);
+    visit(q.QuestPos.x, d.QuestPosX);
+    visit(q.QuestPos.y, d.QuestPosY);
+}
+}  // namespace
+
 void Quest::Save() const {
     QuestDatas d;
-    d.Finished = Finished;
-    d.QuestState = QuestState;
-    d.QuestNum = QuestNum;
-    d.QuestBoss = QuestBoss;
-    d.QuestPosX = static_cast<int32_t>(QuestPos.x);
-    d.QuestPosY = static_cast<int32_t>(QuestPos.y);
+    PairFile(*this, d, RecordFields::ToRecord);
     const std::string file = SaveFiles::Quest(GlobalVars::Slot);
     if (!Files::WriteAtomic(file, d.Write())) Log::Write("Save Quest: cannot write " + file);
 }
@@ -155,14 +165,8 @@ void Quest::Save() const {
 void Quest::Load() {
     RaiseThresholds();
     // A missing or damaged file (logged and set aside) leaves the constructed values: quest 0.
-    if (auto d = RecordFile::Load<QuestDatas>(SaveFiles::Quest(GlobalVars::Slot), "Load Quest")) {
-        Finished = d->Finished;
-        // A file from elsewhere may hold anything: keep the state machine within its states.
-        QuestState = std::clamp(d->QuestState, -1, 2);
-        QuestNum = std::clamp(d->QuestNum, 0, QuestChain::Count);
-        QuestBoss = d->QuestBoss.value_or("");
-        QuestPos = {static_cast<float>(d->QuestPosX), static_cast<float>(d->QuestPosY)};
-    }
+    if (auto d = RecordFile::Load<QuestDatas>(SaveFiles::Quest(GlobalVars::Slot), "Load Quest"))
+        PairFile(*this, *d, RecordFields::FromRecord);
     CreateQuest();
 }
 

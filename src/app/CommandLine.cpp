@@ -32,6 +32,8 @@ const char* CommandLineHelp() {
            "  --renderer R          the window's renderer: software, gles2 or auto (default)\n"
            "  --fixed-step          a window's frames advance the game by 1/30 s each, as headless ones do\n"
            "  --draw-whole          every frame drawn whole, without the kept picture of its unchanged part\n"
+           "  --sdl-blits           a software window's sprites all drawn by SDL, none written into it "
+           "directly\n"
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
            "  --continue            continue the saved slot (with --slot) as Load Game does\n"
@@ -89,6 +91,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             o.platform.fixedStep = true;
         else if (a == "--draw-whole")
             o.platform.keepStaticBack = false;
+        else if (a == "--sdl-blits")
+            o.platform.windowDirect = false;
         else if (a == "--frames") {
             if (!intValue(n) || n < 1) return fail("--frames needs a positive number");
             o.platform.frames = n;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/RecordFields.h"
+
 namespace ItemFields {
 
 struct AssignFn {
@@ -17,8 +19,13 @@ struct AssignFn {
     void operator()(T& to, const T& from) const {
         to = from;
     }
-    void operator()(std::string& to, const std::optional<std::string>& from) const { to = from.value_or(""); }
-    void operator()(std::optional<std::string>& to, const std::string& from) const { to = from; }
+    // Texts as every record's list converts them (core/RecordFields.h).
+    void operator()(std::string& to, const std::optional<std::string>& from) const {
+        RecordFields::FromRecord(to, from);
+    }
+    void operator()(std::optional<std::string>& to, const std::string& from) const {
+        RecordFields::ToRecord(from, to);
+    }
     template <size_t N>
     void operator()(std::array<int, N>& to, const std::optional<std::vector<int32_t>>& from) const {
         to.fill(0);

@@ -54,6 +54,7 @@ struct Platform::Impl {
     int screenW = 0, screenH = 0;  // the logical size the scene was last laid out for
     int framesRun = 0;
     std::shared_ptr<Image> lastCapture;
+    int capturedRun = -1;  // framesRun when lastCapture was the last drawn frame
     uint64_t frameStartTicks = 0;
     uint64_t nextFrameTicks = 0;  // when the next frame is due (window backend)
     std::unique_ptr<FrameStats> stats;
@@ -163,7 +164,8 @@ Platform::Platform(const PlatformOptions& options) : impl_(std::make_unique<Impl
     App::SetRunInBackground(false);  // what a new process starts with, whatever ran before it
     p.world = std::make_unique<World>();
     p.display = options.headless ? MakeHeadlessDisplay(options.width, options.height)
-                                 : MakeWindowDisplay(options.width, options.height, options.renderer);
+                                 : MakeWindowDisplay(options.width, options.height, options.renderer,
+                                                     options.windowDirect);
     TextMetrics::SetMeasurer(
         [d = &p.display->Draw()](std::string_view s, float h) { return d->MeasureText(s, h); });
     if (options.audio && !options.headless) p.audio = MakeMixerAudio();
@@ -327,7 +329,9 @@ bool Platform::Frame() {
     // A window's back buffer is gone once presented, so the picture a screenshot wants is read
     // before; a run that writes none keeps no screen-sized copy.
     const bool last = p.opt.frames > 0 && p.framesRun + 1 >= p.opt.frames;
-    if (!p.background) p.Draw(last && !p.opt.screenshotPath.empty());
+    const bool capture = last && !p.opt.screenshotPath.empty();
+    if (!p.background) p.Draw(capture);
+    if (capture && !p.background) p.capturedRun = p.framesRun + 1;
     p.world->EndFrame();
     // Pictures decoded to be read (layouts) or uploaded, and not decoded again for 2 seconds.
     if (Time::FrameCount() % 30 == 0 && Resources::ReleaseIdle(Time::FrameCount(), 60) > 0)
@@ -357,7 +361,11 @@ std::shared_ptr<Image> Platform::Capture() {
     Impl& p = *impl_;
     // Offscreen pixels still hold the last frame; a window's back buffer does not after presenting.
     if (p.display->Headless()) return p.display->Capture();
-    if (!p.lastCapture) p.Draw(true);
+    // A window's picture of a frame is read while it is drawn: the last one again if need be.
+    if (!p.lastCapture || p.capturedRun != p.framesRun) {
+        p.Draw(true);
+        p.capturedRun = p.framesRun;
+    }
     return p.lastCapture;
 }
 

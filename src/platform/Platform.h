@@ -30,6 +30,9 @@ struct PlatformOptions {
     bool fixedStep = false;
     // Start frames from a kept picture of their unchanged back (platform/backend/StaticPrefix.h).
     bool keepStaticBack = true;
+    // A software window's plain sprites are written straight into its picture, with SDL's own
+    // blending (SdlDraw::SetWindowTarget); false leaves every pixel to SDL (comparisons).
+    bool windowDirect = true;
     // The window's SDL renderer: "software", "gles2" (what phones draw with) or "auto" (SDL's
     // choice; the software renderer on a desktop without a graphics device). Headless runs always
     // draw with the software renderer.

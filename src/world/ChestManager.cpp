@@ -1,5 +1,6 @@
 #include "world/ChestManager.h"
 
+#include "core/RecordFields.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -33,24 +34,33 @@ void ChestManager::OpenChest() {
     if (auto* a = gameObject->GetComponent<Animator>()) a->Play("Open");
 }
 
+namespace {
+// Each member a chest's record keeps beside the chest's own: the one list behind Save and Load. The
+// chest's template is the object's name.
+template <class Chest, class Datas, class Visit>
+void PairFile(Chest& c, Datas& d, Visit&& visit) {
+    visit(c.gameObject->name, d.Path);
+    visit(c.Size, d.Size);
+    visit(c.gameObject->localPosition.x, d.PosX);
+    visit(c.gameObject->localPosition.y, d.PosY);
+    visit(c.Dir, d.Dir);
+    visit(c.Open, d.IsOpen);
+}
+}  // namespace
+
 ChestDatas ChestManager::Save() const {
     ChestDatas d;
-    d.Path = gameObject->name;
-    d.Size = Size;
-    d.PosX = gameObject->localPosition.x;
-    d.PosY = gameObject->localPosition.y;
-    d.Dir = Dir;
-    d.IsOpen = Open;
+    PairFile(*this, d, RecordFields::ToRecord);
     return d;
 }
 
 void ChestManager::Load(const ChestDatas& c) {
     SetKind(SpriteKind::Chest);
-    gameObject->name = c.Path.value_or("");
-    Dir = c.Dir == 0 ? 1 : c.Dir;
+    PairFile(*this, c, RecordFields::FromRecord);
+    // A facing of 0 would squash the chest flat: it faces the default way.
+    if (Dir == 0) Dir = 1;
     gameObject->localScale = {static_cast<float>(Dir), 1, 1};
-    gameObject->localPosition = {c.PosX, c.PosY, 0};
-    Open = c.IsOpen;
-    Size = c.Size.value_or("");
+    // The file keeps no depth: a loaded chest stands at 0.
+    gameObject->localPosition.z = 0;
     if (Open) OpenChest();
 }

@@ -209,6 +209,36 @@ TEST(Quest, TheFileKeepsTheStateAndAnUnreadableOneLeavesQuestZero) {
     }
 }
 
+// A quest file whose every member holds a value of its own, past the quest's threshold so that
+// nothing of it is drawn again: a member forgotten, or read into or written from its neighbour,
+// shows on the quest and in the bytes written back.
+TEST(Quest, EveryMemberOfTheFileComesBackInItsOwnPlace) {
+    GlobalVars::Slot = 1;
+    QuestWorld w;
+    GlobalVars::Slot = 1;
+    GlobalVars::MaxStage = 3;  // quest 5 is offered from stage 12 on
+    QuestDatas d;
+    d.Finished = true;
+    d.QuestState = 2;
+    d.QuestNum = 5;
+    d.QuestBoss = "Enemies/Grotte/Dragon";
+    d.QuestPosX = 34;
+    d.QuestPosY = 17;
+    const Nrbf::Bytes bytes = d.Write();
+    ASSERT_TRUE(Files::WriteAtomic("1Quest.dat", bytes));
+
+    w.quest->Load();
+    EXPECT_TRUE(w.quest->Finished);
+    EXPECT_EQ(w.quest->QuestState, 2);
+    EXPECT_EQ(w.quest->QuestNum, 5);
+    EXPECT_EQ(w.quest->QuestBoss, "Enemies/Grotte/Dragon");
+    EXPECT_EQ(w.quest->QuestPos, (Vec2{34, 17}));
+
+    ASSERT_TRUE(Files::Delete("1Quest.dat"));
+    w.quest->Save();
+    EXPECT_EQ(Files::Read("1Quest.dat"), bytes);
+}
+
 // The whole chain for every class, in the second cycle (camps 20 to 35): what each quest gives, where
 // its entrance stands, what its dungeon asks, the HUD's lines, and from which highest stage it is
 // offered (one stage short, it is not).

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include "platform/App.h"
 #include "platform/Backdrop.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -41,7 +44,9 @@ struct Stage {
     SpriteRenderer* veil = nullptr;
     std::shared_ptr<SpriteAsset> looks[2], frames[2];
 
-    explicit Stage(bool keep) {
+    // keep: with the kept picture, and in a window its sprites written straight into it; without,
+    // every frame drawn whole by SDL.
+    explicit Stage(bool keep, bool window = false) {
         static int counter = 0;
         dir = std::filesystem::temp_directory_path() /
               ("stonecrawl-kept-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -52,6 +57,14 @@ struct Stage {
         o.seed = 1;
         o.audio = false;
         o.keepStaticBack = keep;
+        if (window) {
+            // A window without a GPU, on SDL's own window system: the XRGB8888 picture of a desktop's.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            o.headless = false;
+            o.renderer = "software";
+            o.fixedStep = true;
+            o.windowDirect = keep;
+        }
         p = std::make_unique<Platform>(o);
         auto floor = Tile({0.6f, 0.5f, 0.3f, 1});
         for (int i = 0; i < 40; ++i) tiles.push_back(Add(floor, i < 20 ? "Floors" : "Roof", i));
@@ -93,8 +106,8 @@ struct Stage {
 // from `from` on (and, through `redrawn`, how many of them drew their kept picture anew).
 std::vector<std::vector<uint32_t>> RunStage(bool keep, int frames, int from,
                                             const std::function<void(Stage&, int)>& step,
-                                            int* redrawn = nullptr) {
-    Stage s(keep);
+                                            int* redrawn = nullptr, bool window = false) {
+    Stage s(keep, window);
     std::vector<std::vector<uint32_t>> out;
     for (int f = 0; f < frames; ++f) {
         step(s, f);
@@ -111,9 +124,9 @@ struct Case {
     std::function<void(Stage&, int)> step;
 };
 
-void ExpectAsDrawnWhole(const Case& c, int frames = 70, int from = 1) {
-    const auto whole = RunStage(false, frames, from, c.step);
-    const auto kept = RunStage(true, frames, from, c.step);
+void ExpectAsDrawnWhole(const Case& c, int frames = 70, int from = 1, bool window = false) {
+    const auto whole = RunStage(false, frames, from, c.step, nullptr, window);
+    const auto kept = RunStage(true, frames, from, c.step, nullptr, window);
     ASSERT_EQ(whole.size(), kept.size());
     for (size_t k = 0; k < whole.size(); ++k)
         ASSERT_TRUE(whole[k] == kept[k]) << c.name << ": frame " << k + from << " differs";
@@ -208,4 +221,42 @@ TEST(KeptPicture, UnderAScreenEveryOtherChangeShows) {
          }},
     };
     for (const Case& c : cases) ExpectAsDrawnWhole(c, 70, 50);
+}
+
+// In a window without a GPU the plain sprites are written straight into the window's picture and
+// the rest is SDL's: frame after frame, standing or with the whole stage moving under the view,
+// that picture is the one SDL draws when it draws every frame whole.
+TEST(KeptPicture, InASoftwareWindowEveryFrameIsSdlsWholeDrawing) {
+    const int rate = App::TargetFrameRate();
+    App::SetTargetFrameRate(1000);  // no waiting between frames
+    // Without the veil over everything, whose dimming would hide a level's difference beneath it.
+    auto bare = [](Stage& s) { s.veil->enabled = false; };
+    const Case cases[] = {
+        {"standing still under the veil", [](Stage&, int) {}},
+        {"standing still", [bare](Stage& s, int) { bare(s); }},
+        {"a sprite blinking every other frame",
+         [bare](Stage& s, int f) {
+             bare(s);
+             s.blinker->sprite = s.looks[f % 2];
+         }},
+        {"the stage moving under the view",
+         [bare](Stage& s, int f) {
+             bare(s);
+             for (SpriteRenderer* t : s.tiles) t->gameObject->localPosition.x -= f < 40 ? 0.023f : 0;
+             s.blinker->sprite = s.looks[1];
+             s.blinker->gameObject->localPosition.y += 0.017f;
+         }},
+        {"a text changed",
+         [bare](Stage& s, int f) {
+             bare(s);
+             s.text->text = f < 45 ? "Level 8" : "Niveau 8";
+         }},
+        {"the device reset",
+         [bare](Stage& s, int f) {
+             bare(s);
+             if (f == 45) SystemEvents::DeviceReset();
+         }},
+    };
+    for (const Case& c : cases) ExpectAsDrawnWhole(c, 70, 1, true);
+    App::SetTargetFrameRate(rate);
 }

@@ -54,7 +54,7 @@ TEST(SpanQueue, DrawsWhatDrawingOneAfterTheOtherDraws) {
             const int dx = rng.Range(-60, 330), dy = rng.Range(-50, 210);
             const bool flip = rng.Range(0, 3) == 0;
             const auto alpha = static_cast<uint8_t>(rng.Range(0, 4) == 0 ? rng.Range(0, 255) : 255);
-            pic.Blit(one, sx, sy, w, h, dx, dy, flip, alpha);
+            pic.Blit(one, sx, sy, w, h, dx, dy, flip, alpha, SpanBlend::Rounded);
             queue.Add(&pic, sx, sy, w, h, dx, dy, flip, alpha);
         }
         queue.Draw(together);

@@ -1,12 +1,19 @@
-// A chest's record in the stage file with every figure different: its place, size and facing come
-// back as they were written, and are written again the same.
+// A chest's record in the stage file with every figure different and the flag away from a new
+// chest's: its place, size, facing and open state come back as they were written, and are written
+// again the same.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
+#include "platform/NrbfJson.h"
 #include "platform/World.h"
+#include "support/ReadAll.h"
 #include "world/ChestDatas.h"
 #include "world/ChestManager.h"
+#include "world/StageDatas.h"
 
 TEST(ChestRecord, EachFigureComesBackInItsOwnPlace) {
     GlobalVars::Reset();
@@ -17,13 +24,41 @@ TEST(ChestRecord, EachFigureComesBackInItsOwnPlace) {
     d.PosX = 4.5f;
     d.PosY = -2.25f;
     d.Dir = -1;
-    d.IsOpen = false;
+    d.IsOpen = true;
     auto* chest = world.Create("Loaded")->AddComponent<ChestManager>();
     chest->Load(d);
     EXPECT_FLOAT_EQ(chest->gameObject->localPosition.x, 4.5f);
     EXPECT_FLOAT_EQ(chest->gameObject->localPosition.y, -2.25f);
     EXPECT_FLOAT_EQ(chest->gameObject->localScale.x, -1) << "facing the other way";
     EXPECT_EQ(chest->gameObject->name, "Chest");
+    EXPECT_EQ(chest->Size, "Big");
+    EXPECT_TRUE(chest->IsOpen());
     EXPECT_EQ(chest->Save(), d);
     GlobalVars::Reset();
+}
+
+// The chests of stage files a .NET writer wrote, open and closed, facing either way: each comes back
+// through the chest as the file holds it.
+TEST(ChestRecord, TheGoldenStagesChestsAreWrittenBackAsRead) {
+    for (const char* file : {"0_Stage_6.dat", "2_Stage_12_big.dat"}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + file, std::ios::binary);
+        const std::string bytes = ReadAll(in);
+        std::string error;
+        const auto stage = StageDatas::Read(
+            Nrbf::ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
+        ASSERT_TRUE(stage && stage->Chests) << error;
+        GlobalVars::Reset();
+        World world;
+        int n = 0;
+        for (const std::optional<ChestDatas>& rec : *stage->Chests) {
+            if (!rec) continue;
+            auto* chest = world.Create("Loaded")->AddComponent<ChestManager>();
+            chest->Load(*rec);
+            EXPECT_EQ(Nrbf::Json::Dump(chest->Save()), Nrbf::Json::Dump(*rec)) << "chest " << n;
+            ++n;
+        }
+        EXPECT_GT(n, 0);
+        GlobalVars::Reset();
+    }
 }

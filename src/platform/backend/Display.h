@@ -33,6 +33,8 @@ public:
     virtual Vec2 TouchPoint(Vec2 logical) const = 0;
 };
 
-// renderer: "software", "gles2" or "auto" (PlatformOptions::renderer).
-std::unique_ptr<Display> MakeWindowDisplay(int width, int height, const std::string& renderer);
+// renderer: "software", "gles2" or "auto" (PlatformOptions::renderer); direct: plain sprites may be
+// written straight into a software window's picture (PlatformOptions::windowDirect).
+std::unique_ptr<Display> MakeWindowDisplay(int width, int height, const std::string& renderer,
+                                           bool direct = true);
 std::unique_ptr<Display> MakeHeadlessDisplay(int width, int height);

@@ -24,8 +24,9 @@ constexpr int kIdleTextureFrames = 150;
 constexpr int kPhoneTextureSide = 2048;
 
 struct TextureSlot {
-    SDL_Texture* tex = nullptr;          // made when first needed (a direct target rarely does)
-    std::unique_ptr<SpanPicture> spans;  // only when drawing straight into a surface
+    SDL_Texture* tex = nullptr;  // made when first needed (a direct target rarely does)
+    // Only when drawing straight into a surface; on a window its pixels are the texture's.
+    std::unique_ptr<SpanPicture> spans;
     std::shared_ptr<bool> rendererAlive;
     const Image* owner = nullptr;  // the picture whose texture this is (alive as long as the slot)
     bool opaque = false;           // every pixel of the uploaded picture is opaque
@@ -39,19 +40,26 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
+// Pictures keep bytes r, g, b, a; swapped red and blue, they are ARGB words.
+uint32_t ArgbWord(uint32_t p) {
+    return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+}
+
 // A text line's picture (RGBA32, the pictures' byte order) as direct-drawing spans.
 std::unique_ptr<SpanPicture> SpansOf(const SDL_Surface* s) {
     std::vector<uint32_t> argb(static_cast<size_t>(s->w) * s->h);
     for (int y = 0; y < s->h; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            const uint32_t p = row[x];
-            argb[static_cast<size_t>(y) * s->w + x] =
-                (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-        }
+        for (int x = 0; x < s->w; ++x) argb[static_cast<size_t>(y) * s->w + x] = ArgbWord(row[x]);
     }
     return std::make_unique<SpanPicture>(std::move(argb), s->w, s->h);
+}
+
+std::vector<uint32_t> ArgbOf(const std::vector<uint32_t>& raw) {
+    std::vector<uint32_t> argb(raw.size());
+    std::transform(raw.begin(), raw.end(), argb.begin(), ArgbWord);
+    return argb;
 }
 
 std::vector<std::string> Lines(std::string_view text) {
@@ -195,33 +203,56 @@ void* SdlDraw::SlotOf(const Image& img, bool needTexture) {
     }
     slot->lastUse = frame_;
     const bool stale = img.textureVersion != img.Version();
-    const bool wantSpans = direct_ != nullptr && (stale || !slot->spans);
+    const bool wantSpans =
+        direct_ != nullptr && (stale || !slot->spans) && img.Width() <= SpanPicture::kMaxWidth;
+    // A window's direct drawing reads the pixels of the software texture (as SDL would), so the
+    // picture is held once.
+    const bool borrow = windowTarget_ && software_;
+    if (borrow && wantSpans) needTexture = true;
     const bool wantTexture = (needTexture && !slot->tex) || (stale && slot->tex);
     if (!wantSpans && !wantTexture) return slot.get();
     if (wantSpans && slot->spans) Finish();  // a queued sprite may still draw from the old spans
-    // Pictures keep bytes r, g, b, a; swap red and blue into ARGB words.
-    const std::vector<uint32_t>& raw = img.Raw();
-    std::vector<uint32_t> argb(raw.size());
-    for (size_t i = 0; i < argb.size(); ++i) {
-        uint32_t p = raw[i];
-        argb[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-    }
-    if (wantTexture) {
-        if (!slot->tex) {
-            // Phones' GLES2 drivers promise 2048 pixels a side, some no more: the art keeps within it.
-            if (img.Width() > kPhoneTextureSide || img.Height() > kPhoneTextureSide)
-                Log::Once("Draw: a " + std::to_string(img.Width()) + "x" + std::to_string(img.Height()) +
-                          " picture is larger than some phones' textures allow");
-            slot->tex =
-                SDL_CreateTexture(r_, TextureFormat(), SDL_TEXTUREACCESS_STATIC, img.Width(), img.Height());
-            if (slot->tex) SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
+    std::vector<uint32_t> argb;
+    if (wantTexture || (wantSpans && !borrow)) {
+        const std::vector<uint32_t>& raw = img.Raw();
+        argb = ArgbOf(raw);
+        if (wantTexture) {
+            if (!slot->tex) {
+                // Phones' GLES2 drivers promise 2048 pixels a side, some no more: the art keeps within it.
+                if (img.Width() > kPhoneTextureSide || img.Height() > kPhoneTextureSide)
+                    Log::Once("Draw: a " + std::to_string(img.Width()) + "x" + std::to_string(img.Height()) +
+                              " picture is larger than some phones' textures allow");
+                // Streaming, a software texture's pixels can be read where they lie (SDL_LockTexture).
+                slot->tex = SDL_CreateTexture(r_, TextureFormat(),
+                                              borrow ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                              img.Width(), img.Height());
+                if (slot->tex) SDL_SetTextureBlendMode(slot->tex, SDL_BLENDMODE_BLEND);
+            }
+            slot->opaque = std::all_of(raw.begin(), raw.end(), [](uint32_t p) { return (p >> 24) == 0xFFu; });
+            // RGBA32 is the picture's own byte order.
+            Uint32 format = 0;
+            if (slot->tex && SDL_QueryTexture(slot->tex, &format, nullptr, nullptr, nullptr) == 0)
+                SDL_UpdateTexture(slot->tex, nullptr,
+                                  format == SDL_PIXELFORMAT_RGBA32 ? raw.data() : argb.data(),
+                                  img.Width() * 4);
         }
-        slot->opaque = std::all_of(raw.begin(), raw.end(), [](uint32_t p) { return (p >> 24) == 0xFFu; });
-        // RGBA32 is the picture's own byte order.
-        if (slot->tex)
-            SDL_UpdateTexture(slot->tex, nullptr, direct_ ? raw.data() : argb.data(), img.Width() * 4);
     }
-    if (wantSpans) slot->spans = std::make_unique<SpanPicture>(std::move(argb), img.Width(), img.Height());
+    if (wantSpans && borrow) {
+        // The software renderer's texture is a surface in memory: locking it hands out its pixels,
+        // which stay where they are until the texture goes (its spans go with it).
+        void* pixels = nullptr;
+        int pitch = 0;
+        Uint32 format = 0;
+        slot->spans.reset();
+        if (slot->tex && SDL_QueryTexture(slot->tex, &format, nullptr, nullptr, nullptr) == 0 &&
+            format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockTexture(slot->tex, nullptr, &pixels, &pitch) == 0) {
+            SDL_UnlockTexture(slot->tex);
+            slot->spans = std::make_unique<SpanPicture>(static_cast<const uint32_t*>(pixels), pitch / 4,
+                                                        img.Width(), img.Height());
+        }
+    } else if (wantSpans) {
+        slot->spans = std::make_unique<SpanPicture>(std::move(argb), img.Width(), img.Height());
+    }
     img.textureVersion = img.Version();
     // The texture is the one copy now; a picture from a file decodes again if anything reads it.
     if (img.Reloadable()) img.DropPixels();
@@ -253,8 +284,10 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     int flip = (scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     const bool pixelSize = std::fabs(ax - 1) < 1e-4f && std::fabs(ay - 1) < 1e-4f;
     const bool plainTint = Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255;
-    if (direct_ && degrees == 0 && pixelSize && scaleY > 0 && plainTint) {
-        auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
+    // SDL blends a window's sprite with extra alpha by another blitter: those stay SDL's.
+    if (direct_ && degrees == 0 && pixelSize && scaleY > 0 && plainTint &&
+        (!windowTarget_ || Byte(tint.a) == 255)) {
+        auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, windowTarget_));
         if (slot->spans) {
             Count(slot, SDL_BLENDMODE_BLEND);
             // Rounded as the whole frame would be, so a trimmed frame's pixels land where they did.
@@ -285,7 +318,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
         // (a nine-piece frame's) meet on the output too, at any scale.
         dst = OnPixels(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     }
-    if (direct_ && flip == 0) {
+    if (CopiesDirect() && flip == 0) {
         auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, false));
         if (slot->spans) {
             Count(slot, SDL_BLENDMODE_BLEND);
@@ -329,7 +362,7 @@ void SdlDraw::CopyDirect(const SpanPicture& picture, SDL_Rect src, const SDL_FRe
 
 void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {
     const SDL_FRect dst = OnPixels(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height);
-    if (direct_) {
+    if (CopiesDirect()) {
         auto* slot = static_cast<TextureSlot*>(SlotOf(img, false));
         if (slot->spans) {
             Count(slot, SDL_BLENDMODE_BLEND);
@@ -374,12 +407,22 @@ void SdlDraw::Finish() {
     }
     if (spans_.Empty()) return;
     if (queued_) SDL_RenderFlush(r_), queued_ = false;
-    spans_.Draw(direct_);
+    spans_.Draw(direct_, DirectBlend());
+}
+
+void SdlDraw::SetWindowTarget(SDL_Surface* s) {
+    windowTarget_ = true;
+    if (s == direct_) return;
+    Finish();
+    direct_ = s;
+    // The kept picture was kept the other way (a texture, or a copy of the window's pixels).
+    hasSnapshot_ = false;
+    if (s && snapshotTex_) SDL_DestroyTexture(snapshotTex_), snapshotTex_ = nullptr;
 }
 
 void SdlDraw::Clear(Color c) {
     Finish();
-    if (direct_ && SDL_GetRenderTarget(r_) == nullptr) {
+    if (CopiesDirect() && SDL_GetRenderTarget(r_) == nullptr) {
         // Filled when something is first drawn: a kept picture restored over the whole frame
         // (Restore) makes the fill needless.
         pendingClear_ = SDL_MapRGBA(direct_->format, Byte(c.r), Byte(c.g), Byte(c.b), 255);
@@ -418,7 +461,7 @@ SdlDraw::TextEntry* SdlDraw::LineTexture(const std::string& line, int size) {
         if (!f) return nullptr;
         SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return nullptr;
-        if (direct_) {  // in the texture format of the pictures (TextureFormat)
+        if (TextureFormat() != SDL_PIXELFORMAT_ARGB8888) {  // the pictures' format (TextureFormat)
             SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, TextureFormat(), 0);
             SDL_FreeSurface(s);
             s = converted;
@@ -428,7 +471,7 @@ SdlDraw::TextEntry* SdlDraw::LineTexture(const std::string& line, int size) {
         e.tex = SDL_CreateTextureFromSurface(r_, s);
         e.w = s->w;
         e.h = s->h;
-        if (direct_ && e.tex) e.spans = SpansOf(s);
+        if (CopiesDirect() && e.tex) e.spans = SpansOf(s);
         SDL_FreeSurface(s);
         if (!e.tex) return nullptr;
         SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
@@ -474,7 +517,7 @@ void SdlDraw::Text(std::string_view utf8, float x, float y, float pixelHeight, T
         const float left = std::round(lx * k.x) / k.x;
         const float top1 = std::round((top + skip * static_cast<float>(i)) * k.y) / k.y;
         SDL_FRect dst = OnPixels(left, top1, left + ew, top1 + eh);
-        if (direct_ && e->spans) {
+        if (CopiesDirect() && e->spans) {
             Count(e->tex, SDL_BLENDMODE_BLEND);
             CopyDirect(*e->spans, {0, 0, e->w, e->h}, dst, c);
             continue;
@@ -523,6 +566,7 @@ int SdlDraw::DropTextures() {
         if (auto slot = std::static_pointer_cast<TextureSlot>(w.lock()); slot && slot->tex) {
             SDL_DestroyTexture(slot->tex);
             slot->tex = nullptr;  // SlotOf uploads the picture again (decoding it if it must)
+            if (slot->spans && slot->spans->Borrowed()) slot->spans.reset();
             ++dropped;
         }
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);

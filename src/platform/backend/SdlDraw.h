@@ -21,6 +21,11 @@ public:
     void SetSize(int width, int height) { w_ = width, h_ = height; }
     // Offscreen drawing: plain sprites go straight into this ARGB8888 surface (see SpanBlit.h).
     void SetDirectTarget(SDL_Surface* s) { Finish(), direct_ = s; }
+    // A software window's own picture (XRGB8888, pixel for pixel with the logical screen), or
+    // nullptr when it is not (a scaled window): plain sprites are written straight into it, with
+    // the arithmetic of the SDL blitter they would take (SpanBlit.h), so the picture is the same.
+    // The pictures' textures stay SDL's, and the direct drawing reads their pixels.
+    void SetWindowTarget(SDL_Surface* s);
     void Sprite(const SpriteAsset& s, float x, float y, float scaleX, float scaleY, float degrees,
                 Color tint) override;
     void Picture(const Image& img, const Rect& screen, Color tint) override;
@@ -75,7 +80,13 @@ private:
     // onto ARGB (MMX) rounds 1-2 levels below its portable C one, which an arm64 CPU runs, so the
     // same frame would differ between the two CPUs; RGBA32 onto ARGB takes the portable path on both.
     void BlendFor(SDL_Texture* tex, const Image& img, Color tint);
-    Uint32 TextureFormat() const { return direct_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888; }
+    Uint32 TextureFormat() const {
+        return direct_ && !windowTarget_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888;
+    }
+    SpanBlend DirectBlend() const { return windowTarget_ ? SpanBlend::Truncated : SpanBlend::Rounded; }
+    // Stretched, tinted and faded copies and texts drawn here with the software renderer's own
+    // arithmetic onto a headless surface; a window's SDL blitters for them differ, so they stay SDL's.
+    bool CopiesDirect() const { return direct_ && !windowTarget_; }
     SDL_Texture* TextureOf(const Image& img);
     // The picture's texture, tinted and blended for a copy that SDL draws, the copy counted.
     SDL_Texture* PrepareCopy(const Image& img, Color tint);
@@ -108,6 +119,7 @@ private:
     std::map<std::string, TextEntry> texts_;
     int frame_ = 0;
     SDL_Surface* direct_ = nullptr;
+    bool windowTarget_ = false;           // direct_, when set, is a software window's picture
     SDL_Texture* snapshotTex_ = nullptr;  // window: the part drawn into a texture
     std::vector<uint32_t> snapshotPx_;    // direct target: a copy of its pixels
     bool hasSnapshot_ = false;

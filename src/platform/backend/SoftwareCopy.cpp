@@ -142,8 +142,8 @@ void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, cons
         const uint32_t* in = pic.Row(py);
         int replaced = 0;  // pixels whose value owes nothing to what lay beneath
         for (const SpanPicture::Span& run : pic.RunsIn(py, x0, x1)) {
-            const int ia = first[static_cast<size_t>(std::max(run.x0, x0) - x0)],
-                      ib = first[static_cast<size_t>(std::min(run.x1, x1) - x0)];
+            const int ia = first[static_cast<size_t>(std::max<int>(run.x0, x0) - x0)],
+                      ib = first[static_cast<size_t>(std::min<int>(run.x1, x1) - x0)];
             if (ia >= ib) continue;
             if (run.opaque && !kModAlpha) {
                 replaced += ib - ia;

@@ -1,6 +1,8 @@
 #include "platform/backend/SpanQueue.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 
 namespace {
 // Below this many sprites the bookkeeping costs more than the pixels it saves.
@@ -41,15 +43,23 @@ void SpanQueue::Add(const SpanPicture* picture, int sx, int sy, int w, int h, in
     items_.push_back({picture, sx, sy, w, h, dx, dy, flipX, alpha});
 }
 
-void SpanQueue::Draw(SDL_Surface* target) {
+void SpanQueue::Draw(SDL_Surface* target, SpanBlend blend) {
     if (items_.size() < kMinQueued) {
         for (const Item& i : items_)
-            i.picture->Blit(target, i.sx, i.sy, i.w, i.h, i.dx, i.dy, i.flipX, i.alpha);
+            i.picture->Blit(target, i.sx, i.sy, i.w, i.h, i.dx, i.dy, i.flipX, i.alpha, blend);
         items_.clear();
         return;
     }
     const int tw = target->w, th = target->h, words = (tw + 63) / 64;
-    covered_.assign(static_cast<size_t>(words) * th, 0);
+    // Only the rows the sprites reach start uncovered: a queue of a few small ones between two
+    // sprites SDL draws clears a few rows, not the screen's.
+    int rowsFrom = th, rowsTo = 0;
+    for (const Item& i : items_)
+        rowsFrom = std::min(rowsFrom, std::max(i.dy, 0)), rowsTo = std::max(rowsTo, std::min(i.dy + i.h, th));
+    covered_.resize(static_cast<size_t>(words) * th);
+    if (rowsFrom < rowsTo)
+        std::fill(covered_.begin() + static_cast<ptrdiff_t>(rowsFrom) * words,
+                  covered_.begin() + static_cast<ptrdiff_t>(rowsTo) * words, 0);
     pieces_.clear();
     starts_.resize(items_.size() + 1);
     // Front to back: what shows of each, and what its opaque pixels hide of those behind it.
@@ -61,7 +71,10 @@ void SpanQueue::Draw(SDL_Surface* target) {
             uint64_t* bits = &covered_[static_cast<size_t>(ty) * words];
             i.picture->ForEachRun(
                 i.sx, i.sy, i.w, i.dx, i.dy, i.flipX, ty, tw, [&](int t0, int t1, bool opaque) {
-                    ForEachClear(bits, t0, t1, [&](int a, int b) { pieces_.push_back({ty, a, b, opaque}); });
+                    ForEachClear(bits, t0, t1, [&](int a, int b) {
+                        pieces_.push_back({static_cast<uint16_t>(ty), static_cast<uint16_t>(a),
+                                           static_cast<uint16_t>(b), opaque});
+                    });
                     if (opaque && i.alpha == 255) SetBits(bits, t0, t1);
                 });
         }
@@ -73,7 +86,7 @@ void SpanQueue::Draw(SDL_Surface* target) {
         for (size_t p = starts_[k]; p < end; ++p) {
             const Piece& piece = pieces_[p];
             i.picture->BlitRun(target, i.sx, i.sy, i.w, i.dx, i.dy, i.flipX, i.alpha, piece.row, piece.t0,
-                               piece.t1, piece.opaque);
+                               piece.t1, piece.opaque, blend);
         }
     }
     items_.clear();

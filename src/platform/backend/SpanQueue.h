@@ -16,8 +16,8 @@ public:
     void Add(const SpanPicture* picture, int sx, int sy, int w, int h, int dx, int dy, bool flipX,
              uint8_t alpha);
     bool Empty() const { return items_.empty(); }
-    // Draws what was added, in order, onto the ARGB8888 surface, and empties the queue.
-    void Draw(SDL_Surface* target);
+    // Draws what was added, in order, onto the 32-bit surface, and empties the queue.
+    void Draw(SDL_Surface* target, SpanBlend blend = SpanBlend::Rounded);
 
 private:
     struct Item {
@@ -26,8 +26,10 @@ private:
         bool flipX;
         uint8_t alpha;
     };
+    // Surfaces are narrower and lower than 65536 pixels: a piece of a row in 8 bytes, for a frame
+    // of many sprites makes many pieces.
     struct Piece {
-        int row, t0, t1;
+        uint16_t row, t0, t1;
         bool opaque;
     };
     std::vector<Item> items_;

@@ -80,14 +80,18 @@ void LogRenderer(SDL_Renderer* r, const std::string& choice) {
 // window's aspect ratio (kept between 4:3 and 21:9), scaled without distortion.
 class WindowDisplay : public Display {
 public:
-    WindowDisplay(int w, int h, const std::string& choice) {
+    WindowDisplay(int w, int h, const std::string& choice, bool direct) {
         window_ = SDL_CreateWindow("Stonecrawl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    kWindowFlags);
         if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
         renderer_ = CreateRenderer(window_, choice);
         LogRenderer(renderer_, choice);
         draw_ = std::make_unique<SdlDraw>(renderer_, w, h);
+        SDL_RendererInfo info;
+        writable_ =
+            direct && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         Resize();
+        Target();
     }
     ~WindowDisplay() override {
         draw_.reset();
@@ -113,6 +117,7 @@ public:
         // SDL has made the context anew; what the old one held is drawn from the pictures again.
         if (ev.deviceReset) draw_->DropTextures();
         if (ev.targetsReset) draw_->TargetsLost();
+        Target();
     }
     Vec2 TouchPoint(Vec2 logical) const override {
         int ww = 0, wh = 0;
@@ -138,12 +143,33 @@ public:
     }
 
 private:
+    // A software window shown pixel for pixel is a picture in memory that plain sprites may be
+    // written into (SdlDraw::SetWindowTarget), blended as SDL's x86 blitter onto XRGB8888 blends
+    // them; any other window, CPU or format leaves all of the drawing to SDL.
+    void Target() {
+        if (!writable_) return;
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        SDL_Rect view{};
+        SDL_RenderGetViewport(renderer_, &view);
+        bool direct = s && s->format->format == SDL_PIXELFORMAT_RGB888 && sx == 1 && sy == 1 && view.x == 0 &&
+                      view.y == 0 && s->w == draw_->Width() && s->h == draw_->Height() && view.w == s->w &&
+                      view.h == s->h;
+#if defined(__x86_64__) || defined(__i386__)
+        direct = direct && SDL_HasMMX();
+#else
+        direct = false;
+#endif
+        draw_->SetWindowTarget(direct ? s : nullptr);
+    }
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDraw> draw_;
+    bool writable_ = false;  // a software renderer, whose picture sprites may be written into
 };
 }  // namespace
 
-std::unique_ptr<Display> MakeWindowDisplay(int width, int height, const std::string& renderer) {
-    return std::make_unique<WindowDisplay>(width, height, renderer);
+std::unique_ptr<Display> MakeWindowDisplay(int width, int height, const std::string& renderer, bool direct) {
+    return std::make_unique<WindowDisplay>(width, height, renderer, direct);
 }
