@@ -136,7 +136,8 @@ void EnemyManager::BecomeChampion(int n) {
 void EnemyManager::CreateAura() {
     ActorParts::RemoveNow(effects.Aura.get());
     effects.Aura = nullptr;
-    if (!powers.AuraName.empty()) effects.Aura = ActorParts::Attach("Effect/" + powers.AuraName, gameObject, {}, false);
+    if (!powers.AuraName.empty())
+        effects.Aura = ActorParts::Attach("Effect/" + powers.AuraName, gameObject, {}, false);
 }
 
 void EnemyManager::Init(bool special) {
@@ -303,7 +304,8 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
         return false;
     }
     const int heroLevel = HeroLevel();
-    if (Random::Range(0, rank.Level - heroLevel + 4) == 0 && type == DamageKind::Ice && afflictions.Ice == 0) {
+    if (Random::Range(0, rank.Level - heroLevel + 4) == 0 && type == DamageKind::Ice &&
+        afflictions.Ice == 0) {
         Freeze(degats + fire + ice + lightning, heroLevel);
         return true;
     }
@@ -326,8 +328,8 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
         Effect("Effect/Choc");
     else if (type == DamageKind::Holy)
         Effect("Effect/HolyEffect");
-    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) && !frame.Attack &&
-        !frame.Hit) {
+    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) &&
+        !frame.Attack && !frame.Hit) {
         frame.Hit = true;
         frame.Attack = false;
         Play(gameObject->Position().y > 0 ? "HitSE" : "HitNW");
