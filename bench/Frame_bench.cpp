@@ -83,8 +83,8 @@ void BM_BusyStageFrame(benchmark::State& state) {
         if (!e) continue;
         cast.Enlist(o);
         e->Init(false);
-        e->MaxLife = e->Life = 1e9f;
-        e->Riposte = true;  // engaged even off screen
+        e->vitals.MaxLife = e->vitals.Life = 1e9f;
+        e->frame.Riposte = true;  // engaged even off screen
         cast.EnemyList.emplace_back(e);
     }
     hero.vitals.MaxLife = hero.vitals.Life = 1e12f;
@@ -114,7 +114,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
         // Back and forth across the room.
         if (tick++ % 60 == 0) hero.Destination = {(tick / 60) % 2 ? -2.f : 2.f, 0.4f, 0};
         for (auto& e : cast.EnemyList)
-            if (e) e->Riposte = true;
+            if (e) e->frame.Riposte = true;
         state.ResumeTiming();
         World::Current().RunLogic(1.f / 30);
         state.PauseTiming();

@@ -24,27 +24,27 @@ void PlaySound(AudioSource* s) {
 }  // namespace
 
 float EnemyManager::CalculDegats() const {
-    const float r = Random::Range(DmgMin, DmgMax);
-    return (r + 1) * (EnemyStrengh / 100 + 1) - 1;
+    const float r = Random::Range(traits.DmgMin, traits.DmgMax);
+    return (r + 1) * (rank.EnemyStrengh / 100 + 1) - 1;
 }
 
 void EnemyManager::Strike() {
     PlayerManager* hero = Hero();
     Sprite* target = Cible.get();
     if (GlobalVars::IsPaused() || !target || !hero || hero->Dead) return;
-    if ((target->Position() - gameObject->Position()).Length() > DistAttack) return;
+    if ((target->Position() - gameObject->Position()).Length() > traits.DistAttack) return;
     float e = 0;
-    if (MagicType == DamageKind::Fire)
-        e = 2.f * static_cast<float>(Level);
-    else if (MagicType == DamageKind::Ice)
-        e = 1.5f * static_cast<float>(Level);
-    const float r = Random::Range(DmgMin, DmgMax);
-    if (AuraType == 6) Life = std::min(Life + 0.05f * MaxLife, MaxLife);
-    const float D = e + (r + 1) * (EnemyStrengh / 100 + 1) - 1;
+    if (traits.MagicType == DamageKind::Fire)
+        e = 2.f * static_cast<float>(rank.Level);
+    else if (traits.MagicType == DamageKind::Ice)
+        e = 1.5f * static_cast<float>(rank.Level);
+    const float r = Random::Range(traits.DmgMin, traits.DmgMax);
+    if (powers.AuraType == 6) vitals.Life = std::min(vitals.Life + 0.05f * vitals.MaxLife, vitals.MaxLife);
+    const float D = e + (r + 1) * (rank.EnemyStrengh / 100 + 1) - 1;
     if (target == hero)
-        hero->Touched(D, this, MagicType);
+        hero->Touched(D, this, traits.MagicType);
     else if (auto* minion = dynamic_cast<SkeletManager*>(target))
-        minion->Touched(D, this, MagicType);
+        minion->Touched(D, this, traits.MagicType);
 }
 
 void EnemyManager::Shoot() {
@@ -89,9 +89,9 @@ void EnemyManager::Cast() {
 }
 
 void EnemyManager::AttackEnd() {
-    Timer = 1;
-    StateCheck = 0;
-    Hit = Attack = false;
+    frame.Timer = 1;
+    frame.StateCheck = 0;
+    frame.Hit = frame.Attack = false;
     GameSounds* sounds = Sounds();
     if (sounds && GlobalVars::Effects) {
         const EnemyKind n = Species();
@@ -104,9 +104,9 @@ void EnemyManager::AttackEnd() {
 }
 
 void EnemyManager::HitEnd() {
-    Timer = 1;
-    StateCheck = 0;
-    Hit = Attack = false;
+    frame.Timer = 1;
+    frame.StateCheck = 0;
+    frame.Hit = frame.Attack = false;
     Play(gameObject->Position().y > 0 ? "StopSE" : "StopNW");
 }
 
@@ -116,23 +116,23 @@ void EnemyManager::ExecuteAction() {
     StageActors* cast = Stage();
     GameSounds* sounds = Sounds();
     const EnemyKind n = Species();
-    const bool questDungeon = board && board->Type >= 2 * GlobalVars::NbStage;
+    const bool questDungeon = board && board->GetLvlType() >= 2 * GlobalVars::NbStage;
     if (n == EnemyKind::SkeletKing || n == EnemyKind::Diable) {
         if (!questDungeon && cast)
             for (const auto& r : cast->EnemyList)
                 if (EnemyManager* e = r.get(); e && e->Dead) e->Resurrecte();
-        if (n == EnemyKind::Diable) --Decompte;
+        if (n == EnemyKind::Diable) --frame.Decompte;
     } else if (n == EnemyKind::Dragon) {
         Sprite* target = Cible.get();
         const Vec3 tp = target ? target->Position() : Vec3{};
-        if ((tp - gameObject->Position()).Length() > DistAttack) {
+        if ((tp - gameObject->Position()).Length() > traits.DistAttack) {
             Move(tp);
-            --BossAction;
+            --frame.BossAction;
         } else {
             if (sounds) PlaySound(sounds->Fireball);
             Play(gameObject->Position().y > 0 ? "FireSE" : "FireNW");
             // The breath runs to its own end event, like a blow.
-            Attack = true;
+            frame.Attack = true;
         }
     }
 }

@@ -40,9 +40,9 @@ void EnemyManager::Start() {
     Anim = gameObject->GetComponent<Animator>();
     Collid = gameObject->GetComponent<BoxCollider>();
     if (Collid) CollidSize = Collid->size;
-    Shadow = ActorParts::CreateShadow(gameObject, false);
+    effects.Shadow = ActorParts::CreateShadow(gameObject, false);
     ActorParts::SetColor(gameObject, {1, 1, 1, 1});
-    ActorParts::SetColor(Shadow.get(), {1, 1, 1, 1});
+    ActorParts::SetColor(effects.Shadow.get(), {1, 1, 1, 1});
     if (Dead) {
         if (Renderer) Renderer->sortingOrder = 0;
         Play("Dead");
@@ -50,13 +50,13 @@ void EnemyManager::Start() {
         if (Renderer) Renderer->sortingOrder = 1;
         Play("StopSE");
     }
-    Hit = Attack = false;
-    Timer = 0;
+    frame.Hit = frame.Attack = false;
+    frame.Timer = 0;
 }
 
 void EnemyManager::OnDestroy() {
-    ActorParts::RemoveNow(Shadow.get());
-    ActorParts::RemoveNow(Aura.get());
+    ActorParts::RemoveNow(effects.Shadow.get());
+    ActorParts::RemoveNow(effects.Aura.get());
 }
 
 const std::string& EnemyManager::Name() const {
@@ -86,17 +86,17 @@ Vec3 EnemyManager::Projection(Vec3 Vector, Vec3 Normal, Vec3 Dir) {
 
 void EnemyManager::SetAllColors(Color c) {
     ActorParts::SetColor(gameObject, c);
-    ActorParts::SetColor(Shadow.get(), c);
-    ActorParts::SetColor(Aura.get(), c);
+    ActorParts::SetColor(effects.Shadow.get(), c);
+    ActorParts::SetColor(effects.Aura.get(), c);
 }
 
 void EnemyManager::DeadFrame() {
     Play("Dead");
     if (GlobalVars::CurrentStage % 5 == 4) return;
-    ++Timer;
-    if (Timer >= ActorLook::FadeStart && Timer < ActorLook::FadeEnd)
-        SetAllColors({1, 1, 1, ActorLook::FadeAlpha(Timer)});
-    if (Timer >= ActorLook::FadeEnd) {
+    ++frame.Timer;
+    if (frame.Timer >= ActorLook::FadeStart && frame.Timer < ActorLook::FadeEnd)
+        SetAllColors({1, 1, 1, ActorLook::FadeAlpha(frame.Timer)});
+    if (frame.Timer >= ActorLook::FadeEnd) {
         if (StageActors* cast = Stage()) cast->RemoveEnemy(this);
         World::Current().DestroyImmediate(gameObject);
     }
@@ -104,11 +104,11 @@ void EnemyManager::DeadFrame() {
 
 void EnemyManager::DieInWall() {
     ActorParts::SetSorting(gameObject, "Floors", 9);
-    ActorParts::SetSorting(Shadow.get(), "Floors", 8);
+    ActorParts::SetSorting(effects.Shadow.get(), "Floors", 8);
     Play("Dead");
     Dead = true;
-    Life = 0;
-    Timer = 0;
+    vitals.Life = 0;
+    frame.Timer = 0;
 }
 
 void EnemyManager::Update() {
@@ -126,33 +126,33 @@ void EnemyManager::Update() {
         }
     }
     if (GlobalVars::IsPaused()) return;
-    if (Lightning > 0) Lightning = (Lightning + 1) % 10;
-    if (!Riposte && !ActorParts::IsVisible(gameObject)) return;
+    if (afflictions.Lightning > 0) afflictions.Lightning = (afflictions.Lightning + 1) % 10;
+    if (!frame.Riposte && !ActorParts::IsVisible(gameObject)) return;
     if (Collid && cast) Collid->size = cast->GetEnemyMinDist(this) > 0.9f ? Vec2{0.8f, 0.8f} : CollidSize;
     const float h = Camera::Main().HalfHeight();
     if (Renderer) Depth::Place(*Renderer, gameObject->Position().y, h);
-    if (Ice >= 1) {
-        ActorParts::SetColor(gameObject, Ice == 1 ? Color{1, 1, 1, 1} : Color{0.7f, 0.7f, 1, 1});
-        --Ice;
+    if (afflictions.Ice >= 1) {
+        ActorParts::SetColor(gameObject, afflictions.Ice == 1 ? Color{1, 1, 1, 1} : Color{0.7f, 0.7f, 1, 1});
+        --afflictions.Ice;
         return;
     }
-    if (AuraType == 4 && Random::Range(0, 48) == 0) Cast();
-    if (Attack || Hit) {
-        if (++StateCheck >= 61) {
-            Hit = Attack = false;
-            StateCheck = 0;
-        } else if (Attack) {
+    if (powers.AuraType == 4 && Random::Range(0, 48) == 0) Cast();
+    if (frame.Attack || frame.Hit) {
+        if (++frame.StateCheck >= 61) {
+            frame.Hit = frame.Attack = false;
+            frame.StateCheck = 0;
+        } else if (frame.Attack) {
             return;
         }
     }
-    if (Hit) return;
-    if (Timer >= 1) {
-        if (Cadence == 0)
-            ++Timer;
-        else if (Cadence == -1)
-            Timer = 0;
+    if (frame.Hit) return;
+    if (frame.Timer >= 1) {
+        if (traits.Cadence == 0)
+            ++frame.Timer;
+        else if (traits.Cadence == -1)
+            frame.Timer = 0;
         else
-            Timer = (Timer + 1) % Cadence;
+            frame.Timer = (frame.Timer + 1) % traits.Cadence;
         return;
     }
     Decide();
@@ -160,8 +160,8 @@ void EnemyManager::Update() {
 
 void EnemyManager::Face(Vec3 p, const char* action) {
     const ActorLook::Facing f = ActorLook::FacingFor(p);
-    gameObject->localScale.x = f.mirrored ? -Scale : Scale;
-    gameObject->localScale.y = Scale;
+    gameObject->localScale.x = f.mirrored ? -rank.Scale : rank.Scale;
+    gameObject->localScale.y = rank.Scale;
     Play(std::string(action) + ActorLook::Suffix(f));
 }
 
@@ -172,15 +172,16 @@ void EnemyManager::Decide() {
     Sprite* target = GetCible();
     const Vec3 tp = target ? target->Position() : Vec3{};
     const float d = (p - tp).Length();
-    if (!hero || hero->Dead || (!Riposte && (p.y > h - 0.1f || p.y < 0.1f - h || d > DistDetect))) {
+    if (!hero || hero->Dead ||
+        (!frame.Riposte && (p.y > h - 0.1f || p.y < 0.1f - h || d > traits.DistDetect))) {
         Play(p.y > 0 ? "StopSE" : "StopNW");
         return;
     }
     if (Species() == EnemyKind::GoatmanBow) {
         Vec3 used;
         bool moved = false;
-        if (!(CurrentDest == p) && !(CurrentDest == tp)) {
-            used = CurrentDest;
+        if (!(frame.CurrentDest == p) && !(frame.CurrentDest == tp)) {
+            used = frame.CurrentDest;
             Move(used);
             moved = true;
         } else if (d < 0.6f && p.Length() > 0) {
@@ -192,27 +193,27 @@ void EnemyManager::Decide() {
             const Vec3 now = gameObject->Position();
             if (!(used == now)) {
                 if (target == hero) hero->Cible = nullptr;
-                const ActorLook::Facing f = ActorLook::FacingFor(now - CurrentDest);
-                gameObject->localScale.x = f.mirrored ? -Scale : Scale;
-                gameObject->localScale.y = Scale;
-                Play(now.y > CurrentDest.y ? "WalkingSE" : "WalkingNW");
+                const ActorLook::Facing f = ActorLook::FacingFor(now - frame.CurrentDest);
+                gameObject->localScale.x = f.mirrored ? -rank.Scale : rank.Scale;
+                gameObject->localScale.y = rank.Scale;
+                Play(now.y > frame.CurrentDest.y ? "WalkingSE" : "WalkingNW");
             }
             return;
         }
     }
-    if (d > DistAttack) {
+    if (d > traits.DistAttack) {
         Move(tp);
         Face(gameObject->Position(), "Walking");
     } else {
-        Riposte = false;
+        frame.Riposte = false;
         Face(p, "Attack");
-        Attack = true;
+        frame.Attack = true;
     }
-    if (Boss == 2 && BossAction < 3) {
-        const float t = BossAction == 0 ? 0.75f : BossAction == 1 ? 0.5f : 0.25f;
-        if (Life < MaxLife * t) {
+    if (rank.Boss == 2 && frame.BossAction < 3) {
+        const float t = frame.BossAction == 0 ? 0.75f : frame.BossAction == 1 ? 0.5f : 0.25f;
+        if (vitals.Life < vitals.MaxLife * t) {
             ExecuteAction();
-            ++BossAction;
+            ++frame.BossAction;
         }
     }
 }
@@ -243,7 +244,7 @@ Sprite* EnemyManager::GetCible() {
 void EnemyManager::Move(Vec3 Destination) {
     Board* board = StageBoard();
     if (MoveToDest(Destination)) {
-        CurrentDest = Destination;
+        frame.CurrentDest = Destination;
         return;
     }
     const Vec3 p = gameObject->Position();
@@ -251,9 +252,9 @@ void EnemyManager::Move(Vec3 Destination) {
     if (!MoveToDest(p + Projection(-p, StageGrid::AxisA, StageGrid::AxisB)) &&
         !MoveToDest(p + Projection(-p, StageGrid::AxisB, StageGrid::AxisA)))
         Destination = p;
-    CurrentDest = Destination;
+    frame.CurrentDest = Destination;
 }
 
 bool EnemyManager::MoveToDest(Vec3 Dest) {
-    return ActorParts::StepToward(gameObject, Dest, EnemySpeed, StageBoard());
+    return ActorParts::StepToward(gameObject, Dest, traits.EnemySpeed, StageBoard());
 }

@@ -112,31 +112,32 @@ void EnemyManager::Describe(Fields& f) {
     if (!magic.empty()) {
         const auto kind = ParseDamageKind(magic);
         if (!kind) throw std::invalid_argument("\"" + magic + "\" is no kind of damage");
-        MagicType = *kind;
+        traits.MagicType = *kind;
     }
-    f.Field("DistDetect", DistDetect);
-    f.Field("DistAttack", DistAttack);
-    f.Field("EnemySpeed", EnemySpeed);
-    f.Field("EnemyLife", EnemyLife);
-    f.Field("DmgMin", DmgMin);
-    f.Field("DmgMax", DmgMax);
-    f.Field("Cadence", Cadence);
+    f.Field("DistDetect", traits.DistDetect);
+    f.Field("DistAttack", traits.DistAttack);
+    f.Field("EnemySpeed", traits.EnemySpeed);
+    f.Field("EnemyLife", traits.EnemyLife);
+    f.Field("DmgMin", traits.DmgMin);
+    f.Field("DmgMax", traits.DmgMax);
+    f.Field("Cadence", traits.Cadence);
     Sprite::Describe(f);
 }
 
 void EnemyManager::BecomeChampion(int n) {
     const ChampionInfo& c = kChampions[n];
-    Special = std::string(c.special);
-    SpecialDesc = c.desc;
-    AuraName = c.auraName;
+    powers.Special = std::string(c.special);
+    powers.SpecialDesc = c.desc;
+    powers.AuraName = c.auraName;
     cast_ = c.cast;
-    if (c.magic) MagicType = *c.magic;
+    if (c.magic) traits.MagicType = *c.magic;
 }
 
 void EnemyManager::CreateAura() {
-    ActorParts::RemoveNow(Aura.get());
-    Aura = nullptr;
-    if (!AuraName.empty()) Aura = ActorParts::Attach("Effect/" + AuraName, gameObject, {}, false);
+    ActorParts::RemoveNow(effects.Aura.get());
+    effects.Aura = nullptr;
+    if (!powers.AuraName.empty())
+        effects.Aura = ActorParts::Attach("Effect/" + powers.AuraName, gameObject, {}, false);
 }
 
 void EnemyManager::Init(bool special) {
@@ -144,44 +145,44 @@ void EnemyManager::Init(bool special) {
     StripClone(gameObject->name);
     species_ = EnemyKindOf(Name());
     Board* board = StageBoard();
-    const bool quest = board && board->Type >= 2 * GlobalVars::NbStage;
+    const bool quest = board && board->GetLvlType() >= 2 * GlobalVars::NbStage;
     const int L = quest ? HeroLevel() + 2 : std::min(HeroLevel(), 2 * GlobalVars::CurrentStage + 1);
     const float fl = static_cast<float>(L);
-    Level = L;
-    MaxLife = Life = EnemyLife * fl;
-    EnemyStrengh = 2 * fl + 2;
-    DmgMin = DmgMin * 0.5f * fl;
-    DmgMax = DmgMax * 0.75f * fl;
+    rank.Level = L;
+    vitals.MaxLife = vitals.Life = traits.EnemyLife * fl;
+    rank.EnemyStrengh = 2 * fl + 2;
+    traits.DmgMin = traits.DmgMin * 0.5f * fl;
+    traits.DmgMax = traits.DmgMax * 0.75f * fl;
     if (const BossInfo* b = FindBoss(species_)) {
-        Boss = 2;
-        EnemyStrengh = 15 * fl + 15;
-        MagicType = b->magic;
-        Special = b->special;
-        if (b->aura) AuraType = b->aura;
-        SpecialDesc = b->desc;
-        AuraName = b->auraName;
+        rank.Boss = 2;
+        rank.EnemyStrengh = 15 * fl + 15;
+        traits.MagicType = b->magic;
+        powers.Special = b->special;
+        if (b->aura) powers.AuraType = b->aura;
+        powers.SpecialDesc = b->desc;
+        powers.AuraName = b->auraName;
         CreateAura();
     } else if (special) {
-        Boss = 1;
-        Scale = 1.3f;
+        rank.Boss = 1;
+        rank.Scale = 1.3f;
         gameObject->localScale = {1.3f, 1.3f, 1};
-        DmgMin *= 3;
-        DmgMax *= 3;
-        MaxLife = Life = MaxLife * 8;
-        AuraType = Random::Range(0, 7);
-        switch (AuraType) {
+        traits.DmgMin *= 3;
+        traits.DmgMax *= 3;
+        vitals.MaxLife = vitals.Life = vitals.MaxLife * 8;
+        powers.AuraType = Random::Range(0, 7);
+        switch (powers.AuraType) {
             case 0:
-                DmgMin *= 2;
-                DmgMax *= 2;
+                traits.DmgMin *= 2;
+                traits.DmgMax *= 2;
                 BecomeChampion(Brutal);
                 break;
             case 1:
-                Cadence = 15;
-                EnemySpeed = 10;
+                traits.Cadence = 15;
+                traits.EnemySpeed = 10;
                 BecomeChampion(VeryFast);
                 break;
             case 2:
-                MaxLife = Life = MaxLife * 2;
+                vitals.MaxLife = vitals.Life = vitals.MaxLife * 2;
                 BecomeChampion(ExtraHealth);
                 break;
             case 3:
@@ -201,22 +202,22 @@ void EnemyManager::Init(bool special) {
     } else {
         const EnemyKind n = Species();
         if (n == EnemyKind::IceDaemon)
-            SpecialDesc = "Ice immunity";
+            powers.SpecialDesc = "Ice immunity";
         else if (n == EnemyKind::LavaTroll || n == EnemyKind::FireSkelet || n == EnemyKind::Daemon)
-            SpecialDesc = "Fire immunity";
+            powers.SpecialDesc = "Fire immunity";
         else if (n == EnemyKind::Bat)
-            SpecialDesc = "Lightning immunity";
+            powers.SpecialDesc = "Lightning immunity";
         else if (n == EnemyKind::Ghost || n == EnemyKind::Shadow)
-            SpecialDesc = "Physical attacks resistance";
+            powers.SpecialDesc = "Physical attacks resistance";
     }
     const int k = 3 * (GlobalVars::CurrentStage / (5 * GlobalVars::NbStage));
     if (k > 0) {
         const float fk = static_cast<float>(k);
-        MaxLife *= fk;
-        Life *= fk;
-        EnemyStrengh *= fk;
-        DmgMin *= fk;
-        DmgMax *= fk;
+        vitals.MaxLife *= fk;
+        vitals.Life *= fk;
+        rank.EnemyStrengh *= fk;
+        traits.DmgMin *= fk;
+        traits.DmgMax *= fk;
     }
 }
 
@@ -249,7 +250,7 @@ std::string EnemyManager::GetDesc() const {
         return std::string(part);
     };
     constexpr std::string_view joint = " - ";
-    const std::string_view desc = SpecialDesc;
+    const std::string_view desc = powers.SpecialDesc;
     const auto cut = desc.find(joint);
     if (cut == std::string_view::npos) return shown(desc);
     return shown(desc.substr(0, cut)) + std::string(joint) + shown(desc.substr(cut + joint.size()));
@@ -274,7 +275,7 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
     if (GlobalVars::IsPaused() || Dead) return false;
     GameSounds* sounds = Sounds();
     // Electric retaliation (the draw is made for everyone).
-    if (Random::Range(0, 5 - Level / 2) == 0 && AuraType == 3) {
+    if (Random::Range(0, 5 - rank.Level / 2) == 0 && powers.AuraType == 3) {
         if (GameObject* bolt = Spawn("Projectiles/Sprite/Lightning", gameObject->Position()))
             if (auto* l = bolt->GetComponent<::Lightning>()) l->InitEnemy({0, 0, 0});
         if (sounds && sounds->Electricity && GlobalVars::Effects) sounds->Electricity->Play();
@@ -303,21 +304,22 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
         return false;
     }
     const int heroLevel = HeroLevel();
-    if (Random::Range(0, Level - heroLevel + 4) == 0 && type == DamageKind::Ice && Ice == 0) {
+    if (Random::Range(0, rank.Level - heroLevel + 4) == 0 && type == DamageKind::Ice &&
+        afflictions.Ice == 0) {
         Freeze(degats + fire + ice + lightning, heroLevel);
         return true;
     }
     if (type == DamageKind::Lightning) {
-        if (Lightning != 0) return true;
-        Lightning = 1;
+        if (afflictions.Lightning != 0) return true;
+        afflictions.Lightning = 1;
     }
-    Life = std::max(0.f, Life - degats - fire - ice - lightning - holy);
-    if (Life <= 0) {
+    vitals.Life = std::max(0.f, vitals.Life - degats - fire - ice - lightning - holy);
+    if (vitals.Life <= 0) {
         Dying();
         return true;
     }
-    if (Ice != 0) return true;
-    Riposte = true;
+    if (afflictions.Ice != 0) return true;
+    frame.Riposte = true;
     if (type == DamageKind::Ice)
         Effect("Effect/Ice");
     else if (type == DamageKind::Fire)
@@ -326,10 +328,10 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
         Effect("Effect/Choc");
     else if (type == DamageKind::Holy)
         Effect("Effect/HolyEffect");
-    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) && !Attack &&
-        !Hit) {
-        Hit = true;
-        Attack = false;
+    if ((type == DamageKind::Shock || type == DamageKind::Heavy || Random::Range(0, 4) == 0) &&
+        !frame.Attack && !frame.Hit) {
+        frame.Hit = true;
+        frame.Attack = false;
         Play(gameObject->Position().y > 0 ? "HitSE" : "HitNW");
     }
     return true;
@@ -338,12 +340,12 @@ bool EnemyManager::Touched(float degats, DamageKind type, float fire, float ice,
 void EnemyManager::Freeze(float Degats, int level) {
     if (GlobalVars::IsPaused() || Dead || Species() == EnemyKind::IceDaemon || Species() == EnemyKind::Dragon)
         return;
-    Life = std::max(0.f, Life - Degats);
-    if (Life <= 0) {
+    vitals.Life = std::max(0.f, vitals.Life - Degats);
+    if (vitals.Life <= 0) {
         Dying();
         return;
     }
-    if (Ice == 0) Ice = std::max(level - Level, 1) * 6 + 48;
+    if (afflictions.Ice == 0) afflictions.Ice = std::max(level - rank.Level, 1) * 6 + 48;
 }
 
 void EnemyManager::Dying() {
@@ -351,18 +353,18 @@ void EnemyManager::Dying() {
     StageDirector* stage = Director();
     StageActors* cast = Stage();
     ActorParts::SetSorting(gameObject, "Floors", 9);
-    ActorParts::SetSorting(Shadow.get(), "Floors", 8);
+    ActorParts::SetSorting(effects.Shadow.get(), "Floors", 8);
     Play("Dead");
-    Timer = 0;
+    frame.Timer = 0;
     Dead = true;
-    Hit = Attack = false;
-    if (PlayerManager* hero = Hero()) hero->AddExp(Level, false);
-    const bool stageBoss = Boss == 2 && board && board->Boss;
+    frame.Hit = frame.Attack = false;
+    if (PlayerManager* hero = Hero()) hero->AddExp(rank.Level, false);
+    const bool stageBoss = rank.Boss == 2 && board && board->IsBoss();
     GlobalVars::CountEnemyDeath(stageBoss);
     if (GlobalVars::Killed > 2) HudLink::ShowTuto(1);
     if (GlobalVars::Killed > 5) HudLink::HideTuto(1);
     if (GlobalVars::TotalKilled >= 1000 && stage) stage->UnlockAchievement(Achievement::Butcher);
-    if (cast) cast->DropObject(gameObject->Position(), Boss == 2 ? 2 : Boss == 1 ? 1 : 0);
+    if (cast) cast->DropObject(gameObject->Position(), rank.Boss == 2 ? 2 : rank.Boss == 1 ? 1 : 0);
     if (stageBoss) {
         board->AddEndStage();
         if (Species() == EnemyKind::BeetleQueen)
@@ -379,9 +381,9 @@ void EnemyManager::Resurrecte() {
 }
 
 void EnemyManager::Restart() {
-    if (!Dead) Life = MaxLife;
-    Hit = Attack = false;
-    Timer = 0;
+    if (!Dead) vitals.Life = vitals.MaxLife;
+    frame.Hit = frame.Attack = false;
+    frame.Timer = 0;
     Play("StopSE");
 }
 
@@ -394,19 +396,19 @@ void PairFile(Enemy& e, Datas& d, Visit&& visit) {
     visit(e.Path, d.Path);
     visit(e.gameObject->localPosition.x, d.PosX);
     visit(e.gameObject->localPosition.y, d.PosY);
-    visit(e.Level, d.Level, RecordFields::Range{1, PlayerManager::MaxLevel + 2});
-    visit(e.AuraType, d.AuraType);
-    visit(e.AuraName, d.AuraName);
+    visit(e.rank.Level, d.Level, RecordFields::Range{1, PlayerManager::MaxLevel + 2});
+    visit(e.powers.AuraType, d.AuraType);
+    visit(e.powers.AuraName, d.AuraName);
     visit(e.Dead, d.Dead);
-    visit(e.Boss, d.Boss);
-    visit(e.Special, d.Special);
-    visit(e.SpecialDesc, d.SpecialDesc);
-    visit(e.DmgMin, d.DmgMin);
-    visit(e.DmgMax, d.DmgMax);
-    visit(e.Cadence, d.Cadence);
-    visit(e.EnemySpeed, d.EnemySpeed);
-    visit(e.MaxLife, d.MaxLife);
-    visit(e.EnemyStrengh, d.EnemyStrengh);
+    visit(e.rank.Boss, d.Boss);
+    visit(e.powers.Special, d.Special);
+    visit(e.powers.SpecialDesc, d.SpecialDesc);
+    visit(e.traits.DmgMin, d.DmgMin);
+    visit(e.traits.DmgMax, d.DmgMax);
+    visit(e.traits.Cadence, d.Cadence);
+    visit(e.traits.EnemySpeed, d.EnemySpeed);
+    visit(e.vitals.MaxLife, d.MaxLife);
+    visit(e.rank.EnemyStrengh, d.EnemyStrengh);
 }
 }  // namespace
 
@@ -420,30 +422,30 @@ void EnemyManager::Load(const EnemyDatas& e) {
     SetKind(SpriteKind::Enemy);
     PairFile(*this, e, RecordFields::FromRecord);
     // The file keeps the special by name only: its spell and the damage it gives come back from it.
-    if (const ChampionInfo* c = FindChampion(Special)) {
+    if (const ChampionInfo* c = FindChampion(powers.Special)) {
         cast_ = c->cast;
-        if (c->magic) MagicType = *c->magic;
+        if (c->magic) traits.MagicType = *c->magic;
     }
     // The file keeps no depth: a loaded enemy stands at 0.
     gameObject->localPosition.z = 0;
     StripClone(gameObject->name);
     species_ = EnemyKindOf(Name());
-    if (Boss == 1) {
-        Scale = 1.3f;
+    if (rank.Boss == 1) {
+        rank.Scale = 1.3f;
         gameObject->localScale = {1.3f, 1.3f, 1};
     }
-    if (!AuraName.empty()) {
-        if (AuraName == "Aura1" || AuraName == "Aura4")
-            AuraName = "BlueCircle";
-        else if (AuraName == "Aura2")
-            AuraName = "RedCircle";
-        else if (AuraName == "Aura3")
-            AuraName = "YellowCircle";
-        if (const BossInfo* b = FindBoss(species_)) AuraName = b->auraName;
+    if (!powers.AuraName.empty()) {
+        if (powers.AuraName == "Aura1" || powers.AuraName == "Aura4")
+            powers.AuraName = "BlueCircle";
+        else if (powers.AuraName == "Aura2")
+            powers.AuraName = "RedCircle";
+        else if (powers.AuraName == "Aura3")
+            powers.AuraName = "YellowCircle";
+        if (const BossInfo* b = FindBoss(species_)) powers.AuraName = b->auraName;
         CreateAura();
     }
     if (!Dead)
-        Life = MaxLife;
+        vitals.Life = vitals.MaxLife;
     else
-        Life = 0;
+        vitals.Life = 0;
 }

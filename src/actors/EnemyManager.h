@@ -25,40 +25,68 @@ class EnemyManager : public Sprite, public OnStage {
 public:
     COMPONENT(EnemyManager)
 
-    // Per kind, from the template.
-    DamageKind MagicType = DamageKind::Plain;
-    float DistDetect = 2;
-    float DistAttack = 0.5f;
-    float EnemySpeed = 4;
-    float EnemyLife = 100;
-    float DmgMin = 2, DmgMax = 3;
-    int Cadence = 25;
+    // Per kind, from the template; the level and a champion's special raise some of them (Init).
+    struct Traits {
+        DamageKind MagicType = DamageKind::Plain;
+        float DistDetect = 2;
+        float DistAttack = 0.5f;
+        float EnemySpeed = 4;
+        float EnemyLife = 100;
+        float DmgMin = 2, DmgMax = 3;
+        int Cadence = 25;
+    };
+    // The figures of its life bar.
+    struct Vitals {
+        float Life = 100;
+        float MaxLife = 100;
+    };
+    // How strong it stands: its level, common (0), champion (1) or boss (2), the strength its
+    // blows are raised by, and its size (champions stand taller).
+    struct Rank {
+        int Level = 1;
+        int Boss = 0;
+        float EnemyStrengh = 0;
+        float Scale = 1;
+    };
+    // A champion's or a boss's special: its name and text, its aura's kind and effect picture.
+    struct Powers {
+        std::string Special;
+        std::string SpecialDesc;
+        int AuraType = 0;
+        std::string AuraName;
+    };
+    // The effect objects it carries: its shadow and its aura's.
+    struct Effects {
+        Ref<GameObject> Shadow, Aura;
+    };
+    // How long it stays frozen, and the count after a lightning hit during which another does
+    // nothing (0: none).
+    struct Afflictions {
+        int Ice = 0;
+        int Lightning = 0;
+    };
+    // Its behaviour's state from frame to frame: hit or attacking, coming for the hero after a blow
+    // wherever he stands, the attack cadence's count, the frames stuck in a hit or an attack, the
+    // boss actions done and the devil's countdown, and the point it walks to.
+    struct Frame {
+        bool Hit = false, Attack = false, Riposte = false;
+        int Timer = 0;
+        int StateCheck = 0;
+        int BossAction = 0;
+        int Decompte = -1;
+        Vec3 CurrentDest;
+    };
 
+    Traits traits;
+    Vitals vitals;
+    Rank rank;
+    Powers powers;
+    Effects effects;
+    Afflictions afflictions;
+    Frame frame;
+    bool Dead = false;
+    // The template it was made from ("Enemies/Dungeon/Zombie"), kept in the stage file.
     std::string Path;
-    int Boss = 0;
-    std::string Special;
-    std::string SpecialDesc;
-    float MaxLife = 100;
-    float EnemyStrengh = 0;
-    SpriteRenderer* Renderer = nullptr;
-    Ref<GameObject> Shadow, Aura;
-    Animator* Anim = nullptr;
-    Ref<Sprite> Cible;
-    bool Hit = false, Attack = false, Dead = false, Riposte = false;
-    float Life = 100;
-    int Timer = 0;
-    int StateCheck = 0;
-    int Level = 1;
-    int BossAction = 0;
-    int Decompte = -1;
-    float Scale = 1;
-    BoxCollider* Collid = nullptr;
-    Vec2 CollidSize;
-    Vec3 CurrentDest;
-    int Ice = 0;
-    int Lightning = 0;
-    int AuraType = 0;
-    std::string AuraName;
 
     EnemyManager();
     void Describe(Fields& f) override;
@@ -96,10 +124,10 @@ public:
     void Load(const EnemyDatas& Enemy);
 
     bool IsDead() const { return Dead; }
-    bool IsBoss() const { return Boss == 2; }
-    int GetLevel() const { return Level; }
-    float GetMaxLife() const { return MaxLife; }
-    float GetLife() const { return Life; }
+    bool IsBoss() const { return rank.Boss == 2; }
+    int GetLevel() const { return rank.Level; }
+    float GetMaxLife() const { return vitals.MaxLife; }
+    float GetLife() const { return vitals.Life; }
     ::Bounds GetBounds() const;
     void SetCible(Sprite* c) { Cible = c; }
     void SetPath(const std::string& p) { Path = p; }
@@ -109,6 +137,12 @@ public:
     EnemyKind Species() const { return species_; }
 
 private:
+    SpriteRenderer* Renderer = nullptr;
+    Animator* Anim = nullptr;
+    Ref<Sprite> Cible;
+    BoxCollider* Collid = nullptr;
+    Vec2 CollidSize;
+
     void DeadFrame();
     void DieInWall();
     void Decide();

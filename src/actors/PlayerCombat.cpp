@@ -247,7 +247,7 @@ void PlayerManager::Touched(float Degats, EnemyManager* Attacker, DamageKind Mag
         PlaceEffect("Effect/Missed");
         return;
     }
-    const int L = Attacker ? Attacker->Level : StageLevel();
+    const int L = Attacker ? Attacker->rank.Level : StageLevel();
     const int H = stats.Level;
     // Defence.
     float r;

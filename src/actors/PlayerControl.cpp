@@ -41,15 +41,16 @@ bool PlayerManager::ManageClick() {
 
 bool PlayerManager::TapsCampExit(Vec3 point) const {
     const Board* board = StageBoard();
-    if (!board || !StageKind::IsCampType(board->Type) || !board->EndStage) return false;
-    const auto* r = board->EndStage->GetComponent<SpriteRenderer>();
+    if (!board || !StageKind::IsCampType(board->GetLvlType()) || !board->landmarks.EndStage) return false;
+    const auto* r = board->landmarks.EndStage->GetComponent<SpriteRenderer>();
     return r && r->WorldBounds().Contains(point);
 }
 
 void PlayerManager::GoToCampExit() {
     // The building stands between the hero and its door more often than not: round it over open cells.
     const Board& board = *StageBoard();
-    const StageGrid::Cell door{static_cast<int>(board.EndPos.x), static_cast<int>(board.EndPos.y)};
+    const StageGrid::Cell door{static_cast<int>(board.cells.EndPos.x),
+                               static_cast<int>(board.cells.EndPos.y)};
     Route = WalkPath::Find(board, StageGrid::HeroCell(board.boardHolder->Position()), door);
     if (Route.empty()) return;  // on the door already, or no way there: walk towards the tap
     Destination = {};

@@ -128,7 +128,7 @@ void PlayerManager::Update() {
         Play("Dead");
         ++Timer;
         if (Timer == 60) {
-            if (board && board->Boss)
+            if (board && board->IsBoss())
                 RestartStage();
             else if (stage)
                 stage->RestartStage();
@@ -237,7 +237,7 @@ bool PlayerManager::CheckPortals() {
             return true;
         }
     } else if (at(start)) {
-        if (GlobalVars::CurrentStage % 5 == 0 || board->Boss) {
+        if (GlobalVars::CurrentStage % 5 == 0 || board->IsBoss()) {
             InPortal = false;
         } else if (!InPortal) {
             Stop();

@@ -36,8 +36,8 @@ constexpr const char* kEnemies[10][4] = {
 }  // namespace
 
 bool StageActors::NearEntry(int PosI, int PosJ) const {
-    return std::abs(static_cast<float>(PosI) - board.StartPos.x) < 2 &&
-           std::abs(static_cast<float>(PosJ) - board.StartPos.y) < 2;
+    return std::abs(static_cast<float>(PosI) - board.cells.StartPos.x) < 2 &&
+           std::abs(static_cast<float>(PosJ) - board.cells.StartPos.y) < 2;
 }
 
 EnemyManager* StageActors::PlaceEnemy(const std::string& path, int PosI, int PosJ, bool special) {
@@ -58,16 +58,16 @@ EnemyManager* StageActors::PlaceEnemy(const std::string& path, int PosI, int Pos
 void StageActors::AddEnemy(int PosI, int PosJ, bool General) {
     if (NearEntry(PosI, PosJ)) return;
     std::string path;
-    if (board.Boss) {
+    if (board.IsBoss()) {
         // A boss's escort: skeleton archers in the Meadow, daemons in the Volcanic lands, none elsewhere.
-        if (board.Type == 3)
+        if (board.GetLvlType() == 3)
             path = "Enemies/Enfer/Daemon";
-        else if (board.Type == 1)
+        else if (board.GetLvlType() == 1)
             path = "Enemies/Dungeon/BowSkel";
         else
             return;
     } else {
-        const int row = board.Type >= 0 && board.Type < 10 ? board.Type : 0;
+        const int row = board.GetLvlType() >= 0 && board.GetLvlType() < 10 ? board.GetLvlType() : 0;
         path = std::string("Enemies/") + kEnemies[row][Random::Range(0, 4)];
     }
     PlaceEnemy(path, PosI, PosJ, General);
@@ -77,10 +77,10 @@ void StageActors::AddBoss(int PosI, int PosJ, std::string_view Path, std::string
     if (NearEntry(PosI, PosJ)) return;
     std::string path(Path);
     if (path.empty()) {
-        if (StageKind::IsQuestType(board.Type))
+        if (StageKind::IsQuestType(board.GetLvlType()))
             path = std::string(questBoss);
-        else if (board.Type >= 0 && board.Type < GlobalVars::NbStage)
-            path = std::string(StageKind::BossTemplate(board.Type));
+        else if (board.GetLvlType() >= 0 && board.GetLvlType() < GlobalVars::NbStage)
+            path = std::string(StageKind::BossTemplate(board.GetLvlType()));
     }
     if (path.empty()) return;
     PlaceEnemy(path, PosI, PosJ, true);
@@ -109,7 +109,7 @@ void StageActors::LoadEnemies(const StageDatas& data) {
         EnemyList.emplace_back(e);
         e->Load(rec);
     }
-    if (board.Boss) {
+    if (board.IsBoss()) {
         bool allDead = true;
         for (const auto& r : EnemyList)
             if (r && !r->IsDead()) allDead = false;
@@ -123,8 +123,8 @@ void StageActors::RestartEnemies() {
 }
 
 void StageActors::PlaceGuardians(bool lastQuest, const std::string& questBoss) {
-    const bool quest = StageKind::IsQuestType(board.Type);
-    const Vec2 boss = board.QuestBossPos;
+    const bool quest = StageKind::IsQuestType(board.GetLvlType());
+    const Vec2 boss = board.cells.QuestBossPos;
     auto guarded = [this](Vec2 cell) {
         const int i = static_cast<int>(cell.x), j = static_cast<int>(cell.y);
         board.AddChest(1, i, j, 1);
@@ -133,7 +133,7 @@ void StageActors::PlaceGuardians(bool lastQuest, const std::string& questBoss) {
     };
     if (quest && lastQuest) {
         // The last quest's dungeon: three bosses, each on a big chest, instead of champions.
-        const Vec2 cells[3] = {board.Chest1, board.Chest2, boss};
+        const Vec2 cells[3] = {board.cells.Chest1, board.cells.Chest2, boss};
         const std::string_view bosses[3] = {"Enemies/Pyramide/BeetleQueen", "Enemies/Dungeon/SkeletKing",
                                             "Enemies/Grotte/Dragon"};
         for (int k = 0; k < 3; ++k) {
@@ -144,9 +144,9 @@ void StageActors::PlaceGuardians(bool lastQuest, const std::string& questBoss) {
         }
         return;
     }
-    for (Vec2 cell : {board.Chest1, board.Chest2})
+    for (Vec2 cell : {board.cells.Chest1, board.cells.Chest2})
         if (!(cell.x == 0 && cell.y == 0)) guarded(cell);
-    if (board.Boss && !quest) {
+    if (board.IsBoss() && !quest) {
         board.AddChest(1, 7, 16, 1);
         board.AddMiniMap(7, 16, 3);
         AddBoss(7, 8, "");
@@ -167,7 +167,9 @@ void StageActors::InitEnnemies() {
         for (int i = 0; i < board.SizeI; ++i)
             for (int j = 0; j < board.SizeJ; ++j) {
                 if ((i == 2 && j == 33) || (i == 40 && j == 5)) continue;
-                if (i == static_cast<int>(board.EndPos.x) && j == static_cast<int>(board.EndPos.y)) continue;
+                if (i == static_cast<int>(board.cells.EndPos.x) &&
+                    j == static_cast<int>(board.cells.EndPos.y))
+                    continue;
                 if (sampler.CellAt(i, j) == LayoutCell::Enemy) AddEnemy(i, j, false);
             }
     }

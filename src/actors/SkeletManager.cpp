@@ -50,7 +50,7 @@ void SkeletManager::Effect(const char* path) {
 bool SkeletManager::Touched(float degats, EnemyManager* Attacker, DamageKind MagicType) {
     if (GlobalVars::IsPaused() || Dead) return false;
     const int L = SkillLevel();
-    const int A = Attacker ? Attacker->Level : StageLevel();
+    const int A = Attacker ? Attacker->rank.Level : StageLevel();
     if (Random::Range(0, std::min(0, A - L) + 4) == 0 && MagicType == DamageKind::Ice) {
         Freeze(degats, A);
         return true;

@@ -44,7 +44,7 @@ int StageActors::HeroLevel() const {
 }
 
 int StageActors::StageLevel() const {
-    if (board.Type >= 2 * GlobalVars::NbStage) return HeroLevel() + 2;
+    if (board.GetLvlType() >= 2 * GlobalVars::NbStage) return HeroLevel() + 2;
     return GlobalVars::CurrentStage;
 }
 
@@ -96,11 +96,11 @@ Sprite* StageActors::GetCible(Vec3 p) const {
     for (const auto& r : EnemyList)
         if (EnemyManager* e = r.get(); e && !e->IsDead() && e->GetBounds().Contains(p)) return e;
     const Vec2 q{p.x, p.y};
-    if (const auto& Healer = board.Healer)
+    if (const auto& Healer = board.townsfolk.Healer)
         if (auto* s = Healer->GetComponent<SellerManager>(); s && s->GetBounds().Contains(q)) return s;
-    if (const auto& Blacksmith = board.Blacksmith)
+    if (const auto& Blacksmith = board.townsfolk.Blacksmith)
         if (auto* s = Blacksmith->GetComponent<SellerManager>(); s && s->GetBounds().Contains(q)) return s;
-    if (const auto& Soldat = board.Soldat)
+    if (const auto& Soldat = board.townsfolk.Soldat)
         if (auto* s = Soldat->GetComponent<SoldatManager>(); s && s->GetBounds().Contains(q)) return s;
     for (const auto& r : board.ChestList)
         if (ChestManager* c = r.get(); c && !c->IsOpen() && c->GetBounds().Contains(q)) return c;

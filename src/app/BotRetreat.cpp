@@ -74,13 +74,13 @@ const EnemyManager* LivingBoss() {
 // Follows the boss's life; true once the fight has gone on too long without progress.
 bool GiveUp() {
     const Board* board = RunningStage::StageBoard();
-    const EnemyManager* boss = board && board->Boss ? LivingBoss() : nullptr;
+    const EnemyManager* boss = board && board->IsBoss() ? LivingBoss() : nullptr;
     const int now = Time::FrameCount();
     if (!boss) {
         fight.boss = nullptr;
         return false;
     }
-    const float share = boss->GetMaxLife() > 0 ? boss->Life / boss->GetMaxLife() : 1;
+    const float share = boss->GetMaxLife() > 0 ? boss->vitals.Life / boss->GetMaxLife() : 1;
     // Time on the inventory screen is no fighting time.
     const bool fighting = !GlobalVars::IsPaused();
     if (fight.boss != boss) {
@@ -147,10 +147,11 @@ void WalkBack(std::vector<Target>& out) {
         GlobalVars::IsPaused() || PanelManager::TopFullScreen())
         return;
     // Only a dungeon stage's entry leads back: a camp's and a boss stage's do not.
-    if (fight.falls < kFalls || !StageKind::IsDungeonType(board->Type) || board->Boss ||
+    if (fight.falls < kFalls || !StageKind::IsDungeonType(board->GetLvlType()) || board->IsBoss() ||
         GlobalVars::CurrentStage % 5 == 0)
         return;
-    const StageGrid::Cell entry{static_cast<int>(board->StartPos.x), static_cast<int>(board->StartPos.y)};
+    const StageGrid::Cell entry{static_cast<int>(board->cells.StartPos.x),
+                                static_cast<int>(board->cells.StartPos.y)};
     const StageGrid::Cell here = StageGrid::HeroCell(board->boardHolder->Position());
     auto tap = [&](StageGrid::Cell c, uintptr_t id) {
         const Vec2 s = Camera::Main().WorldToScreen(CellWorld(c));

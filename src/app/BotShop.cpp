@@ -54,7 +54,7 @@ void Follow() {
 bool InCamp() {
     return Scenes::ActiveName() == "Game" && RunningStage::StageBoard() &&
            RunningStage::StageBoard()->boardHolder && RunningStage::Hero() && RunningStage::Bag() &&
-           ShopScreen() && Hud() && StageKind::IsCampType(RunningStage::StageBoard()->Type);
+           ShopScreen() && Hud() && StageKind::IsCampType(RunningStage::StageBoard()->GetLvlType());
 }
 
 bool Sellable() {
@@ -109,8 +109,9 @@ void VisitShop(std::vector<Target>& out) {
         GameObject* actor;
         bool business;
     };
-    const Seller sellers[] = {{SpriteKind::Healer, board.Healer.get(), Sellable() || WantsPotions(hero)},
-                              {SpriteKind::Blacksmith, board.Blacksmith.get(), Sellable()}};
+    const Seller sellers[] = {
+        {SpriteKind::Healer, board.townsfolk.Healer.get(), Sellable() || WantsPotions(hero)},
+        {SpriteKind::Blacksmith, board.townsfolk.Blacksmith.get(), Sellable()}};
     for (const Seller& s : sellers) {
         if (!s.actor || Done(s.kind) || !s.business) continue;
         const Vec2 at = Camera::Main().WorldToScreen(s.actor->Position());

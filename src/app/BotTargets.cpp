@@ -74,11 +74,12 @@ bool OnlyFloor(Vec3 to) {
 // camp or on a boss stage) and the quest door.
 bool Diverts(StageGrid::Cell c) {
     const Board& board = *RunningStage::StageBoard();
-    const StageGrid::Cell entry{static_cast<int>(board.StartPos.x), static_cast<int>(board.StartPos.y)};
+    const StageGrid::Cell entry{static_cast<int>(board.cells.StartPos.x),
+                                static_cast<int>(board.cells.StartPos.y)};
     const Vec2 questPos = RunningStage::Director() ? RunningStage::Director()->QuestEntrance() : Vec2{0, 0};
     const StageGrid::Cell quest{static_cast<int>(questPos.x), static_cast<int>(questPos.y)};
-    const bool entryLeads = GlobalVars::CurrentStage % 5 != 0 && !board.Boss;
-    return (c == entry && entryLeads && !(board.StartPos.x == 0 && board.StartPos.y == 0)) ||
+    const bool entryLeads = GlobalVars::CurrentStage % 5 != 0 && !board.IsBoss();
+    return (c == entry && entryLeads && !(board.cells.StartPos.x == 0 && board.cells.StartPos.y == 0)) ||
            (c == quest && !(questPos.x == 0 && questPos.y == 0));
 }
 
@@ -178,8 +179,8 @@ void FloorItems(std::vector<Target>& out) {
 
 bool HasExit(StageGrid::Cell& exit) {
     const Board& board = *RunningStage::StageBoard();
-    if (board.EndPos.x == 0 && board.EndPos.y == 0) return false;
-    exit = {static_cast<int>(board.EndPos.x), static_cast<int>(board.EndPos.y)};
+    if (board.cells.EndPos.x == 0 && board.cells.EndPos.y == 0) return false;
+    exit = {static_cast<int>(board.cells.EndPos.x), static_cast<int>(board.cells.EndPos.y)};
     return true;
 }
 
@@ -312,12 +313,12 @@ std::string DescribeWay() {
     StageGrid::Cell exit;
     if (!HasExit(exit)) {
         text += ", no exit yet";
-        if (board.Boss)
+        if (board.IsBoss())
             for (const auto& r : RunningStage::Actors()->EnemyList) {
                 const EnemyManager* e = r.get();
                 if (!e || !e->IsBoss()) continue;
                 const StageGrid::Cell c = StageGrid::CellOf(e->Position() - board.boardHolder->Position());
-                const int share = static_cast<int>(100 * e->Life / std::max(1.f, e->GetMaxLife()));
+                const int share = static_cast<int>(100 * e->vitals.Life / std::max(1.f, e->GetMaxLife()));
                 text += ", boss " + e->Name() + (e->IsDead() ? " dead" : "") + " on (" + std::to_string(c.i) +
                         ", " + std::to_string(c.j) + ") at " + std::to_string(share) + " % of its life";
             }

@@ -77,7 +77,7 @@ public:
         Invulnerable(*hero);
         if (!spawned_ && Time::FrameCount() >= 2) Spawn(*stage, *cast);
         for (auto& e : cast->EnemyList)
-            if (e) e->Riposte = true;
+            if (e) e->frame.Riposte = true;
         std::erase_if(flying_, [](const Ref<Arrow>& a) { return !a; });
         while (flying_.size() < 12) {
             GameObject* o = Resources::Instantiate("Projectiles/Sprite/Arrow", nullptr, {0, 0.3f, 0});
@@ -114,7 +114,7 @@ private:
                     if (!e) continue;
                     cast.Enlist(o);
                     e->Init(false);
-                    e->MaxLife = e->Life = 1e9f;
+                    e->vitals.MaxLife = e->vitals.Life = 1e9f;
                     cast.EnemyList.emplace_back(e);
                     ++placed;
                 }

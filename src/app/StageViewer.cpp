@@ -27,8 +27,8 @@ public:
 
     void Start() override {
         const Board* stage = RunningStage::StageBoard();
-        if (!stage || !stage->Owner) return;
-        if (auto* fade = stage->Owner->GetComponent<Fading>()) fade->alpha = 0;
+        if (!stage || !stage->GetOwner()) return;
+        if (auto* fade = stage->GetOwner()->GetComponent<Fading>()) fade->alpha = 0;
         if (overview) FitBoard(*stage);
     }
 

@@ -36,12 +36,12 @@ Choice Find(const Board& board, const StageActors& actors) {
             Consider(best, bestDist, {Choice::Enemy, e, e->Position()}, kEnemyReach);
     if (best.kind != Choice::None) return best;
 
-    for (const Ref<GameObject>* who : {&board.Healer, &board.Blacksmith})
+    for (const Ref<GameObject>* who : {&board.townsfolk.Healer, &board.townsfolk.Blacksmith})
         if (*who)
             if (auto* s = (*who)->GetComponent<SellerManager>())
                 Consider(best, bestDist, {Choice::Take, s, s->Position()}, kTakeReach);
-    if (board.Soldat)
-        if (auto* s = board.Soldat->GetComponent<SoldatManager>())
+    if (board.townsfolk.Soldat)
+        if (auto* s = board.townsfolk.Soldat->GetComponent<SoldatManager>())
             Consider(best, bestDist, {Choice::Take, s, s->Position()}, kTakeReach);
     for (const auto& r : board.ChestList)
         if (ChestManager* c = r.get(); c && !c->IsOpen())
@@ -54,12 +54,12 @@ Choice Find(const Board& board, const StageActors& actors) {
     if (!board.boardHolder) return best;
     const Vec3 origin = board.boardHolder->Position();
     const auto cell = [&](Vec2 c) { return origin + StageGrid::CellPoint(c.x, c.y); };
-    if (!(board.EndPos.x == 0 && board.EndPos.y == 0)) {
-        Choice exit{Choice::Way, nullptr, cell(board.EndPos)};
-        exit.campExit = StageKind::IsCampType(board.Type) && board.EndStage;
+    if (!(board.cells.EndPos.x == 0 && board.cells.EndPos.y == 0)) {
+        Choice exit{Choice::Way, nullptr, cell(board.cells.EndPos)};
+        exit.campExit = StageKind::IsCampType(board.GetLvlType()) && board.landmarks.EndStage;
         Consider(best, bestDist, exit, kWayReach);
     }
-    for (const Ref<GameObject>* portal : {&board.Portal, &board.RedPortal})
+    for (const Ref<GameObject>* portal : {&board.landmarks.Portal, &board.landmarks.RedPortal})
         if (*portal) Consider(best, bestDist, {Choice::Way, nullptr, (*portal)->Position()}, kWayReach);
     if (const StageDirector& d = actors.Director(); d.QuestTaken()) {
         const Vec2 qc = d.QuestEntrance();

@@ -20,7 +20,7 @@ void StageManager::Load() {
     // take back the deaths, kills and tutorials since the last save. They come from the store once,
     // when the game is continued.
     ResetLists();
-    board->Boss = StageKind::IsBossStage(stage);
+    board->SetBoss(StageKind::IsBossStage(stage));
     Log::Write("Load Stage: " + std::to_string(stage));
 
     const std::string file = StageFileName(slot, stage);
@@ -60,7 +60,7 @@ StageManager::StageFile StageManager::LoadFromFile(const std::string& file) {
             SetInventoryTutos(d.INVTutos.value_or(std::vector<bool>{}));
             InitDecors();
             if (d.MMAlpha) {
-                board->MMAlpha = *d.MMAlpha;
+                board->SetMMAlpha(*d.MMAlpha);
                 board->RedrawMiniMap();
             }
             board->ShowMiniMap();

@@ -108,7 +108,7 @@ void StageManager::Start() {
         if (StageKind::IsBossStage(GlobalVars::CurrentStage)) {
             GlobalVars::CurrentStage -= 1;
             Load();
-            SetPlayerPos({board->EndPos.x, board->EndPos.y + 2});
+            SetPlayerPos({board->cells.EndPos.x, board->cells.EndPos.y + 2});
         } else {
             Load();
         }
@@ -122,7 +122,7 @@ void StageManager::Update() {
     // The hero keeps the orders of his parts and effects (he stands at the view's centre, in the band
     // of height 0); he takes the depth of his feet among the board's other sprites.
     if (PlayerManager* hero = Hero()) Depth::Mark(hero->gameObject, hero->gameObject->Position().y);
-    if (board->QuestBall) board->QuestBall->SetActive(QuestStateValue() >= 0);
+    if (board->townsfolk.QuestBall) board->townsfolk.QuestBall->SetActive(QuestStateValue() >= 0);
     CheckQuest();
 }
 

@@ -27,9 +27,9 @@ void RemoveNow(Ref<GameObject>& obj) {
 
 void StageManager::CreateQuest() {
     const Quest* quest = QuestGiver();
-    if (!quest || StageKind::IsQuestType(board->Type)) return;
+    if (!quest || StageKind::IsQuestType(board->GetLvlType())) return;
     if (quest->QuestState <= 0 || quest->QuestStage != GlobalVars::CurrentStage) return;
-    if (board->QuestEntry) return;  // already standing (accepted while in its camp)
+    if (board->landmarks.QuestEntry) return;  // already standing (accepted while in its camp)
     const int x = static_cast<int>(quest->QuestPos.x), y = static_cast<int>(quest->QuestPos.y);
     const bool ruins = quest->QuestType == QuestChain::Ruins;
     if (ruins)
@@ -37,24 +37,24 @@ void StageManager::CreateQuest() {
     GameObject* entry = Resources::Instantiate(ruins ? "Decors/Ruine" : "Decors/Entry", board->boardHolder,
                                                StageGrid::CellPoint(quest->QuestPos.x, quest->QuestPos.y));
     if (!entry) return;
-    board->QuestEntry = entry;
+    board->landmarks.QuestEntry = entry;
     // Each biome's camp has its own ruins and nest.
     const std::string look = std::string(ruins ? "Art/Decors/Quest/Ruine" : "Art/Decors/Quest/Entry") +
                              std::to_string(StageKind::BiomeOf(GlobalVars::CurrentStage));
     if (auto* r = entry->GetComponent<SpriteRenderer>())
         if (auto sprite = Resources::LoadSprite(look)) r->sprite = sprite;
-    if (ruins) board->ColumnList.emplace_back(board->QuestEntry);
+    if (ruins) board->ColumnList.emplace_back(board->landmarks.QuestEntry);
     Log::Write("CreateQuest: entrance at " + std::to_string(x) + ", " + std::to_string(y));
 }
 
 void StageManager::DeleteQuest() {
-    if (board->QuestEntry) {
+    if (board->landmarks.QuestEntry) {
         std::erase_if(board->ColumnList,
-                      [&](const Ref<GameObject>& o) { return o.get() == board->QuestEntry.get(); });
-        RemoveNow(board->QuestEntry);
+                      [&](const Ref<GameObject>& o) { return o.get() == board->landmarks.QuestEntry.get(); });
+        RemoveNow(board->landmarks.QuestEntry);
     }
-    if (board->Portal) {
-        RemoveNow(board->Portal);
+    if (board->landmarks.Portal) {
+        RemoveNow(board->landmarks.Portal);
         Log::Write("DeleteQuest: delete portal");
     }
 }
@@ -63,8 +63,8 @@ void StageManager::CheckQuest() {
     Quest* quest = QuestGiver();
     if (!quest || quest->QuestState != 1) return;
     const int ruinsType = 2 * GlobalVars::NbStage;
-    if (quest->QuestType == QuestChain::Ruins && board->Type != ruinsType) return;
-    if (quest->QuestType == QuestChain::Nest && board->Type != ruinsType + 1) return;
+    if (quest->QuestType == QuestChain::Ruins && board->GetLvlType() != ruinsType) return;
+    if (quest->QuestType == QuestChain::Nest && board->GetLvlType() != ruinsType + 1) return;
     if (quest->QuestType == 0) return;
     const bool bossGoal = QuestChain::At(quest->QuestNum).bossGoal;
     for (const auto& e : actors->EnemyList) {

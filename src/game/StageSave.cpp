@@ -31,7 +31,7 @@ StageDatas StageManager::BuildStageDatas() const {
     board->SaveChests(d);
     // The ruins re-block their cells whenever they are placed again; a file that kept them blocked
     // would wall the cells in for good once the quest is over.
-    if (QuestTypeValue() == 1 && board->QuestEntry) {
+    if (QuestTypeValue() == 1 && board->landmarks.QuestEntry) {
         Vec2 q = QuestPosition();
         int x = static_cast<int>(q.x), y = static_cast<int>(q.y);
         for (const auto& c : kRuinCells)
@@ -79,7 +79,7 @@ void StageManager::Save() {
 
 void StageManager::SaveSequence() {
     Log::Write("Save Stage: " + std::to_string(GlobalVars::CurrentStage) +
-               " - type: " + std::to_string(board->Type));
+               " - type: " + std::to_string(board->GetLvlType()));
     // The options, "Stats.dat" and the slot's keys, in that order.
     SlotSettings::SaveBeforeStage({ShopTutoDone(), actors->TutoOK});
 

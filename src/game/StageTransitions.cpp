@@ -29,7 +29,7 @@ void StageManager::StartStage(int Stage) {
 
 void StageManager::StartPrevious() {
     Log::Write("StartPrevious");
-    const int t = board->Type;
+    const int t = board->GetLvlType();
     Save();
     DeleteStage();
     const bool fromQuest = StageKind::IsQuestType(t);
@@ -45,9 +45,10 @@ void StageManager::StartPrevious() {
     if (fromQuest && !(quest.x == 0 && quest.y == 0))
         SetPlayerPos({quest.x - 1, quest.y});  // next to the quest entrance
     else if (GlobalVars::CurrentStage % 5 == 0)
-        SetPlayerPos({board->EndPos.x - 2, board->EndPos.y});  // in front of the camp's exit building
+        SetPlayerPos(
+            {board->cells.EndPos.x - 2, board->cells.EndPos.y});  // in front of the camp's exit building
     else
-        SetPlayerPos({board->EndPos.x, board->EndPos.y + 2});
+        SetPlayerPos({board->cells.EndPos.x, board->cells.EndPos.y + 2});
 }
 
 void StageManager::EnterTown() {
@@ -56,19 +57,19 @@ void StageManager::EnterTown() {
     CurrentStage = GlobalVars::CurrentStage;
     GameObject* holder = board->boardHolder;
     CurrentPos = holder ? holder->localPosition : Vec3{};
-    const bool fromQuest = StageKind::IsQuestType(board->Type);
+    const bool fromQuest = StageKind::IsQuestType(board->GetLvlType());
     DeleteStage();
     GlobalVars::CurrentStage = fromQuest ? QuestStageValue() : (CurrentStage / 5) * 5;
     Load();
     GlobalVars::ClearPause();
     HeroInitSkeletPos();
-    if (board->Portal) {
-        RemoveNow(board->Portal);
+    if (board->landmarks.Portal) {
+        RemoveNow(board->landmarks.Portal);
         Log::Write("EnterTown: delete portal");
     }
-    const Vec2 s = board->StartPos;
-    board->Portal = Resources::Instantiate("Effect/Portal", board->boardHolder,
-                                           StageGrid::CellPoint(s.x - 0.5f, s.y + 3.5f));
+    const Vec2 s = board->cells.StartPos;
+    board->landmarks.Portal = Resources::Instantiate("Effect/Portal", board->boardHolder,
+                                                     StageGrid::CellPoint(s.x - 0.5f, s.y + 3.5f));
     Log::Write("EnterTown: create portal");
 }
 
@@ -85,7 +86,7 @@ void StageManager::LeaveTown() {
 }
 
 void StageManager::RestartStage() {
-    SetPlayerPos(board->StartPos);
+    SetPlayerPos(board->cells.StartPos);
     actors->RestartEnemies();
     HeroRestart();
 }
@@ -101,7 +102,7 @@ void StageManager::SetPlayerPos(Vec2 Pos) {
 }
 
 bool StageManager::TownPortalAllowed() const {
-    if (board->Boss) return false;
+    if (board->IsBoss()) return false;
     if (GlobalVars::CurrentStage != 0) return true;
-    return !board->Portal;
+    return !board->landmarks.Portal;
 }

@@ -120,8 +120,8 @@ void GameUI::UpdateEnemyPanel() {
     shown_ = shown;
     enemyInfo_->SetActive(shown != nullptr);
     if (!shown) return;
-    enemyLife_->SetValue(shown->Life, shown->MaxLife);
-    enemyTxt_->text = shown->Name() + " (Level " + std::to_string(shown->Level) + ")";
+    enemyLife_->SetValue(shown->vitals.Life, shown->vitals.MaxLife);
+    enemyTxt_->text = shown->Name() + " (Level " + std::to_string(shown->rank.Level) + ")";
     enemyDescTxt_->text = shown->GetDesc();
     enemyDesc_->SetActive(!enemyDescTxt_->text.empty());
 }
@@ -129,7 +129,7 @@ void GameUI::UpdateEnemyPanel() {
 void GameUI::UpdateMiniMap() {
     Board* board = StageBoard();
     if (!board) return;
-    mapView_->picture = board->MiniMap;
+    mapView_->picture = board->GetMiniMap();
     if (!board->boardHolder) return;
     const StageGrid::Cell cell = StageGrid::HeroCell(board->boardHolder->Position());
     mapView_->row = cell.i;
@@ -146,16 +146,16 @@ void GameUI::UpdateMiniMap() {
     const Nrbf::IntMatrix& seen = board->GetMMAlpha();
     const Vec3 exit = board->GetEndPos();
     const int ei = static_cast<int>(exit.x), ej = static_cast<int>(exit.y);
-    if (board->EndStage && seen.Contains(ei, ej) && seen(ei, ej) >= 10)
+    if (board->landmarks.EndStage && seen.Contains(ei, ej) && seen(ei, ej) >= 10)
         mapView_->marks.push_back({ei, ej, Resources::LoadSprite(HudArt::MapExit)});
-    mark(board->Portal.get(), HudArt::MapPortal);
-    mark(board->RedPortal.get(), HudArt::MapRedPortal);
-    mark(board->QuestEntry.get(), HudArt::MapPortal);
+    mark(board->landmarks.Portal.get(), HudArt::MapPortal);
+    mark(board->landmarks.RedPortal.get(), HudArt::MapRedPortal);
+    mark(board->landmarks.QuestEntry.get(), HudArt::MapPortal);
 }
 
 void GameUI::UpdateQuestLine() {
     const Board* board = StageBoard();
-    const bool questStage = board && board->Type >= 2 * GlobalVars::NbStage;
+    const bool questStage = board && board->GetLvlType() >= 2 * GlobalVars::NbStage;
     const Quest* quest = quest_.get();
     if (!quest) {
         questTxt_->text.clear();

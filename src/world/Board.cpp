@@ -49,16 +49,17 @@ void Board::DeleteBoard(const std::function<bool(GameObject*)>& keep) {
     // Chests are children of the board: the sweep below removes them.
     ChestList = {};
     for (Ref<GameObject>* obj :
-         {&Stair, &EndStage, &QuestEntry, &Healer, &Soldat, &Blacksmith, &Portal, &RedPortal})
+         {&landmarks.Stair, &landmarks.EndStage, &landmarks.QuestEntry, &townsfolk.Healer, &townsfolk.Soldat,
+          &townsfolk.Blacksmith, &landmarks.Portal, &landmarks.RedPortal})
         RemoveNow(*obj);
     // Only dungeon stages have a backdrop; removing one whenever it stands is the same.
-    RemoveNow(Background);
+    RemoveNow(landmarks.Background);
     if (boardHolder && boardHolder->IsAlive()) {
         std::vector<GameObject*> rest = boardHolder->Children();
         for (GameObject* child : rest)
             if (child->IsAlive() && !(keep && keep(child))) World::Current().DestroyImmediate(child);
     }
-    QuestBall = nullptr;
+    townsfolk.QuestBall = nullptr;
 }
 
 void Board::SetPlayerPos(Vec2 Pos) {
@@ -72,24 +73,27 @@ void Board::SortColumns(float h) {
         auto* r = obj ? obj->GetComponent<SpriteRenderer>() : nullptr;
         if (r && r->sortingLayer == "Sprites") Depth::Place(*r, obj->Position().y + lift, h);
     };
-    for (const Ref<GameObject>& obj : ColumnList) sort(obj.get(), obj == QuestEntry ? Depth::RuinLift() : 0);
+    for (const Ref<GameObject>& obj : ColumnList)
+        sort(obj.get(), obj == landmarks.QuestEntry ? Depth::RuinLift() : 0);
     // The camp's three actors stand among the buildings and the hero, or the hero walking past the
     // healer's back would be drawn behind her.
-    for (const Ref<GameObject>* actor : {&Blacksmith, &Healer, &Soldat}) sort(actor->get(), 0);
+    for (const Ref<GameObject>* actor : {&townsfolk.Blacksmith, &townsfolk.Healer, &townsfolk.Soldat})
+        sort(actor->get(), 0);
     for (const Ref<ChestManager>& chest : ChestList)
         if (chest) sort(chest->gameObject, 0);
-    if (StageKind::IsCampType(Type)) sort(EndStage.get(), Depth::ExitLift(Type - GlobalVars::NbStage));
+    if (StageKind::IsCampType(Type))
+        sort(landmarks.EndStage.get(), Depth::ExitLift(Type - GlobalVars::NbStage));
 }
 
 Rect Board::GetPortalBound() const {
-    return PortalRect(Portal);
+    return PortalRect(landmarks.Portal);
 }
 Rect Board::GetRedPortalBound() const {
-    return PortalRect(RedPortal);
+    return PortalRect(landmarks.RedPortal);
 }
 
 void Board::AddEndStage() {
-    EndPos = {7, 8};
-    EndStage = Resources::Instantiate("Effect/Portal", boardHolder, StageGrid::CellPoint(7, 8));
+    cells.EndPos = {7, 8};
+    landmarks.EndStage = Resources::Instantiate("Effect/Portal", boardHolder, StageGrid::CellPoint(7, 8));
     Log::Write("AddEndStage: create portal");
 }

@@ -69,34 +69,43 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    GameObject* Owner = nullptr;
     StageDirector* Director() const { return director_; }
 
-    // --- Stage kind ---
-    int Type = 0;
-    bool Boss = false;
-
     // Entry, exit and guarded-chest cells; (0, 0) means none.
-    Vec2 StartPos, EndPos, Chest1, Chest2;
-    // The corridor end a quest dungeon keeps for its boss (candidate p1 of the shuffle).
-    Vec2 QuestBossPos;
+    struct Cells {
+        Vec2 StartPos, EndPos, Chest1, Chest2;
+        // The corridor end a quest dungeon keeps for its boss (candidate p1 of the shuffle).
+        Vec2 QuestBossPos;
+    };
+    // The decor pieces the hero uses: the entry stairs, the exits, the quest's way in, the camp's
+    // portals, and the dungeon backdrop.
+    struct Landmarks {
+        Ref<GameObject> Stair, EndStage, QuestEntry, Portal, RedPortal, Background;
+    };
+    // The camp's actors (their SellerManager / SoldatManager components sit on these objects) and
+    // the quest giver's ball.
+    struct Townsfolk {
+        Ref<GameObject> Blacksmith, Healer, Soldat;
+        Ref<GameObject> QuestBall;
+    };
+    // --- Decor pictures, [level][index], level = the stage type ---
+    static constexpr int kLevels = 10;
+    using ImageTable = std::array<std::vector<std::shared_ptr<SpriteAsset>>, kLevels>;
+    struct Images {
+        ImageTable Floors, Columns, Walls, Corners, Roads, Buildings;
+    };
 
+    Cells cells;
     // The root of everything on the stage; moving it moves the world under the hero.
     GameObject* boardHolder = nullptr;
-    Ref<GameObject> Stair, EndStage, QuestEntry, Portal, RedPortal, Background;
-    // The camp's actors (their SellerManager / SoldatManager components sit on these objects).
-    Ref<GameObject> Blacksmith, Healer, Soldat;
-    Ref<GameObject> QuestBall;
+    Landmarks landmarks;
+    Townsfolk townsfolk;
 
     // --- Layout ---
     Nrbf::IntMatrix Map;  // [SizeI, SizeJ]: 0 blocked, 1 floor, 2 road
     int SizeI = 0, SizeJ = 0;
-    int GrilleNb = 0;
-    std::vector<Ref<GameObject>> Grids;       // the layout pictures, only while a stage is built
-    std::vector<std::string> LayoutPictures;  // their resource paths, kept after the build
 
     // --- What stands on the board ---
-    int CleanLvl = 24;                        // weight of the plain floor picture in the floor draw
     std::vector<Ref<GameObject>> Elements;    // floors, roads, walls, corners
     std::vector<Ref<GameObject>> ColumnList;  // columns and buildings, depth-sorted every frame
     std::vector<Ref<ChestManager>> ChestList;
@@ -104,14 +113,8 @@ public:
     // items and the projectiles live above the board.
     std::function<void(ChestManager&)> chestContent;
 
-    // --- Mini-map ---
-    std::shared_ptr<Image> MiniMap;  // 3 x SizeJ by 3 x SizeI pixels
-    Nrbf::IntMatrix MMAlpha;         // each cell's mark, + 10 once revealed
-
-    // --- Decor pictures, [level][index], level = Type ---
-    static constexpr int kLevels = 10;
-    using ImageTable = std::array<std::vector<std::shared_ptr<SpriteAsset>>, kLevels>;
-    ImageTable imgFloors, imgColumns, imgWalls, imgCorners, imgRoads, imgBuildings;
+    // The decor pictures, loaded once (LoadImages).
+    Images images;
 
     // --- Lists and removal (Board.cpp) ---
     // Forgets the lists (their objects stay) and brings the board back under the hero's feet.
@@ -129,10 +132,16 @@ public:
     // The exit portal that opens once a boss stage is cleared.
     void AddEndStage();
 
+    GameObject* GetOwner() const { return Owner; }
+    // The stage kind: its type (the decor level; quest and camp types above the cycle's) and whether
+    // it is a boss stage. ChooseSpecialCells and the stage file set the type, the stage's loader the
+    // boss flag.
     int GetLvlType() const { return Type; }
+    void SetType(int type) { Type = type; }
     bool IsBoss() const { return Boss; }
-    Vec3 GetStartPos() const { return {StartPos.x, StartPos.y, 0}; }
-    Vec3 GetEndPos() const { return {EndPos.x, EndPos.y, 0}; }
+    void SetBoss(bool boss) { Boss = boss; }
+    Vec3 GetStartPos() const { return {cells.StartPos.x, cells.StartPos.y, 0}; }
+    Vec3 GetEndPos() const { return {cells.EndPos.x, cells.EndPos.y, 0}; }
     GameObject* GetBoardHolder() const { return boardHolder; }
 
     // --- Layout (BoardLayout.cpp) ---
@@ -152,6 +161,9 @@ public:
     // SizeI and SizeJ from the placed pictures.
     void MeasureMatrix();
     void RemoveGrids();
+    int GetGrilleNb() const { return GrilleNb; }
+    const std::vector<Ref<GameObject>>& GetGrids() const { return Grids; }
+    const std::vector<std::string>& GetLayoutPictures() const { return LayoutPictures; }
 
     // The stage's own generator, used only to shuffle the entry and exit candidates. Seeded from the
     // clock when the process starts; deterministic runs seed it again.
@@ -190,12 +202,14 @@ public:
     void AddMiniMap(int PosI, int PosJ, int mmType);
     std::shared_ptr<Image> GetMiniMap() const { return MiniMap; }
     const Nrbf::IntMatrix& GetMMAlpha() const { return MMAlpha; }
+    // The marks of a stage file (RedrawMiniMap paints them).
+    void SetMMAlpha(const Nrbf::IntMatrix& alpha) { MMAlpha = alpha; }
     // Every cell drawn again from MMAlpha alone (after a load).
     void RedrawMiniMap();
     // The hero at cell (row, col) sees the cells nearer than 6: those not yet seen are painted in
     // their colour and marked seen (+ 10). True when any changed (the picture is then marked).
     bool RevealMiniMap(int row, int col);
-    // Marks the picture changed; the HUD's mini-map draws it (MiniMap).
+    // Marks the picture changed; the HUD's mini-map draws it (GetMiniMap()).
     void ShowMiniMap();
 
     // --- Decor pictures (BoardImages.cpp) ---
@@ -221,6 +235,16 @@ public:
     void LoadBoard(const StageDatas& data);
 
 private:
+    GameObject* Owner = nullptr;
+    int Type = 0;
+    bool Boss = false;
+    int GrilleNb = 0;
+    std::vector<Ref<GameObject>> Grids;       // the layout pictures, only while a stage is built
+    std::vector<std::string> LayoutPictures;  // their resource paths, kept after the build
+    int CleanLvl = 24;                        // weight of the plain floor picture in the floor draw
+    std::shared_ptr<Image> MiniMap;           // 3 x SizeJ by 3 x SizeI pixels
+    Nrbf::IntMatrix MMAlpha;                  // each cell's mark, + 10 once revealed
+
     void CellPass(const LayoutSampler& sampler, const std::function<void(int, int)>& enemyCell);
     void RoadPass();
     void WallPass(const LayoutSampler& sampler);

@@ -63,8 +63,8 @@ void Board::CellPass(const LayoutSampler& sampler, const std::function<void(int,
                     Map(i, j) = 1;
                     AddTile(i, j, false);
                     // The guarded chests and the exit have their own occupants.
-                    if (enemyCell && !SameCell(Chest1, i, j) && !SameCell(Chest2, i, j) &&
-                        !SameCell(EndPos, i, j))
+                    if (enemyCell && !SameCell(cells.Chest1, i, j) && !SameCell(cells.Chest2, i, j) &&
+                        !SameCell(cells.EndPos, i, j))
                         enemyCell(i, j);
                     AddMiniMap(i, j, 1);
                     break;
@@ -111,25 +111,26 @@ void Board::AddTile(int PosI, int PosJ, bool Basic) {
     // Drawn for plain tiles too, so that the stream of draws does not depend on the tile kind.
     int r = Random::Range(0, CleanLvl + 24);
     int index = Basic ? 1 : std::max(0, r - CleanLvl) + 1;
-    Elements.emplace_back(AddPiece("Decors/Textures/Sol;" + std::to_string(index), Img(imgFloors, index),
+    Elements.emplace_back(AddPiece("Decors/Textures/Sol;" + std::to_string(index), Img(images.Floors, index),
                                    "Floors", 0, StageGrid::CellPoint(PosI, PosJ)));
 }
 
 void Board::AddColumn(int PosI, int PosJ) {
     int index = 1 + Random::Range(0, 4);
     ColumnList.emplace_back(AddPiece("Decors/Textures/Columns;" + std::to_string(index),
-                                     Img(imgColumns, index), "Sprites", 0, StageGrid::CellPoint(PosI, PosJ)));
+                                     Img(images.Columns, index), "Sprites", 0,
+                                     StageGrid::CellPoint(PosI, PosJ)));
 }
 
 void Board::AddRoad(int PosI, int PosJ, int TileNb) {
-    Elements.emplace_back(AddPiece("Decors/Textures/Roads;" + std::to_string(TileNb), Img(imgRoads, TileNb),
-                                   "Floors", 0, StageGrid::CellPoint(PosI, PosJ)));
+    Elements.emplace_back(AddPiece("Decors/Textures/Roads;" + std::to_string(TileNb),
+                                   Img(images.Roads, TileNb), "Floors", 0, StageGrid::CellPoint(PosI, PosJ)));
 }
 
 void Board::AddBuilding(int PosI, int PosJ) {
     int index = 1 + Random::Range(0, 13);
-    GameObject* obj = AddPiece("Decors/Textures/Buildings;" + std::to_string(index), Img(imgBuildings, index),
-                               "Sprites", 0, StageGrid::CellPoint(PosI, PosJ));
+    GameObject* obj = AddPiece("Decors/Textures/Buildings;" + std::to_string(index),
+                               Img(images.Buildings, index), "Sprites", 0, StageGrid::CellPoint(PosI, PosJ));
     obj->AddComponent<BuildingManager>()->Init(*this, PosI, PosJ);
     ColumnList.emplace_back(obj);
 }

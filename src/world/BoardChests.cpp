@@ -19,7 +19,7 @@ void Board::AddChest(int ChestType, int PosI, int PosJ, float Dir) {
     if (ChestType == 0) {
         if (r != 0) return;
         const Vec2 cell{static_cast<float>(PosI), static_cast<float>(PosJ)};
-        if (cell == Chest1 || cell == Chest2) return;
+        if (cell == cells.Chest1 || cell == cells.Chest2) return;
     }
     const int n = ChestType != 0 ? Random::Range(0, 3) : 3 + Random::Range(0, 2);
     const std::string path = "Game/Chest" + std::to_string(n);

@@ -12,23 +12,25 @@
 #include "world/StageKind.h"
 
 void Board::PlaceEntryDecor(int maxStage) {
-    const Vec2 s = StartPos;
+    const Vec2 s = cells.StartPos;
     if (!StageKind::IsCampType(Type)) {
-        Stair = Resources::Instantiate("Decors/Start", boardHolder, StageGrid::CellPoint(s.x, s.y));
+        landmarks.Stair = Resources::Instantiate("Decors/Start", boardHolder, StageGrid::CellPoint(s.x, s.y));
         return;
     }
-    Stair = Resources::Instantiate("Decors/Camp", boardHolder, StageGrid::CellPoint(s.x, s.y));
-    Blacksmith =
+    landmarks.Stair = Resources::Instantiate("Decors/Camp", boardHolder, StageGrid::CellPoint(s.x, s.y));
+    townsfolk.Blacksmith =
         Resources::Instantiate("Decors/Blacksmith", boardHolder, StageGrid::CellPoint(s.x + 2, s.y + 2.5f));
-    Healer = Resources::Instantiate("Decors/Healer", boardHolder, StageGrid::CellPoint(s.x + 1.5f, s.y));
-    Soldat =
+    townsfolk.Healer =
+        Resources::Instantiate("Decors/Healer", boardHolder, StageGrid::CellPoint(s.x + 1.5f, s.y));
+    townsfolk.Soldat =
         Resources::Instantiate("Decors/Soldat", boardHolder, StageGrid::CellPoint(s.x - 0.3f, s.y + 0.85f));
-    for (GameObject* actor : {Blacksmith.get(), Healer.get(), Soldat.get()}) HandDirector(actor);
-    QuestBall = Soldat ? Soldat->Find("QuestBall") : nullptr;
+    for (GameObject* actor : {townsfolk.Blacksmith.get(), townsfolk.Healer.get(), townsfolk.Soldat.get()})
+        HandDirector(actor);
+    townsfolk.QuestBall = townsfolk.Soldat ? townsfolk.Soldat->Find("QuestBall") : nullptr;
     // The level choice opens once the hero has gone past the first stages of the cycle.
     if (maxStage % 20 > 1)
-        RedPortal = Resources::Instantiate("Effect/RedPortal", boardHolder,
-                                           StageGrid::CellPoint(s.x + 3, s.y + 3.5f));
+        landmarks.RedPortal = Resources::Instantiate("Effect/RedPortal", boardHolder,
+                                                     StageGrid::CellPoint(s.x + 3, s.y + 3.5f));
 }
 
 void Board::HandDirector(GameObject* obj) const {
@@ -39,21 +41,22 @@ void Board::HandDirector(GameObject* obj) const {
 
 bool Board::PlaceExitDecor() {
     if (StageKind::IsQuestType(Type) || Boss) return false;
-    AddMiniMap(static_cast<int>(EndPos.x), static_cast<int>(EndPos.y), 4);
+    AddMiniMap(static_cast<int>(cells.EndPos.x), static_cast<int>(cells.EndPos.y), 4);
     ExitFootprint();
     const bool camp = StageKind::IsCampType(Type);
     std::string exit = camp ? std::string(StageKind::CampExit(Type - GlobalVars::NbStage)) : "Decors/End";
-    EndStage = Resources::Instantiate(exit, boardHolder, StageGrid::CellPoint(EndPos.x, EndPos.y));
+    landmarks.EndStage =
+        Resources::Instantiate(exit, boardHolder, StageGrid::CellPoint(cells.EndPos.x, cells.EndPos.y));
     return true;
 }
 
 void Board::PlaceBackdrop() {
-    SetPlayerPos(StartPos);
-    if (!StageKind::IsCampType(Type)) Background = Resources::Instantiate("Decors/Fond", Owner, {});
+    SetPlayerPos(cells.StartPos);
+    if (!StageKind::IsCampType(Type)) landmarks.Background = Resources::Instantiate("Decors/Fond", Owner, {});
 }
 
 void Board::ExitFootprint() {
-    const int I = static_cast<int>(EndPos.x), J = static_cast<int>(EndPos.y);
+    const int I = static_cast<int>(cells.EndPos.x), J = static_cast<int>(cells.EndPos.y);
     const int N = GlobalVars::NbStage;
     if (Type == N || Type == N + 2) {
         // Pyramid and cave: three cells deep, three wide, entered at the exit cell itself.

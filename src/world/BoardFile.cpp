@@ -47,10 +47,10 @@ void Board::SaveBoard(StageDatas& d) const {
     for (const auto* list : {&Elements, &ColumnList})
         for (const Ref<GameObject>& obj : *list)
             if (obj) d.Elements->push_back(PieceDatas(*obj));
-    d.StartPosX = StartPos.x;
-    d.StartPosY = StartPos.y;
-    d.EndPosX = EndPos.x;
-    d.EndPosY = EndPos.y;
+    d.StartPosX = cells.StartPos.x;
+    d.StartPosY = cells.StartPos.y;
+    d.EndPosX = cells.EndPos.x;
+    d.EndPosY = cells.EndPos.y;
     d.Type = Type;
     d.GrilleNb = GrilleNb;
     d.SizeI = SizeI;
@@ -86,8 +86,8 @@ std::string Board::CheckRecord(const StageDatas& d) {
 }
 
 void Board::LoadBoard(const StageDatas& d) {
-    StartPos = {d.StartPosX, d.StartPosY};
-    EndPos = {d.EndPosX, d.EndPosY};
+    cells.StartPos = {d.StartPosX, d.StartPosY};
+    cells.EndPos = {d.EndPosX, d.EndPosY};
     Type = d.Type;
     GrilleNb = d.GrilleNb;
     SizeI = d.SizeI;
@@ -108,17 +108,17 @@ void Board::LoadBoard(const StageDatas& d) {
 
         std::shared_ptr<SpriteAsset> sprite;
         if (path == "Decors/Textures/Sol")
-            sprite = Img(imgFloors, e.EltNb);
+            sprite = Img(images.Floors, e.EltNb);
         else if (path == "Decors/Textures/Columns")
-            sprite = Img(imgColumns, e.EltNb);
+            sprite = Img(images.Columns, e.EltNb);
         else if (path == "Decors/Textures/Roads")
-            sprite = Img(imgRoads, e.EltNb);
+            sprite = Img(images.Roads, e.EltNb);
         else if (path.find("Decors/Textures/Mur") != std::string::npos)
-            sprite = Img(imgWalls, e.EltNb);
+            sprite = Img(images.Walls, e.EltNb);
         else if (path.find("Decors/Textures/Coin") != std::string::npos)
-            sprite = Img(imgCorners, e.EltNb);
+            sprite = Img(images.Corners, e.EltNb);
         else if (path.find("Decors/Textures/Buildings") != std::string::npos)
-            sprite = Img(imgBuildings, e.EltNb);
+            sprite = Img(images.Buildings, e.EltNb);
         // The layer name is only looked up: an unknown one draws at the back and is logged.
         const std::string layer = e.Layer.value_or("Default");
         GameObject* obj = AddPiece(path + ";" + std::to_string(e.EltNb), std::move(sprite), layer.c_str(),

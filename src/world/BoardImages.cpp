@@ -32,12 +32,12 @@ void Fill(Board::ImageTable& table, const TableShape& shape) {
 }  // namespace
 
 void Board::LoadImages() {
-    Fill(imgFloors, {"Sol", 25, true});
-    Fill(imgColumns, {"Columns", 5, true});
-    Fill(imgWalls, {"Walls", 21, true});
-    Fill(imgCorners, {"Corners", 11, false});
-    Fill(imgRoads, {"Roads", 16, false});
-    Fill(imgBuildings, {"Buildings", 14, false});
+    Fill(images.Floors, {"Sol", 25, true});
+    Fill(images.Columns, {"Columns", 5, true});
+    Fill(images.Walls, {"Walls", 21, true});
+    Fill(images.Corners, {"Corners", 11, false});
+    Fill(images.Roads, {"Roads", 16, false});
+    Fill(images.Buildings, {"Buildings", 14, false});
 }
 
 std::shared_ptr<SpriteAsset> Board::Img(const ImageTable& table, int index) const {

@@ -45,12 +45,12 @@ void Board::ChooseSpecialCells(int s) {
     GrilleNb = Random::Range(0, StagePatterns::Count);
     std::vector<int> p = {0, 1, 2, 3};
     Shuffle(p);
-    auto cells = StagePatterns::Choose(Type, Boss, GrilleNb, {p[0], p[1], p[2], p[3]});
-    StartPos = cells.start;
-    EndPos = cells.end;
-    Chest1 = cells.chest1;
-    Chest2 = cells.chest2;
-    QuestBossPos = cells.questBoss;
+    auto picked = StagePatterns::Choose(Type, Boss, GrilleNb, {p[0], p[1], p[2], p[3]});
+    cells.StartPos = picked.start;
+    cells.EndPos = picked.end;
+    cells.Chest1 = picked.chest1;
+    cells.Chest2 = picked.chest2;
+    cells.QuestBossPos = picked.questBoss;
 }
 
 void Board::InitMatrix(int grilleNb) {

@@ -188,7 +188,7 @@ void Board::AddWall(Wall piece, float PosI, float Dx, float PosJ, float Dy) {
     else if (camp || !w.campOnly)
         index = w.first;
 
-    std::shared_ptr<SpriteAsset> sprite = Img(w.wall ? imgWalls : imgCorners, index);
+    std::shared_ptr<SpriteAsset> sprite = Img(w.wall ? images.Walls : images.Corners, index);
     if (!sprite) return;  // a wall without a picture is not built at all
     std::string name = "Decors/Textures/" + std::string(w.name) + ";" + std::to_string(index);
     const Vec3 at = StageGrid::CellPoint(PosI, PosJ) + Vec3{Dx, Dy, 0};

@@ -48,23 +48,23 @@ TEST(EnemyRecord, EachFigureComesBackInItsOwnPlace) {
         } figures[] = {
             {"x", e->gameObject->localPosition.x, 3.25f},
             {"y", e->gameObject->localPosition.y, -1.5f},
-            {"Level", static_cast<float>(e->Level), 7},
-            {"AuraType", static_cast<float>(e->AuraType), 2},
-            {"Boss", static_cast<float>(e->Boss), 1},
-            {"DmgMin", e->DmgMin, 11.5f},
-            {"DmgMax", e->DmgMax, 19.25f},
-            {"Cadence", static_cast<float>(e->Cadence), 23},
-            {"EnemySpeed", e->EnemySpeed, 0.031f},
-            {"MaxLife", e->MaxLife, 456},
-            {"EnemyStrengh", e->EnemyStrengh, 2.75f},
-            {"Life", e->Life, dead ? 0.f : 456},  // a living one comes back whole
+            {"Level", static_cast<float>(e->rank.Level), 7},
+            {"AuraType", static_cast<float>(e->powers.AuraType), 2},
+            {"Boss", static_cast<float>(e->rank.Boss), 1},
+            {"DmgMin", e->traits.DmgMin, 11.5f},
+            {"DmgMax", e->traits.DmgMax, 19.25f},
+            {"Cadence", static_cast<float>(e->traits.Cadence), 23},
+            {"EnemySpeed", e->traits.EnemySpeed, 0.031f},
+            {"MaxLife", e->vitals.MaxLife, 456},
+            {"EnemyStrengh", e->rank.EnemyStrengh, 2.75f},
+            {"Life", e->vitals.Life, dead ? 0.f : 456},  // a living one comes back whole
         };
         for (const auto& f : figures) EXPECT_FLOAT_EQ(f.enemy, f.file) << f.name;
         EXPECT_EQ(e->IsDead(), dead);
         EXPECT_EQ(e->Path, "Enemies/Dungeon/Zombie");
-        EXPECT_EQ(e->Special, "Vampire");
-        EXPECT_EQ(e->SpecialDesc, "Life leech");
-        EXPECT_EQ(e->AuraName, "RedCircle");
+        EXPECT_EQ(e->powers.Special, "Vampire");
+        EXPECT_EQ(e->powers.SpecialDesc, "Life leech");
+        EXPECT_EQ(e->powers.AuraName, "RedCircle");
         EXPECT_EQ(e->Save(), d);
     }
 }

@@ -124,10 +124,10 @@ TEST(HeroDamage, BlowDamageAndLeech) {
     EXPECT_FLOAT_EQ(w.hero->GetDegatsMin(), 6);
     // Charge (special 7) at skill 1 level 0: +75 % on the physical part.
     EnemyManager* e = w.Enemy("Zombie", {0.2f, 0, 0});
-    e->MaxLife = e->Life = 1000;
+    e->vitals.MaxLife = e->vitals.Life = 1000;
     w.hero->progress.Spells = {1, 0, 0, 0, 0, 0, 0, 0};
     w.hero->Strike(7, e);
-    EXPECT_FLOAT_EQ(e->Life, 1000 - 6 * 1.75f);
+    EXPECT_FLOAT_EQ(e->vitals.Life, 1000 - 6 * 1.75f);
     // Life leech with the leech aura (8 + 2 * s7 percent of the blow).
     w.hero->modes.AuraType = 5;
     w.hero->vitals.MaxLife = 500;

@@ -21,7 +21,7 @@ TEST(Minions, EveryKindOfBlowTakesItsFullDamageFromSkeletonAndGolem) {
             ActorWorld w(HeroClass::Necro);
             w.hero->progress.Spells[0] = w.hero->progress.Spells[4] = 3;
             EnemyManager* attacker = w.Enemy("Zombie", {2, 0, 0});
-            attacker->Level = 3;
+            attacker->rank.Level = 3;
             SkeletManager* m = Minion(w, name, 300);
             // Frozen or not, an icy blow hurts as much as the others.
             EXPECT_TRUE(m->Touched(40, attacker, kind)) << name << " " << static_cast<int>(kind);
@@ -35,9 +35,9 @@ TEST(Minions, AnEnemyStrikeOnASkeletonTakesItsLifeDownAndALastOneKillsIt) {
     w.hero->progress.Spells[0] = 2;
     SkeletManager* skelet = Minion(w, "Skelet", 25);
     EnemyManager* e = w.Enemy("Zombie", {0.2f, 0, 0});
-    e->MagicType = DamageKind::Plain;
-    e->DmgMin = e->DmgMax = 10;
-    e->EnemyStrengh = 0;
+    e->traits.MagicType = DamageKind::Plain;
+    e->traits.DmgMin = e->traits.DmgMax = 10;
+    e->rank.EnemyStrengh = 0;
     e->SetCible(skelet);
     e->Strike();
     EXPECT_FLOAT_EQ(skelet->Life, 15);

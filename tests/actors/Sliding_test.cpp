@@ -105,7 +105,7 @@ TEST(Sliding, EnemySlidesTowardTheHeroAroundAWall) {
     EnemyManager* e = w.Enemy("Zombie", {});
     e->gameObject->SetParent(s.stage->boardHolder, false);
     e->gameObject->localPosition = StageGrid::CellPoint(2, 11);
-    e->EnemySpeed = 5;
+    e->traits.EnemySpeed = 5;
     const Vec3 hero{0, 0, 0};
     for (int k = 0; k < 400; ++k) e->Move(hero);
     const StageGrid::Cell c = StageGrid::CellOf(e->gameObject->localPosition);

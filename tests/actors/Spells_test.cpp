@@ -56,8 +56,8 @@ struct SpellWorld {
         auto* e = o->AddComponent<EnemyManager>();
         actors->Enlist(o);
         e->Init(false);
-        e->Level = level;
-        e->MaxLife = e->Life = life;
+        e->rank.Level = level;
+        e->vitals.MaxLife = e->vitals.Life = life;
         actors->EnemyList.emplace_back(e);
         return e;
     }
@@ -138,13 +138,13 @@ TEST(Spells, TheIceRingHurtsAndFreezesWhatStandsNear) {
         w.hero->modes.CurrentSpell = Spell::IceRing;
         w.hero->Cast();
         for (EnemyManager* e : {near, above}) {
-            EXPECT_GE(e->Life, 100 - 11) << "seed " << seed;
-            EXPECT_LE(e->Life, 100 - 8) << "seed " << seed;
+            EXPECT_GE(e->vitals.Life, 100 - 11) << "seed " << seed;
+            EXPECT_LE(e->vitals.Life, 100 - 8) << "seed " << seed;
         }
-        EXPECT_EQ(near->Ice, (9 - 5) * 6 + 48);
-        EXPECT_EQ(above->Ice, 1 * 6 + 48) << "at least one level's worth";
-        EXPECT_FLOAT_EQ(far->Life, 100);
-        EXPECT_EQ(far->Ice, 0);
+        EXPECT_EQ(near->afflictions.Ice, (9 - 5) * 6 + 48);
+        EXPECT_EQ(above->afflictions.Ice, 1 * 6 + 48) << "at least one level's worth";
+        EXPECT_FLOAT_EQ(far->vitals.Life, 100);
+        EXPECT_EQ(far->afflictions.Ice, 0);
     }
 }
 

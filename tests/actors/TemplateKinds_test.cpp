@@ -37,7 +37,7 @@ TEST_F(TemplateKinds, AnEnemysDamageKindIsReadFromItsTemplate) {
     for (const Case& c : cases) {
         auto* e = world.Create("Zombie")->AddComponent<EnemyManager>();
         TemplateBuilder::Configure(*e, {{"type", "EnemyManager"}, {"MagicType", c.magic}}, "Test/Zombie");
-        EXPECT_EQ(e->MagicType, c.kind) << c.magic;
+        EXPECT_EQ(e->traits.MagicType, c.kind) << c.magic;
     }
     EXPECT_NE(ReadLog().find("Test/Zombie: bad value for EnemyManager: \"Fier\" is no kind of damage"),
               std::string::npos)

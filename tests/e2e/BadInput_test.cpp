@@ -76,7 +76,7 @@ TEST(BadInput, AStoredStageBeyondTheGamesRangeResumesOnItsHighestStage) {
         run.Frames(3);
         EXPECT_GE(GlobalVars::CurrentStage, GlobalVars::StageLimit - 1);  // a boss stage resumes before it
         EXPECT_LE(GlobalVars::MaxStage, GlobalVars::StageLimit + 1);
-        EXPECT_TRUE(RunningStage::StageBoard()->Owner);
+        EXPECT_TRUE(RunningStage::StageBoard()->GetOwner());
     }
     std::ifstream log(dir / "debug.log");
     EXPECT_NE(ReadAll(log).find("stage 2147483647 of the slot is out of range; resuming on 1000000"),

@@ -170,7 +170,7 @@ TEST(Bot, GivesUpABossItCannotHurtAndLoadsItsGameAgainBeforeHim) {
     for (auto& e : g.Cast().EnemyList)
         if (e && e->IsBoss()) boss = e.get();
     ASSERT_TRUE(boss);
-    boss->MaxLife = boss->Life = 1e9f;  // no blow of a level-1 hero shows on that
+    boss->vitals.MaxLife = boss->vitals.Life = 1e9f;  // no blow of a level-1 hero shows on that
     Bot::Runner bot(*g.Platform(), {});
     bool title = false;
     int i = 0;

@@ -140,8 +140,8 @@ TEST(CampScreens, Screenshots) {
         // Down and to the right of it, clear of the HUD's first bubble.
         g.Director().SetPlayerPos({q.QuestPos.x + 1, q.QuestPos.y + 3});
         g.Frames(3);
-        ASSERT_TRUE(g.Stage().QuestEntry) << "quest " << num;
-        const Vec2 at = Camera::Main().WorldToScreen(g.Stage().QuestEntry->Position());
+        ASSERT_TRUE(g.Stage().landmarks.QuestEntry) << "quest " << num;
+        const Vec2 at = Camera::Main().WorldToScreen(g.Stage().landmarks.QuestEntry->Position());
         EXPECT_TRUE(Inside({at.x, at.y, 1, 1})) << "quest " << num << " at " << at.x << ", " << at.y;
         Shot(g, "entrance-quest" + std::to_string(num) + ".png");
     }

@@ -63,10 +63,10 @@ TEST(DrawOrder, AHeroOnEachSideOfTheCampsExitBuilding) {
     for (int camp : {0, 5, 10, 15}) {
         GameRun g("Warrior", camp);
         g.ClearEnemies();
-        ASSERT_TRUE(g.Stage().EndStage) << camp;
-        const auto* r = g.Stage().EndStage->GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(g.Stage().landmarks.EndStage) << camp;
+        const auto* r = g.Stage().landmarks.EndStage->GetComponent<SpriteRenderer>();
         ASSERT_TRUE(r);
-        const Vec2 e = g.Stage().EndPos;
+        const Vec2 e = g.Stage().cells.EndPos;
         // Behind its back faces, before its front faces, and last in its door (the exit cell, whose
         // question then holds the world).
         const Offset sides[] = {{3, 0, true},    {-1, 0, false}, {3, 1, true},  {-1, 1, false},

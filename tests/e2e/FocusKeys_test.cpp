@@ -118,7 +118,7 @@ TEST(FocusKeys, AnArticleIsBoughtInTheShop) {
     g.Hero().purse.Gold = 100000;
     Shop& shop = *PanelManager::FindAs<Shop>(PanelRole::Shop);
     // Walked to by a tap, as a player does; from then on the keys only.
-    g.TapWorld(g.Stage().Blacksmith->Position());
+    g.TapWorld(g.Stage().townsfolk.Blacksmith->Position());
     for (int k = 0; k < 120 && !shop.IsOpen(); ++k) g.Frames(1);
     g.Frames(10);
     ASSERT_TRUE(shop.IsOpen());

@@ -85,7 +85,7 @@ TEST_F(FrontEnd, NewGameThroughTheScreensPauseSaveAndQuitThenLoadGame) {
         EXPECT_EQ(GlobalVars::Killed, kept.killed);
         EXPECT_EQ(GlobalVars::TotalKilled, kept.totalKilled);
         EXPECT_EQ(GlobalVars::TotalGold, kept.totalGold);
-        const Vec2 s = RunningStage::StageBoard()->StartPos;
+        const Vec2 s = RunningStage::StageBoard()->cells.StartPos;
         EXPECT_EQ(StageGrid::HeroCell(RunningStage::StageBoard()->boardHolder->Position()),
                   (StageGrid::Cell{StageGrid::Nearest(s.x), StageGrid::Nearest(s.y)}));
     };
@@ -157,7 +157,7 @@ TEST_F(FrontEnd, AGameLeftOnABossStageIsContinuedOnTheStageBeforeBesideItsExit) 
     ASSERT_TRUE(run.WaitScene("Game"));
     EXPECT_EQ(GlobalVars::MaxStage, 9);
     EXPECT_EQ(GlobalVars::CurrentStage, 8);
-    const Vec2 e = RunningStage::StageBoard()->EndPos;
+    const Vec2 e = RunningStage::StageBoard()->cells.EndPos;
     EXPECT_EQ(StageGrid::HeroCell(RunningStage::StageBoard()->boardHolder->Position()),
               (StageGrid::Cell{StageGrid::Nearest(e.x), StageGrid::Nearest(e.y + 2)}));
 }

@@ -39,7 +39,7 @@ public:
         platform_ = std::make_unique<TestPlatform>(seed, width);
         (*platform_)->StartScene("Game");
         Frames(2);
-        if (auto* f = Stage().Owner->GetComponent<Fading>()) f->alpha = 0;
+        if (auto* f = Stage().GetOwner()->GetComponent<Fading>()) f->alpha = 0;
     }
     // A saved slot continued from the folder `dir`, after the statistics are read as the title
     // screen reads them.
@@ -57,7 +57,7 @@ public:
         GlobalVars::LoadGlobalData();
         (*platform_)->StartScene("Game");
         Frames(2);
-        if (auto* f = Stage().Owner->GetComponent<Fading>()) f->alpha = 0;
+        if (auto* f = Stage().GetOwner()->GetComponent<Fading>()) f->alpha = 0;
     }
     ~GameRun() {
         platform_.reset();
@@ -69,7 +69,7 @@ public:
     // The board, the actors on it, and the director over both.
     Board& Stage() const { return *RunningStage::StageBoard(); }
     StageActors& Cast() const { return *RunningStage::Actors(); }
-    StageManager& Director() const { return *Stage().Owner->GetComponent<StageManager>(); }
+    StageManager& Director() const { return *Stage().GetOwner()->GetComponent<StageManager>(); }
     PlayerManager& Hero() const { return *RunningStage::Hero(); }
     TestPlatform& Platform() { return *platform_; }
     void Frames(int n) { platform_->RunFrames(n); }

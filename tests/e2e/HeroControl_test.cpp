@@ -65,7 +65,7 @@ TEST(HeroControl, WarriorWalksToATappedEnemyAndKillsIt) {
     GameRun g("Warrior", 1);
     EnemyManager* e = g.LoneEnemyAt(3);
     ASSERT_NE(e, nullptr);
-    e->DistDetect = 0;  // it waits: the hero has to walk
+    e->traits.DistDetect = 0;  // it waits: the hero has to walk
     Ref<EnemyManager> enemy = e;
     const Vec3 board = g.Stage().boardHolder->Position();
     const int killed = GlobalVars::Killed;
@@ -87,7 +87,7 @@ TEST(HeroControl, ArcherKillsFromWhereHeStands) {
     EnemyManager* e = g.LoneEnemyAt(3);
     ASSERT_NE(e, nullptr);
     Ref<EnemyManager> enemy = e;
-    e->EnemySpeed = 0;  // hurt, it would come for him: it stays out of reach of a blade
+    e->traits.EnemySpeed = 0;  // hurt, it would come for him: it stays out of reach of a blade
     const Vec3 board = g.Stage().boardHolder->Position();
     g.TapWorld(e->GetBounds().center);
     for (int k = 0; k < 60 && enemy && !enemy->IsDead(); ++k) g.Frames(10);
@@ -101,11 +101,12 @@ TEST(HeroControl, EnemiesLeftAloneFindAndHurtTheHero) {
     GameRun g("Wizard", 1);
     // A shooter hurts him from afar, where he does not answer: the one kept fights at close range.
     for (auto& x : g.Cast().EnemyList)
-        if (x && x->DistAttack > 1) World::Current().DestroyImmediate(x->gameObject);
-    std::erase_if(g.Cast().EnemyList, [](const Ref<EnemyManager>& x) { return !x || x->DistAttack > 1; });
+        if (x && x->traits.DistAttack > 1) World::Current().DestroyImmediate(x->gameObject);
+    std::erase_if(g.Cast().EnemyList,
+                  [](const Ref<EnemyManager>& x) { return !x || x->traits.DistAttack > 1; });
     Ref<EnemyManager> e = g.LoneEnemyAt(2);
     ASSERT_TRUE(e);
-    e->DistDetect = 3;
+    e->traits.DistDetect = 3;
     const float life = g.Hero().vitals.Life;
     g.Frames(300);
     EXPECT_LT(g.Hero().vitals.Life, life);
@@ -123,7 +124,7 @@ TEST(HeroControl, DeadHeroIsBackOnTheEntryAndTheDeadStayDead) {
     const int living = g.LivingEnemies();
     // Somewhere else on the board, then killed.
     StageGrid::Cell away = g.HeroCell();
-    const Vec2 start = g.Stage().StartPos;
+    const Vec2 start = g.Stage().cells.StartPos;
     for (int d = 3; d < 12; ++d)
         if (g.Walkable(static_cast<int>(start.x) + d, static_cast<int>(start.y))) {
             away = {static_cast<int>(start.x) + d, static_cast<int>(start.y)};
@@ -146,18 +147,18 @@ TEST(HeroControl, DeadHeroIsBackOnTheEntryAndTheDeadStayDead) {
 
 TEST(HeroControl, KillingTheBossOpensTheExitPortal) {
     GameRun g("Warrior", 4);
-    ASSERT_TRUE(g.Stage().Boss);
+    ASSERT_TRUE(g.Stage().IsBoss());
     EnemyManager* boss = nullptr;
     for (auto& e : g.Cast().EnemyList)
         if (e && e->IsBoss()) boss = e.get();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->Name(), "BeetleQueen");
-    EXPECT_FALSE(g.Stage().EndStage);
+    EXPECT_FALSE(g.Stage().landmarks.EndStage);
     const size_t listed = g.Cast().EnemyList.size();
     boss->Touched(1e7f, DamageKind::Plain, 0, 0, 0, 0);
     EXPECT_TRUE(boss->IsDead());
-    EXPECT_TRUE(g.Stage().EndStage);
-    EXPECT_EQ(g.Stage().EndPos, (Vec2{7, 8}));
+    EXPECT_TRUE(g.Stage().landmarks.EndStage);
+    EXPECT_EQ(g.Stage().cells.EndPos, (Vec2{7, 8}));
     EXPECT_EQ(GlobalVars::Boss, 1);
     // Corpses stay on boss stages.
     g.Frames(150);
@@ -169,8 +170,8 @@ TEST(HeroControl, ATapOnAnActorLocksInputForNineFrames) {
     GameRun g("Warrior", 1);
     EnemyManager* e = g.LoneEnemyAt(3);
     ASSERT_NE(e, nullptr);
-    e->DistDetect = 0;
-    e->EnemySpeed = 0;
+    e->traits.DistDetect = 0;
+    e->traits.EnemySpeed = 0;
     StageGrid::Cell open;
     ASSERT_TRUE(g.FindOpenCell(1, open));
     g.TapWorld(e->GetBounds().center);
@@ -190,7 +191,7 @@ TEST(HeroControl, ATapOnAnActorLocksInputForNineFrames) {
 TEST(HeroControl, SteppingOnTheExitAndAnsweringYesLeadsToTheNextStage) {
     GameRun g("Archer", 1);
     g.ClearEnemies();
-    const Vec2 end = g.Stage().EndPos;
+    const Vec2 end = g.Stage().cells.EndPos;
     ASSERT_FALSE(end.x == 0 && end.y == 0);
     // From a cell beside the exit (the portal latch opens off the portal cells), onto it.
     bool placed = false;
@@ -214,6 +215,6 @@ TEST(HeroControl, SteppingOnTheExitAndAnsweringYesLeadsToTheNextStage) {
     EXPECT_GE(GlobalVars::MaxStage, 2);
     EXPECT_EQ(GlobalVars::Pause, 0);
     EXPECT_TRUE(std::filesystem::exists(g.Platform().DataDir() / "0_Stage_1.dat"));
-    EXPECT_EQ(g.HeroCell(), (StageGrid::Cell{static_cast<int>(g.Stage().StartPos.x),
-                                             static_cast<int>(g.Stage().StartPos.y)}));
+    EXPECT_EQ(g.HeroCell(), (StageGrid::Cell{static_cast<int>(g.Stage().cells.StartPos.x),
+                                             static_cast<int>(g.Stage().cells.StartPos.y)}));
 }

@@ -44,14 +44,14 @@ TEST(Minions, FollowToTheNextStageFightLeechDieAndComeBack) {
     h.Activate(7);
     ASSERT_EQ(h.modes.AuraType, 5);
     h.vitals.Life = h.vitals.MaxLife / 2;
-    const float life = h.vitals.Life, enemyLife = e->Life;
-    EXPECT_TRUE(r.RunUntil([&] { return e->Life < enemyLife && h.vitals.Life > life; }, 300));
+    const float life = h.vitals.Life, enemyLife = e->vitals.Life;
+    EXPECT_TRUE(r.RunUntil([&] { return e->vitals.Life < enemyLife && h.vitals.Life > life; }, 300));
     // At most the leech of the blows dealt: 8 + 2 × s7 percent of them.
-    EXPECT_LE(h.vitals.Life - life, (enemyLife - e->Life) * (8 + 2 * h.GetSpells()[7]) / 100 + 0.01f);
+    EXPECT_LE(h.vitals.Life - life, (enemyLife - e->vitals.Life) * (8 + 2 * h.GetSpells()[7]) / 100 + 0.01f);
     for (SkeletManager* m : kept) EXPECT_EQ(m->Cible.get(), e);
 
     // A deadly enemy kills them; their corpses fade and leave the hero's lists.
-    e->DmgMin = e->DmgMax = 1e5f;
+    e->traits.DmgMin = e->traits.DmgMax = 1e5f;
     for (SkeletManager* m : kept) m->Touched(1e6f, e, DamageKind::Plain);
     EXPECT_TRUE(r.RunUntil([&] { return Minions(h).empty(); }, 130));
     World::Current().DestroyImmediate(e->gameObject);

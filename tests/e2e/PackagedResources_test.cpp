@@ -163,7 +163,7 @@ std::string PlayToTheShop(const fs::path& dir) {
         }
         EXPECT_EQ(GlobalVars::CurrentStage, 0);  // the camp, with its shops
         EXPECT_FALSE(RunningStage::StageBoard()->Elements.empty());
-        Ref<GameObject>& smith = RunningStage::StageBoard()->Blacksmith;
+        Ref<GameObject>& smith = RunningStage::StageBoard()->townsfolk.Blacksmith;
         if (!smith) {
             ADD_FAILURE() << "no blacksmith";
             return {};

@@ -123,8 +123,8 @@ TEST(PadAlone, AnArticleIsBoughtAndWornWithThePadAlone) {
     g.Frames(2);
     ASSERT_TRUE(Input::PadConnected());
     PadPlay& play = *World::Current().Find("PadPlay")->GetComponent<PadPlay>();
-    ASSERT_TRUE(g.Stage().Blacksmith);
-    Sprite* smith = g.Stage().Blacksmith->GetComponent<SellerManager>();
+    ASSERT_TRUE(g.Stage().townsfolk.Blacksmith);
+    Sprite* smith = g.Stage().townsfolk.Blacksmith->GetComponent<SellerManager>();
     ASSERT_NE(smith, nullptr);
     const Camera& cam = Camera::Main();
     for (int k = 0; k < 90 && play.Target().actor != smith; ++k) {

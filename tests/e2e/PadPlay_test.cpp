@@ -119,7 +119,7 @@ TEST(PadPlay, AFightsTheMarkedEnemyInReachAndTheMarkerShowsIt) {
     GameRun g("Warrior", 1);
     EnemyManager* e = g.LoneEnemyAt(3);
     ASSERT_NE(e, nullptr);
-    e->DistDetect = 0;  // it waits: the hero has to go to it
+    e->traits.DistDetect = 0;  // it waits: the hero has to go to it
     Ref<EnemyManager> enemy = e;
     PlugIn(g);
     g.Frames(1);
@@ -167,7 +167,7 @@ TEST(PadPlay, AnEnemyOutOfReachIsNotTargeted) {
     EnemyManager* e = g.LoneEnemyAt(8);
     ASSERT_NE(e, nullptr);
     ASSERT_GT(e->Position().Length(), PadTarget::kEnemyReach);
-    e->DistDetect = 0;
+    e->traits.DistDetect = 0;
     PlugIn(g);
     g.Frames(1);
     EXPECT_NE(Play().Target().actor, e);
@@ -303,7 +303,7 @@ TEST(PadPlay, APadPluggedInMidGameTakesOverAndTheBubblesNameItsButtons) {
 TEST(PadPlay, ABesideTheExitStepsOntoItAndTheStageAsksToGoOn) {
     GameRun g("Archer", 1);
     g.ClearEnemies();
-    const Vec2 end = g.Stage().EndPos;
+    const Vec2 end = g.Stage().cells.EndPos;
     ASSERT_FALSE(end.x == 0 && end.y == 0);
     bool placed = false;
     for (auto [di, dj] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}})
@@ -333,7 +333,7 @@ TEST(PadPlay, AFightStartedWhileTheStickLeansHoldsUntilTheStickIsLetGo) {
     GameRun g("Warrior", 1);
     EnemyManager* e = g.LoneEnemyAt(3);
     ASSERT_NE(e, nullptr);
-    e->DistDetect = 0;
+    e->traits.DistDetect = 0;
     PlugIn(g);
     Pad(g, "axis lefty 32767");
     g.Frames(2);

@@ -13,8 +13,8 @@ TEST(PanelRoutingInGame, AnOverlayThatTakesTheTapKeepsItFromTheHero) {
     GameRun g("Warrior", 1);
     EnemyManager* e = g.LoneEnemyAt(3);
     ASSERT_NE(e, nullptr);
-    e->DistDetect = 0;
-    e->EnemySpeed = 0;
+    e->traits.DistDetect = 0;
+    e->traits.EnemySpeed = 0;
     FakePanel* overlay = MakePanel("overlay", 50, false);
     overlay->Open();
     g.TapWorld(e->GetBounds().center);

@@ -27,9 +27,9 @@ Row MakeRow(GameRun& g) {
         g.Cast().Enlist(o);
         auto* e = o->GetComponent<EnemyManager>();
         e->Init(false);
-        e->MaxLife = e->Life = 10000;
-        e->EnemySpeed = 0;
-        e->DistDetect = 0;
+        e->vitals.MaxLife = e->vitals.Life = 10000;
+        e->traits.EnemySpeed = 0;
+        e->traits.DistDetect = 0;
         g.Cast().EnemyList.emplace_back(e);
         row.enemies.emplace_back(e);
     }
@@ -39,7 +39,7 @@ Row MakeRow(GameRun& g) {
 int Hurt(const Row& row) {
     int n = 0;
     for (auto& e : row.enemies)
-        if (e && e->Life < e->MaxLife) ++n;
+        if (e && e->vitals.Life < e->vitals.MaxLife) ++n;
     return n;
 }
 template <class T>
@@ -75,7 +75,7 @@ TEST(Projectiles, PlainArrowStopsAtTheFirstEnemy) {
     arrow->Init(row.far, 0);
     g.Frames(60);
     EXPECT_EQ(Hurt(row), 1);
-    EXPECT_LT(row.enemies[0]->Life, row.enemies[0]->MaxLife);
+    EXPECT_LT(row.enemies[0]->vitals.Life, row.enemies[0]->vitals.MaxLife);
     EXPECT_FALSE(arrow);
 }
 
@@ -96,8 +96,8 @@ TEST(Projectiles, EnemyArrowFromBeyondReachDoesNoHarmButIsSpent) {
     GameRun g("Warrior", 1);
     EnemyManager* shooter = g.LoneEnemyAt(3);
     ASSERT_NE(shooter, nullptr);
-    shooter->DistDetect = 0;
-    shooter->DistAttack = 0.5f;
+    shooter->traits.DistDetect = 0;
+    shooter->traits.DistAttack = 0.5f;
     const float life = g.Hero().vitals.Life;
     GameObject* o = Resources::Instantiate("Projectiles/Enemies/Arrow", nullptr, {0.6f, 0.2f, 0});
     o->SetParent(g.Stage().boardHolder, true);

@@ -35,7 +35,7 @@ Vec2 ScreenPoint(Vec2 fromCentre) {
 
 // Taps the soldier and lets the hero walk to him; true once his screen is open.
 bool TalkToSoldier(GameRun& g) {
-    g.TapWorld(g.Stage().Soldat->Position());
+    g.TapWorld(g.Stage().townsfolk.Soldat->Position());
     for (int k = 0; k < 90 && !Soldier().IsOpen(); ++k) g.Frames(1);
     return Soldier().IsOpen();
 }
@@ -66,8 +66,8 @@ TEST(QuestE2E, QuestZeroFromOfferToRewardThenTheFileAndTheNextThreshold) {
     GameRun g("Warrior", 0, 1, 11);
     ASSERT_TRUE(Giver());
     EXPECT_EQ(TheQuest().QuestState, 0) << "a new game offers quest 0 at once";
-    EXPECT_TRUE(g.Stage().QuestBall->activeSelf) << "the soldier's marker shows an offered quest";
-    EXPECT_FALSE(g.Stage().QuestEntry) << "no entrance before the quest is accepted";
+    EXPECT_TRUE(g.Stage().townsfolk.QuestBall->activeSelf) << "the soldier's marker shows an offered quest";
+    EXPECT_FALSE(g.Stage().landmarks.QuestEntry) << "no entrance before the quest is accepted";
 
     ASSERT_TRUE(TalkToSoldier(g));
     EXPECT_TRUE(Soldier().AcceptBtn->gameObject->activeSelf);
@@ -77,14 +77,14 @@ TEST(QuestE2E, QuestZeroFromOfferToRewardThenTheFileAndTheNextThreshold) {
     EXPECT_EQ(TheQuest().QuestState, 1);
     EXPECT_EQ(TheQuest().QuestType, QuestChain::Nest);
     EXPECT_EQ(TheQuest().QuestStage, 0) << "quest 0 leads to the desert camp of the first cycle";
-    ASSERT_TRUE(g.Stage().QuestEntry) << "accepted in its own camp: the nest stands at once";
+    ASSERT_TRUE(g.Stage().landmarks.QuestEntry) << "accepted in its own camp: the nest stands at once";
     const Vec2 cell = TheQuest().QuestPos;
-    EXPECT_EQ(g.Stage().QuestEntry->localPosition, StageGrid::CellPoint(cell.x, cell.y));
+    EXPECT_EQ(g.Stage().landmarks.QuestEntry->localPosition, StageGrid::CellPoint(cell.x, cell.y));
     EXPECT_NE(g.Stage().GetMapValue(static_cast<int>(cell.x), static_cast<int>(cell.y)), 0);
 
     StepOn(g, cell, -2);
     ASSERT_EQ(GlobalVars::CurrentStage, -2) << "the nest leads to the second quest dungeon";
-    EXPECT_EQ(g.Stage().Type, 2 * GlobalVars::NbStage + 1);
+    EXPECT_EQ(g.Stage().GetLvlType(), 2 * GlobalVars::NbStage + 1);
     ASSERT_GT(g.LivingEnemies(), 0);
     // Quest 0 asks for every insect: all but one dead is not enough.
     EnemyManager* last = nullptr;
@@ -108,11 +108,11 @@ TEST(QuestE2E, QuestZeroFromOfferToRewardThenTheFileAndTheNextThreshold) {
     ASSERT_TRUE(g.FindOpenCell(2, off));
     g.Director().SetPlayerPos({static_cast<float>(off.i), static_cast<float>(off.j)});
     g.Frames(2);
-    StepOn(g, g.Stage().StartPos, 0);
+    StepOn(g, g.Stage().cells.StartPos, 0);
     ASSERT_EQ(GlobalVars::CurrentStage, 0) << "the dungeon's entry leads back to its camp";
     const int bootsBefore = BagItemsOfKind(ItemKind::Boots);
-    EXPECT_TRUE(g.Stage().QuestBall->activeSelf);
-    g.Director().SetPlayerPos(g.Stage().StartPos);  // back among the camp's actors
+    EXPECT_TRUE(g.Stage().townsfolk.QuestBall->activeSelf);
+    g.Director().SetPlayerPos(g.Stage().cells.StartPos);  // back among the camp's actors
     g.Frames(2);
     ASSERT_TRUE(TalkToSoldier(g));
     EXPECT_TRUE(Soldier().QuitBtn->gameObject->activeSelf);
@@ -121,10 +121,10 @@ TEST(QuestE2E, QuestZeroFromOfferToRewardThenTheFileAndTheNextThreshold) {
     EXPECT_EQ(BagItemsOfKind(ItemKind::Boots), bootsBefore + 1) << "the dark boots are in the bag";
     EXPECT_EQ(TheQuest().QuestNum, 1);
     EXPECT_EQ(TheQuest().QuestState, -1) << "quest 1 waits for stage 2";
-    EXPECT_FALSE(g.Stage().QuestEntry) << "the nest is gone with its quest";
+    EXPECT_FALSE(g.Stage().landmarks.QuestEntry) << "the nest is gone with its quest";
     EXPECT_FALSE(Files::Exists("0_Stage_-2.dat")) << "the next nest quest gets a fresh dungeon";
     g.Frames(12);
-    EXPECT_FALSE(g.Stage().QuestBall->activeSelf) << "no marker without a quest";
+    EXPECT_FALSE(g.Stage().townsfolk.QuestBall->activeSelf) << "no marker without a quest";
 
     // The quest file as the reward left it, read back by a continued game.
     g.Director().Save();
@@ -174,7 +174,7 @@ TEST(QuestE2E, BossQuestsEndWithTheBossClearingQuestsWithTheLastEnemy) {
         g.Director().StartStage(-q.QuestType);
         g.Hero().InPortal = true;  // arrived on the entry, as through the entrance: not leaving
         g.Frames(2);
-        ASSERT_EQ(g.Stage().Type, 2 * GlobalVars::NbStage + (q.QuestType - 1));
+        ASSERT_EQ(g.Stage().GetLvlType(), 2 * GlobalVars::NbStage + (q.QuestType - 1));
         EnemyManager* boss = nullptr;
         for (auto& e : g.Cast().EnemyList)
             if (e && e->IsBoss()) boss = e.get();

@@ -205,18 +205,18 @@ void SetHero(PlayerManager& h) {
 
 // Every stored field of an enemy away from what a new one has, then a death.
 void SetAndKill(EnemyManager& e) {
-    e.Level = 11;
-    e.AuraType = 2;
-    e.AuraName = "RedCircle";
-    e.Boss = 1;
-    e.Special = "Fast";
-    e.SpecialDesc = "Fast\n";
-    e.DmgMin = 12.5f;
-    e.DmgMax = 17.25f;
-    e.Cadence = 21;
-    e.EnemySpeed = 3.5f;
-    e.MaxLife = 456;
-    e.EnemyStrengh = 15;
+    e.rank.Level = 11;
+    e.powers.AuraType = 2;
+    e.powers.AuraName = "RedCircle";
+    e.rank.Boss = 1;
+    e.powers.Special = "Fast";
+    e.powers.SpecialDesc = "Fast\n";
+    e.traits.DmgMin = 12.5f;
+    e.traits.DmgMax = 17.25f;
+    e.traits.Cadence = 21;
+    e.traits.EnemySpeed = 3.5f;
+    e.vitals.MaxLife = 456;
+    e.rank.EnemyStrengh = 15;
     // A shock is never dodged, nor turned aside by an immunity.
     e.Touched(1e6f, DamageKind::Shock, 0, 0, 0, 0);
 }
@@ -262,8 +262,10 @@ protected:
         DropOnFloor(g);
         ASSERT_GE(cast.DroppedList.size(), 2u);
         const int row = s.SizeI / 2;
+        Nrbf::IntMatrix marks = s.GetMMAlpha();
         for (int j = 0; j < s.SizeJ; ++j)
-            if (s.MMAlpha(row, j) > 0 && s.MMAlpha(row, j) < 10) s.MMAlpha(row, j) += 10;
+            if (marks(row, j) > 0 && marks(row, j) < 10) marks(row, j) += 10;
+        s.SetMMAlpha(marks);
         FillInventory(g);
         // Tutorials already shown: the inventory's bubbles (kept in the stage file) and the shop's
         // (a slot key).

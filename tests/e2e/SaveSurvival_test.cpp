@@ -161,7 +161,7 @@ TEST(SaveSets, AFolderInPlaceOfOneFileReplacesNoneOfTheSave) {
 TEST(SaveSets, DyingOnABossStageKeepsTheCountersAndTutorialsSinceTheLastSave) {
     GameRun g("Warrior", 4, 1, 5);
     g.Frames(5);
-    ASSERT_TRUE(g.Stage().Boss);
+    ASSERT_TRUE(g.Stage().IsBoss());
     const int deadBefore = GlobalVars::Dead;
     GlobalVars::Killed += 7;
     GlobalVars::Objects += 2;

@@ -77,7 +77,7 @@ int BagCellOf(const Dropped* item) {
 TEST(ShopE2E, BlacksmithBuySellBackAndSellAllKeepsTheFavourite) {
     GameRun g("Warrior", 0, 12, 21);
     g.Hero().purse.Gold = 100000;
-    ASSERT_TRUE(Visit(g, g.Stage().Blacksmith));
+    ASSERT_TRUE(Visit(g, g.Stage().townsfolk.Blacksmith));
     EXPECT_EQ(TheShop().Type, SpriteKind::Blacksmith);
     const auto& stock = TheShop().Stock();
     ASSERT_GE(stock.size(), 14u);
@@ -136,7 +136,7 @@ TEST(ShopE2E, BlacksmithBuySellBackAndSellAllKeepsTheFavourite) {
 TEST(ShopE2E, HealerSellsPotionsAndPoints) {
     GameRun g("Archer", 0, 5, 8);
     g.Hero().purse.Gold = 12000;
-    ASSERT_TRUE(Visit(g, g.Stage().Healer));
+    ASSERT_TRUE(Visit(g, g.Stage().townsfolk.Healer));
     EXPECT_EQ(TheShop().Type, SpriteKind::Healer);
     auto find = [&](ItemKind k) {
         const auto& s = TheShop().Stock();
@@ -167,7 +167,7 @@ TEST(ShopE2E, HealerSellsPotionsAndPoints) {
 TEST(ShopE2E, TheOpenArticlesButtonFollowsTheGoldAtEveryChange) {
     GameRun g("Archer", 0, 5, 8);
     g.Hero().purse.Gold = 15000;
-    ASSERT_TRUE(Visit(g, g.Stage().Healer));
+    ASSERT_TRUE(Visit(g, g.Stage().townsfolk.Healer));
     const auto& stock = TheShop().Stock();
     int magic = -1, life = -1;
     for (size_t j = 0; j < stock.size(); ++j) {
@@ -212,7 +212,7 @@ TEST(ShopE2E, TheOpenArticlesButtonFollowsTheGoldAtEveryChange) {
 TEST(ShopE2E, TheVideoPaysOncePerCompletedViewAndNothingWhenItFailsOrIsClosedEarly) {
     GameRun g("Necro", 0, 3, 4);
     g.Hero().purse.Gold = 0;
-    ASSERT_TRUE(Visit(g, g.Stage().Blacksmith));
+    ASSERT_TRUE(Visit(g, g.Stage().townsfolk.Blacksmith));
     EXPECT_EQ(TheShop().rewardedAd->LastRequest().Extra("npa"), "1") << "no consent: no personalised ads";
     for (int k = 0; k < 80 && !TheShop().VideoReady; ++k) g.Frames(1);
     ASSERT_TRUE(TheShop().VideoReady);

@@ -62,9 +62,9 @@ public:
             if (r && r.get() != e) World::Current().DestroyImmediate(r->gameObject);
         std::erase_if(Cast().EnemyList, [&](const Ref<EnemyManager>& r) { return r.get() != e; });
         e->gameObject->SetPosition(world);
-        e->MaxLife = e->Life = 20000;
-        e->DmgMin = e->DmgMax = 0;
-        e->EnemySpeed = 0;  // stays where it is put
+        e->vitals.MaxLife = e->vitals.Life = 20000;
+        e->traits.DmgMin = e->traits.DmgMax = 0;
+        e->traits.EnemySpeed = 0;  // stays where it is put
         return e;
     }
     // A second enemy beside the first, as a copy of its kind.
@@ -76,9 +76,9 @@ public:
         auto* e = o->GetComponent<EnemyManager>();
         e->Init(false);
         o->SetPosition(world);
-        e->MaxLife = e->Life = 20000;
-        e->DmgMin = e->DmgMax = 0;
-        e->EnemySpeed = 0;  // stays where it is put
+        e->vitals.MaxLife = e->vitals.Life = 20000;
+        e->traits.DmgMin = e->traits.DmgMax = 0;
+        e->traits.EnemySpeed = 0;  // stays where it is put
         Cast().EnemyList.emplace_back(e);
         return e;
     }

@@ -23,14 +23,14 @@ void Raised(SkillRun& r) {
 // The hero attacks `e` from here (or walks to it) until its life drops; returns the mana the
 // attack cost (the largest drop of one frame: the mana comes back a little every frame).
 float AttackUntilHit(SkillRun& r, EnemyManager* e) {
-    const float life = e->Life;
+    const float life = e->vitals.Life;
     float mana = r.Hero().vitals.Mana, cost = 0;
     r.Hero().Cible = e;
     EXPECT_TRUE(r.RunUntil(
         [&] {
             cost = std::max(cost, mana - r.Hero().vitals.Mana);
             mana = r.Hero().vitals.Mana;
-            return e->Life < life;
+            return e->vitals.Life < life;
         },
         200));
     r.Hero().Cible = nullptr;
@@ -39,9 +39,9 @@ float AttackUntilHit(SkillRun& r, EnemyManager* e) {
 
 // One blow with the hero's fixed weapon: the damage it did.
 float Blow(SkillRun& r, EnemyManager* e, int special = 0) {
-    const float life = e->Life;
+    const float life = e->vitals.Life;
     r.Hero().Strike(special, e);
-    return life - e->Life;
+    return life - e->vitals.Life;
 }
 
 // Toggling a skill on shows its aura; toggling again removes it.
@@ -110,14 +110,14 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
     // 2: the mana ball, armed with its blue circle, flies to the enemy by itself.
     e->gameObject->SetPosition(r.OpenPoint(1.3f));
     r.Frames(12);
-    float mana = h.vitals.Mana, life = e->Life;
+    float mana = h.vitals.Mana, life = e->vitals.Life;
     h.Activate(2);
     EXPECT_NEAR(mana - h.vitals.Mana, std::max(6 - 0.5f * s[2], 3.f), 0.01f);
     EXPECT_EQ(h.modes.CurrentSpell, Spell::ManaBall);
     ASSERT_TRUE(h.effects.Effect1);
     EXPECT_EQ(h.effects.Effect1->name, "BlueMagic-Bottom");
     EXPECT_TRUE(r.RunUntil([&] { return r.CountOnBoard<MagicBall>() > 0; }, 60));
-    EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 120));
+    EXPECT_TRUE(r.RunUntil([&] { return e->vitals.Life < life; }, 120));
     EXPECT_EQ(h.modes.CurrentSpell, Spell::None);
 
     // 3: the damage aura: blows deal 5 × s3 + 20 % more.
@@ -144,14 +144,14 @@ TEST(Skills, WarriorFireChargeManaBallPowerZealJumpShieldAndLeech) {
     ASSERT_TRUE(far);
     r.Frames(12);
     const Vec3 board = r.Stage().boardHolder->Position();
-    mana = h.vitals.Mana, life = e->Life;
-    const float farLife = far->Life;
+    mana = h.vitals.Mana, life = e->vitals.Life;
+    const float farLife = far->vitals.Life;
     h.Activate(5);
     EXPECT_NEAR(mana - h.vitals.Mana, 12, 0.01f);
     ASSERT_TRUE(h.effects.Effect1);
     EXPECT_EQ(h.effects.Effect1->name, "Earth");
-    EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 60));
-    EXPECT_FLOAT_EQ(far->Life, farLife);
+    EXPECT_TRUE(r.RunUntil([&] { return e->vitals.Life < life; }, 60));
+    EXPECT_FLOAT_EQ(far->vitals.Life, farLife);
     EXPECT_FLOAT_EQ(r.Stage().boardHolder->Position().x, board.x);
     EXPECT_FLOAT_EQ(r.Stage().boardHolder->Position().y, board.y);
     World::Current().DestroyImmediate(far->gameObject);
@@ -188,10 +188,10 @@ TEST(Skills, WizardBallsAuraWaveLightningIceRingHealingAndManaLeech) {
     for (const Ball& b : balls) {
         h.Activate(b.skill);
         EXPECT_EQ(h.modes.AttackType, b.mode);
-        e->Ice = 0;
+        e->afflictions.Ice = 0;
         EXPECT_NEAR(AttackUntilHit(r, e), b.cost, 0.1f) << b.skill;
         // An ice ball may freeze instead of showing its hit.
-        EXPECT_TRUE(SkillRun::HasEffect(e, b.hit) || (b.mode == 5 && e->Ice > 0)) << b.skill;
+        EXPECT_TRUE(SkillRun::HasEffect(e, b.hit) || (b.mode == 5 && e->afflictions.Ice > 0)) << b.skill;
         h.Activate(b.skill);
         EXPECT_EQ(h.modes.AttackType, 0);
         r.Frames(20);
@@ -215,26 +215,26 @@ TEST(Skills, WizardBallsAuraWaveLightningIceRingHealingAndManaLeech) {
     // 4: lightning: armed once whatever the second press, eight bolts, the enemy beside him hit.
     e->gameObject->SetPosition({0.3f, 0.05f, 0});
     r.Frames(20);
-    float mana = h.vitals.Mana, life = e->Life;
+    float mana = h.vitals.Mana, life = e->vitals.Life;
     h.Activate(4);
     h.Activate(4);
     EXPECT_NEAR(mana - h.vitals.Mana, 6.f * s[4] + 24, 0.01f);
     ASSERT_TRUE(h.effects.Effect1);
     EXPECT_EQ(h.effects.Effect1->name, "Lightning-Top");
     EXPECT_TRUE(r.RunUntil([&] { return r.CountOnBoard<Lightning>() == 8; }, 60));
-    EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 60));
+    EXPECT_TRUE(r.RunUntil([&] { return e->vitals.Life < life; }, 60));
     r.Frames(40);
 
     // 5: the ice ring freezes what is nearer than 0.85 and spares the rest.
     EnemyManager* far = r.AnotherEnemy(r.OpenPoint(1.3f));
     ASSERT_TRUE(far);
     r.Frames(12);
-    e->Ice = far->Ice = 0;
+    e->afflictions.Ice = far->afflictions.Ice = 0;
     mana = h.vitals.Mana;
     h.Activate(5);
     EXPECT_NEAR(mana - h.vitals.Mana, std::max(6 - 0.5f * s[5], 3.f), 0.01f);
-    EXPECT_TRUE(r.RunUntil([&] { return e->Ice > 0; }, 60));
-    EXPECT_EQ(far->Ice, 0);
+    EXPECT_TRUE(r.RunUntil([&] { return e->afflictions.Ice > 0; }, 60));
+    EXPECT_EQ(far->afflictions.Ice, 0);
 
     // 6: healing gives back min(5 × s6 + 20, 100) % of the maximum; the Healing glow shows.
     r.Frames(30);
@@ -355,8 +355,9 @@ TEST(Skills, NecromancerSummonsIceAndAuras) {
     h.Activate(3);
     EXPECT_EQ(h.modes.AttackType, 3);
     e->gameObject->SetPosition({0.8f, 0.1f, 0});
-    const float life = e->Life;
-    EXPECT_TRUE(r.RunUntil([&] { return e->Life < life && SkillRun::HasEffect(e, "Explosion"); }, 300));
+    const float life = e->vitals.Life;
+    EXPECT_TRUE(
+        r.RunUntil([&] { return e->vitals.Life < life && SkillRun::HasEffect(e, "Explosion"); }, 300));
     h.Activate(3);
 
     // 1: ice balls.
@@ -366,11 +367,11 @@ TEST(Skills, NecromancerSummonsIceAndAuras) {
 
     // 5: the ice ring, with its frost on the hero while armed.
     e->gameObject->SetPosition({0.3f, 0.05f, 0});
-    e->Ice = 0;
+    e->afflictions.Ice = 0;
     const float before = h.vitals.Mana;
     h.Activate(5);
     EXPECT_NEAR(before - h.vitals.Mana, std::max(6 - 0.5f * s[5], 3.f), 0.01f);
-    EXPECT_TRUE(r.RunUntil([&] { return e->Ice > 0; }, 60));
+    EXPECT_TRUE(r.RunUntil([&] { return e->afflictions.Ice > 0; }, 60));
 
     AuraToggles(r, 6, 3, "Shield");
     ExpectShield(r, s[6]);

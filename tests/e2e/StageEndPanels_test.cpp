@@ -36,7 +36,7 @@ void Press(GameRun& g, const Button* b) {
 
 // Puts the hero beside the exit, then onto it: the portal fires once he steps on.
 void StepOnTheExit(GameRun& g) {
-    const Vec2 end = g.Stage().EndPos;
+    const Vec2 end = g.Stage().cells.EndPos;
     ASSERT_FALSE(end.x == 0 && end.y == 0);
     bool placed = false;
     for (auto [di, dj] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}})
@@ -68,8 +68,8 @@ TEST(StageEndPanels, TheExitAsksAndNoLeavesTheHeroOnTheStage) {
     EXPECT_EQ(GlobalVars::CurrentStage, 1);
     // Standing on the exit after refusing does not ask again.
     EXPECT_FALSE(Hud().NextLevelOpen());
-    EXPECT_EQ(g.HeroCell(),
-              (StageGrid::Cell{static_cast<int>(g.Stage().EndPos.x), static_cast<int>(g.Stage().EndPos.y)}));
+    EXPECT_EQ(g.HeroCell(), (StageGrid::Cell{static_cast<int>(g.Stage().cells.EndPos.x),
+                                             static_cast<int>(g.Stage().cells.EndPos.y)}));
 }
 
 TEST(StageEndPanels, YesAtTheLastStageOfACycleRunsTheEndSequence) {
@@ -117,7 +117,7 @@ TEST(StageEndPanels, TheTownButtonLeadsToTheCampWhoseDestinationsFollowTheHighes
     Press(g, Hud().TownBtn());
     g.Frames(40);
     ASSERT_EQ(GlobalVars::CurrentStage, 25);
-    EXPECT_EQ(g.Stage().Portal != nullptr, true);
+    EXPECT_EQ(g.Stage().landmarks.Portal != nullptr, true);
 
     GlobalVars::Pause = 10;
     HudLink::ChooseLvlPannel();
@@ -208,14 +208,14 @@ TEST(StageEndPanels, ThePortalBackToTheDungeonLeavesTheHeroOnItsEntry) {
     GameRun g("Warrior", 1);
     g.ClearEnemies();
     g.Frames(1);
-    const Vec2 s = g.Stage().StartPos;
+    const Vec2 s = g.Stage().cells.StartPos;
     const StageGrid::Cell entry{static_cast<int>(s.x), static_cast<int>(s.y)};
     ASSERT_EQ(g.HeroCell(), entry);
     Press(g, Hud().TownBtn());
     g.Frames(40);
     ASSERT_EQ(GlobalVars::CurrentStage, 0);
-    ASSERT_TRUE(g.Stage().Portal);
-    g.TapWorld(g.Stage().Portal->Position());
+    ASSERT_TRUE(g.Stage().landmarks.Portal);
+    g.TapWorld(g.Stage().landmarks.Portal->Position());
     for (int k = 0; k < 40 && GlobalVars::CurrentStage != 1; ++k) g.Frames(10);
     ASSERT_EQ(GlobalVars::CurrentStage, 1);
     g.Frames(120);
@@ -242,7 +242,7 @@ TEST(StageEndPanels, ATapOnTheCampsExitBuildingWalksTheHeroToItsDoor) {
         for (const Side* side : {&before, &behind}) {
             GameRun g("Warrior", camp);
             g.ClearEnemies();
-            const Vec2 e = g.Stage().EndPos;
+            const Vec2 e = g.Stage().cells.EndPos;
             const StageGrid::Cell door{static_cast<int>(e.x), static_cast<int>(e.y)};
             const auto from = std::find_if(side->begin(), side->end(), [&](const std::pair<int, int>& d) {
                 return g.Walkable(door.i + d.first, door.j + d.second);
@@ -253,7 +253,7 @@ TEST(StageEndPanels, ATapOnTheCampsExitBuildingWalksTheHeroToItsDoor) {
             g.Stage().SetPlayerPos(
                 {e.x + static_cast<float>(from->first), e.y + static_cast<float>(from->second)});
             g.Frames(2);
-            const auto* r = g.Stage().EndStage->GetComponent<SpriteRenderer>();
+            const auto* r = g.Stage().landmarks.EndStage->GetComponent<SpriteRenderer>();
             ASSERT_TRUE(r);
             const Bounds b = r->WorldBounds();
             // A point on the building's body, above its door.

@@ -163,7 +163,7 @@ TEST_P(TextFits, EveryGameScreen) {
         pause->Close();
         g.Frames(12);
         // The blacksmith's shop with its first article shown beside what the hero wears.
-        g.TapWorld(g.Stage().Blacksmith->Position());
+        g.TapWorld(g.Stage().townsfolk.Blacksmith->Position());
         Shop& shop = *PanelManager::FindAs<Shop>(PanelRole::Shop);
         for (int k = 0; k < 120 && !shop.IsOpen(); ++k) g.Frames(1);
         g.Frames(10);

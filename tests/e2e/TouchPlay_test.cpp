@@ -82,7 +82,7 @@ TEST(TouchPlay, AFingerOnAnEnemyAttacksItUntilItDies) {
     GameRun g("Warrior", 1);
     EnemyManager* e = g.LoneEnemyAt(3);
     ASSERT_NE(e, nullptr);
-    e->DistDetect = 0;
+    e->traits.DistDetect = 0;
     Ref<EnemyManager> enemy = e;
     const int killed = GlobalVars::Killed;
     FingerTapWorld(g, e->GetBounds().center);
@@ -99,8 +99,8 @@ TEST(TouchPlay, ASecondFingerNeitherMovesThePointerNorTaps) {
     GameRun g("Warrior", 1);
     EnemyManager* e = g.LoneEnemyAt(3);
     ASSERT_NE(e, nullptr);
-    e->DistDetect = 0;
-    e->EnemySpeed = 0;
+    e->traits.DistDetect = 0;
+    e->traits.EnemySpeed = 0;
     StageGrid::Cell open;
     ASSERT_TRUE(g.FindOpenCell(2, open) || g.FindOpenCell(1, open));
     const Vec2 ground = Camera::Main().WorldToScreen(g.CellWorld(open.i, open.j));
@@ -142,7 +142,7 @@ TEST(TouchPlay, AFingerOpensTheInventoryAndTheBackKeyClosesItThenPauses) {
 TEST(TouchPlay, AFingerBuysInTheShopOncePerTapThoughSdlCopiesTheTouchAsAMouse) {
     GameRun g("Warrior", 0, 12, 21);
     g.Hero().purse.Gold = 100000;
-    FingerTapWorld(g, g.Stage().Blacksmith->Position());
+    FingerTapWorld(g, g.Stage().townsfolk.Blacksmith->Position());
     for (int k = 0; k < 120 && !TheShop().IsOpen(); ++k) g.Frames(1);
     g.Frames(10);
     ASSERT_TRUE(TheShop().IsOpen());

@@ -26,8 +26,8 @@ TEST(TutorialPlaces, TheMoveBubbleCoversNoneOfTheCampsPeople) {
         GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
         ASSERT_TRUE(hud.TutoShown(0)) << width;
         const Rect bubble = hud.TutorialFrame(0);
-        for (const GameObject* who :
-             {g.Stage().Healer.get(), g.Stage().Soldat.get(), g.Stage().Blacksmith.get()}) {
+        for (const GameObject* who : {g.Stage().townsfolk.Healer.get(), g.Stage().townsfolk.Soldat.get(),
+                                      g.Stage().townsfolk.Blacksmith.get()}) {
             ASSERT_TRUE(who);
             // The figure stands a little over a unit tall above its feet.
             for (float up : {0.f, 0.5f, 1.f}) {

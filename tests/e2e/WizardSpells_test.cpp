@@ -14,7 +14,7 @@ TEST(WizardSpells, LightningBoltsLeaveEvery45DegreesHitWithLightningAndEnd) {
     h.progress.Spells[4] = 5;
     EnemyManager* e = r.EnemyAt({0.45f, 0.f, 0});
     ASSERT_TRUE(e);
-    const float life = e->Life;
+    const float life = e->vitals.Life;
     h.Activate(4);
     std::vector<Lightning*> bolts;
     ASSERT_TRUE(r.RunUntil(
@@ -33,10 +33,10 @@ TEST(WizardSpells, LightningBoltsLeaveEvery45DegreesHitWithLightningAndEnd) {
     std::sort(octants.begin(), octants.end());
     EXPECT_EQ(octants, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     // Lightning damage, with the level-5 bonus (6 × 5 − 24 = 6 %).
-    EXPECT_TRUE(r.RunUntil([&] { return e->Life < life; }, 30));
-    EXPECT_NE(e->Lightning, 0);
+    EXPECT_TRUE(r.RunUntil([&] { return e->vitals.Life < life; }, 30));
+    EXPECT_NE(e->afflictions.Lightning, 0);
     const float q = std::floor(static_cast<float>(h.stats.Intelligence) * 0.125f);
-    EXPECT_NEAR(life - e->Life, h.CalculDegats() * 1.06f + q, 0.01f);
+    EXPECT_NEAR(life - e->vitals.Life, h.CalculDegats() * 1.06f + q, 0.01f);
     // No bolt outlives 99 frames (walls may stop them sooner).
     r.Frames(100);
     EXPECT_EQ(r.CountOnBoard<Lightning>(), 0);
@@ -50,15 +50,15 @@ TEST(WizardSpells, TheIceRingFreezesWithinReachAndIsNoProjectile) {
     ASSERT_TRUE(near);
     EnemyManager* far = r.AnotherEnemy(r.OpenPoint(1.3f));
     ASSERT_TRUE(far);
-    near->Ice = far->Ice = 0;
-    const float life = near->Life;
+    near->afflictions.Ice = far->afflictions.Ice = 0;
+    const float life = near->vitals.Life;
     h.Activate(5);
-    ASSERT_TRUE(r.RunUntil([&] { return near->Ice > 0; }, 60));
-    EXPECT_EQ(far->Ice, 0);
+    ASSERT_TRUE(r.RunUntil([&] { return near->afflictions.Ice > 0; }, 60));
+    EXPECT_EQ(far->afflictions.Ice, 0);
     // The ring's damage is a uniform draw in [q + s5, q + s5 + 3].
     const float q = std::floor(static_cast<float>(h.stats.Intelligence) * 0.125f);
-    EXPECT_GE(life - near->Life, q + 2 - 0.01f);
-    EXPECT_LE(life - near->Life, q + 5 + 0.01f);
+    EXPECT_GE(life - near->vitals.Life, q + 2 - 0.01f);
+    EXPECT_LE(life - near->vitals.Life, q + 5 + 0.01f);
     // The frost on the board is an effect: nothing of it flies.
     GameObject* ring = r.Stage().boardHolder->Find("IceRing");
     ASSERT_TRUE(ring);

@@ -29,12 +29,12 @@ std::array<bool, 8> Flags() {
 }
 
 void KillBoss(StageManager& s, const char* name) {
-    s.board->Boss = true;
+    s.board->SetBoss(true);
     GameObject* o = World::Current().Create(name, s.board->GetBoardHolder());
     auto* e = o->AddComponent<EnemyManager>();
     s.actors->Enlist(o);
     e->Init(false);
-    e->Boss = 2;
+    e->rank.Boss = 2;
     e->Dying();
 }
 

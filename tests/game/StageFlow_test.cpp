@@ -65,7 +65,7 @@ TEST_F(StageFlow, NewGameBuildsTheDesertCampAndSavesIt) {
     StageManager& s = StartGame(p);
     EXPECT_EQ(GlobalVars::CurrentStage, 0);
     EXPECT_EQ(GlobalVars::MaxStage, 0);
-    EXPECT_EQ(s.board->Type, 4);
+    EXPECT_EQ(s.board->GetLvlType(), 4);
     EXPECT_EQ(s.board->SizeI, 44);
     ExpectHeroOn(s, 3, 3);
     EXPECT_TRUE(Files::Exists("0_Stage_0.dat"));
@@ -82,7 +82,7 @@ TEST_F(StageFlow, ContinuedGameNeverResumesOnABossStage) {
     EXPECT_EQ(GlobalVars::CurrentStage, 8);
     EXPECT_EQ(GlobalVars::MaxStage, 9);
     EXPECT_EQ(GlobalVars::Classe, HeroClass::Wizard);
-    ExpectHeroOn(s, s.board->EndPos.x, s.board->EndPos.y + 2);
+    ExpectHeroOn(s, s.board->cells.EndPos.x, s.board->cells.EndPos.y + 2);
 }
 
 TEST_F(StageFlow, ContinuedGamePlaysAStoredClassThatIsNoClassAsNecro) {
@@ -101,14 +101,14 @@ TEST_F(StageFlow, GoingBackLandsBeforeTheExitOfThePreviousStage) {
     s.StartStage(6);
     s.StartPrevious();  // back in the Meadow camp, in front of its exit building
     EXPECT_EQ(GlobalVars::CurrentStage, 5);
-    EXPECT_EQ(s.board->Type, 5);
-    ExpectHeroOn(s, s.board->EndPos.x - 2, s.board->EndPos.y);
+    EXPECT_EQ(s.board->GetLvlType(), 5);
+    ExpectHeroOn(s, s.board->cells.EndPos.x - 2, s.board->cells.EndPos.y);
     s.StartStage(6);
     s.Save();
     s.StartStage(7);
     s.StartPrevious();  // a dungeon: two cells up from its exit
     EXPECT_EQ(GlobalVars::CurrentStage, 6);
-    ExpectHeroOn(s, s.board->EndPos.x, s.board->EndPos.y + 2);
+    ExpectHeroOn(s, s.board->cells.EndPos.x, s.board->cells.EndPos.y + 2);
     EXPECT_TRUE(Files::Exists("0_Stage_7.dat"));  // going back saved the stage left
 }
 
@@ -121,14 +121,14 @@ TEST_F(StageFlow, TownPortalLeadsToTheGroupsCampAndBackToTheSamePlace) {
     ASSERT_TRUE(s.TownPortalAllowed());
     s.EnterTown();
     EXPECT_EQ(GlobalVars::CurrentStage, 10);
-    EXPECT_EQ(s.board->Type, 6);
-    ASSERT_TRUE(s.board->Portal);
-    Vec3 at = StageGrid::CellPoint(s.board->StartPos.x - 0.5f, s.board->StartPos.y + 3.5f);
-    EXPECT_FLOAT_EQ(s.board->Portal->localPosition.x, at.x);
-    EXPECT_FLOAT_EQ(s.board->Portal->localPosition.y, at.y);
+    EXPECT_EQ(s.board->GetLvlType(), 6);
+    ASSERT_TRUE(s.board->landmarks.Portal);
+    Vec3 at = StageGrid::CellPoint(s.board->cells.StartPos.x - 0.5f, s.board->cells.StartPos.y + 3.5f);
+    EXPECT_FLOAT_EQ(s.board->landmarks.Portal->localPosition.x, at.x);
+    EXPECT_FLOAT_EQ(s.board->landmarks.Portal->localPosition.y, at.y);
     s.LeaveTown();
     EXPECT_EQ(GlobalVars::CurrentStage, 13);
-    EXPECT_FALSE(s.board->Portal);
+    EXPECT_FALSE(s.board->landmarks.Portal);
     EXPECT_EQ(s.board->GetBoardHolder()->localPosition, Vec3(-3.2f, 1.44f, 0));
     EXPECT_EQ(s.board->Map, map13);  // restored from its file, not built anew
 }
@@ -138,7 +138,7 @@ TEST_F(StageFlow, TownPortalRefusedOnBossStagesAndWhileOneStandsOnStageZero) {
     StageManager& s = StartGame(p);
     EXPECT_TRUE(s.TownPortalAllowed());  // stage 0, no portal yet
     s.EnterTown();                       // from the camp itself
-    EXPECT_TRUE(s.board->Portal);
+    EXPECT_TRUE(s.board->landmarks.Portal);
     EXPECT_FALSE(s.TownPortalAllowed());
     for (int boss : {4, 9, 19}) {
         s.StartStage(boss);
@@ -157,9 +157,11 @@ TEST_F(StageFlow, StageFileRestoresTheStageAsItWasLeft) {
     int found = 0;
     for (int i = 0; i < s.board->SizeI && found < 2; ++i)
         for (int j = 0; j < s.board->SizeJ && found < 2; ++j)
-            if (s.board->MMAlpha(i, j) == 1) cells[found][0] = i, cells[found][1] = j, ++found;
+            if (s.board->GetMMAlpha()(i, j) == 1) cells[found][0] = i, cells[found][1] = j, ++found;
     ASSERT_EQ(found, 2);
-    s.board->MMAlpha(cells[0][0], cells[0][1]) += 10;
+    Nrbf::IntMatrix marks = s.board->GetMMAlpha();
+    marks(cells[0][0], cells[0][1]) += 10;
+    s.board->SetMMAlpha(marks);
     const StageDatas before = s.BuildStageDatas();
     s.Save();
     s.StartStage(11);
@@ -174,10 +176,10 @@ TEST_F(StageFlow, StageFileRestoresTheStageAsItWasLeft) {
     EXPECT_EQ(after.EndPosY, before.EndPosY);
     EXPECT_EQ(after.GrilleNb, before.GrilleNb);
     // The revealed cell is drawn revealed, a hidden one hidden.
-    Color revealed = s.board->MiniMap->GetPixel(3 * cells[0][1], 3 * cells[0][0]);
+    Color revealed = s.board->GetMiniMap()->GetPixel(3 * cells[0][1], 3 * cells[0][0]);
     EXPECT_NEAR(revealed.r, 0.7f, 1 / 255.f);
     EXPECT_EQ(revealed.a, 1.f);
-    EXPECT_EQ(s.board->MiniMap->GetPixel(3 * cells[1][1] + 2, 3 * cells[1][0] + 2).a, 0.f);
+    EXPECT_EQ(s.board->GetMiniMap()->GetPixel(3 * cells[1][1] + 2, 3 * cells[1][0] + 2).a, 0.f);
 }
 
 TEST_F(StageFlow, UnreadableStageFileIsBuiltAnewAndLogged) {
@@ -194,7 +196,7 @@ TEST_F(StageFlow, UnreadableStageFileIsBuiltAnewAndLogged) {
         s.StartStage(stage);
         EXPECT_EQ(s.board->SizeI, 36) << stage;
         EXPECT_FALSE(s.board->Elements.empty()) << stage;
-        ExpectHeroOn(s, s.board->StartPos.x, s.board->StartPos.y);
+        ExpectHeroOn(s, s.board->cells.StartPos.x, s.board->cells.StartPos.y);
     }
     EXPECT_NE(Log(p).find("0_Stage_12.dat unreadable, building the stage anew"), std::string::npos);
     EXPECT_NE(Log(p).find("0_Stage_13.dat unreadable, building the stage anew"), std::string::npos);

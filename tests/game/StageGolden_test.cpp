@@ -32,11 +32,11 @@ std::string Fixed(float v) {
 
 std::string Describe(const Board& s) {
     std::ostringstream out;
-    out << "Type " << s.Type << " Boss " << s.Boss << " GrilleNb " << s.GrilleNb << "\n";
-    out << "Start " << s.StartPos.x << " " << s.StartPos.y << " End " << s.EndPos.x << " " << s.EndPos.y
-        << " Chest1 " << s.Chest1.x << " " << s.Chest1.y << " Chest2 " << s.Chest2.x << " " << s.Chest2.y
-        << "\n";
-    for (const std::string& p : s.LayoutPictures) out << "Picture " << p << "\n";
+    out << "Type " << s.GetLvlType() << " Boss " << s.IsBoss() << " GrilleNb " << s.GetGrilleNb() << "\n";
+    out << "Start " << s.cells.StartPos.x << " " << s.cells.StartPos.y << " End " << s.cells.EndPos.x << " "
+        << s.cells.EndPos.y << " Chest1 " << s.cells.Chest1.x << " " << s.cells.Chest1.y << " Chest2 "
+        << s.cells.Chest2.x << " " << s.cells.Chest2.y << "\n";
+    for (const std::string& p : s.GetLayoutPictures()) out << "Picture " << p << "\n";
     out << "Map " << s.SizeI << " x " << s.SizeJ << " (row i, column j)\n";
     for (int i = 0; i < s.SizeI; ++i) {
         for (int j = 0; j < s.SizeJ; ++j) out << s.Map(i, j);

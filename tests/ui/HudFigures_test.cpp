@@ -107,9 +107,9 @@ TEST(HudFigures, EveryCountBarAndTextComesFromItsOwnFigure) {
     zo->localPosition = {3, 2, 0};
     auto* zombie = zo->AddComponent<EnemyManager>();
     zombie->Init(false);
-    zombie->Level = 8;
-    zombie->MaxLife = 80;
-    zombie->Life = 30;
+    zombie->rank.Level = 8;
+    zombie->vitals.MaxLife = 80;
+    zombie->vitals.Life = 30;
     h.Cible = zombie;
     w.quest->QuestNum = 2;
     w.quest->QuestState = 1;

@@ -17,9 +17,9 @@ constexpr int kMeadowCamp = 5;
 constexpr int kDungeon = 1;
 
 void ReachCampActors(Board& s) {
-    s.Healer->GetComponent<SellerManager>()->Action();
-    s.Blacksmith->GetComponent<SellerManager>()->Action();
-    s.Soldat->GetComponent<SoldatManager>()->Action();
+    s.townsfolk.Healer->GetComponent<SellerManager>()->Action();
+    s.townsfolk.Blacksmith->GetComponent<SellerManager>()->Action();
+    s.townsfolk.Soldat->GetComponent<SoldatManager>()->Action();
 }
 }  // namespace
 
@@ -27,7 +27,7 @@ TEST(BoardHandOff, TheCampsActorsOpenTheirScreensThroughTheDirector) {
     StageFixture f;
     f.Build(kMeadowCamp);
     Board& s = *f.stage;
-    ASSERT_TRUE(s.Healer && s.Blacksmith && s.Soldat);
+    ASSERT_TRUE(s.townsfolk.Healer && s.townsfolk.Blacksmith && s.townsfolk.Soldat);
     ReachCampActors(s);
     EXPECT_EQ(f.director.townActions,
               (std::vector<SpriteKind>{SpriteKind::Healer, SpriteKind::Blacksmith, SpriteKind::Soldat}));
@@ -35,10 +35,10 @@ TEST(BoardHandOff, TheCampsActorsOpenTheirScreensThroughTheDirector) {
     // A board no director made places actors that open nothing.
     Board alone(World::Current().Create("Alone"));
     alone.boardHolder = World::Current().Create("AloneHolder");
-    alone.Type = s.Type;
-    alone.StartPos = s.StartPos;
+    alone.SetType(s.GetLvlType());
+    alone.cells.StartPos = s.cells.StartPos;
     alone.PlaceEntryDecor(0);
-    ASSERT_TRUE(alone.Healer && alone.Blacksmith && alone.Soldat);
+    ASSERT_TRUE(alone.townsfolk.Healer && alone.townsfolk.Blacksmith && alone.townsfolk.Soldat);
     ReachCampActors(alone);
     EXPECT_EQ(f.director.townActions.size(), 3u);
 }

@@ -192,7 +192,7 @@ TEST(StageBuild, MeadowCampExitBuildingFootprint) {
     StageFixture f;
     f.Build(kMeadowCamp);
     Board& s = *f.stage;
-    ASSERT_EQ(s.EndPos, Vec2(38, 32));
+    ASSERT_EQ(s.cells.EndPos, Vec2(38, 32));
     for (int i = 36; i <= 40; ++i) {
         EXPECT_EQ(s.GetMapValue(i, 31), 0) << i;
         EXPECT_EQ(s.GetMapValue(i, 33), 0) << i;
@@ -203,11 +203,11 @@ TEST(StageBuild, MeadowCampExitBuildingFootprint) {
     EXPECT_NE(s.GetMapValue(36, 32), 0);
     EXPECT_NE(s.GetMapValue(37, 32), 0);
     EXPECT_NE(s.GetMapValue(38, 32), 0);
-    ASSERT_TRUE(s.EndStage);
-    EXPECT_EQ(s.EndStage->name, "Mausoleum");
+    ASSERT_TRUE(s.landmarks.EndStage);
+    EXPECT_EQ(s.landmarks.EndStage->name, "Mausoleum");
     Vec3 at = StageGrid::CellPoint(38, 32);
-    EXPECT_FLOAT_EQ(s.EndStage->localPosition.x, at.x);
-    EXPECT_FLOAT_EQ(s.EndStage->localPosition.y, at.y);
+    EXPECT_FLOAT_EQ(s.landmarks.EndStage->localPosition.x, at.x);
+    EXPECT_FLOAT_EQ(s.landmarks.EndStage->localPosition.y, at.y);
     EXPECT_EQ(s.GetMMAlpha()(38, 32), 4);
 }
 
@@ -215,18 +215,18 @@ TEST(StageBuild, CampActorsStandAroundTheEntry) {
     StageFixture f;
     f.Build(kMeadowCamp);
     Board& s = *f.stage;
-    ASSERT_TRUE(s.Blacksmith && s.Healer && s.Soldat);
+    ASSERT_TRUE(s.townsfolk.Blacksmith && s.townsfolk.Healer && s.townsfolk.Soldat);
     auto near = [](Vec3 a, Vec3 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; };
-    EXPECT_TRUE(near(s.Blacksmith->localPosition, {6.72f, -0.24f, 0}));
-    EXPECT_TRUE(near(s.Healer->localPosition, {4.80f, 0.72f, 0}));
-    EXPECT_TRUE(near(s.Soldat->localPosition, {4.192f, -0.552f, 0}));
-    EXPECT_TRUE(s.QuestBall);
-    EXPECT_EQ(s.QuestBall->Parent(), s.Soldat.get());
+    EXPECT_TRUE(near(s.townsfolk.Blacksmith->localPosition, {6.72f, -0.24f, 0}));
+    EXPECT_TRUE(near(s.townsfolk.Healer->localPosition, {4.80f, 0.72f, 0}));
+    EXPECT_TRUE(near(s.townsfolk.Soldat->localPosition, {4.192f, -0.552f, 0}));
+    EXPECT_TRUE(s.townsfolk.QuestBall);
+    EXPECT_EQ(s.townsfolk.QuestBall->Parent(), s.townsfolk.Soldat.get());
     // The hero stands on the entry: the board moved so that its centre is at the origin.
     Vec3 entry = s.GetBoardHolder()->TransformPoint(StageGrid::CellPoint(3, 3));
     EXPECT_NEAR(entry.x, 0, 1e-4f);
     EXPECT_NEAR(entry.y, 0, 1e-4f);
-    EXPECT_FALSE(s.Background);  // camps have no backdrop
+    EXPECT_FALSE(s.landmarks.Background);  // camps have no backdrop
 }
 
 TEST(StageBuild, RedPortalOnlyPastTheSecondStageOfTheCycle) {
@@ -236,16 +236,16 @@ TEST(StageBuild, RedPortalOnlyPastTheSecondStageOfTheCycle) {
                                           {20, false}, {21, false}, {22, true}, {45, true}};
     for (auto [maxStage, portal] : cases) {
         GlobalVars::MaxStage = maxStage;
-        s.Type = 4;
-        s.Boss = false;
-        s.StartPos = {3, 3};
-        s.EndPos = {38, 32};
+        s.SetType(4);
+        s.SetBoss(false);
+        s.cells.StartPos = {3, 3};
+        s.cells.EndPos = {38, 32};
         s.PlaceEntryDecor(GlobalVars::MaxStage);
-        EXPECT_EQ(static_cast<bool>(s.RedPortal), portal) << maxStage;
-        if (s.RedPortal) {
+        EXPECT_EQ(static_cast<bool>(s.landmarks.RedPortal), portal) << maxStage;
+        if (s.landmarks.RedPortal) {
             Vec3 at = StageGrid::CellPoint(6.f, 6.5f);
-            EXPECT_FLOAT_EQ(s.RedPortal->localPosition.x, at.x);
-            EXPECT_FLOAT_EQ(s.RedPortal->localPosition.y, at.y);
+            EXPECT_FLOAT_EQ(s.landmarks.RedPortal->localPosition.x, at.x);
+            EXPECT_FLOAT_EQ(s.landmarks.RedPortal->localPosition.y, at.y);
         }
         s.DeleteBoard({});
     }
@@ -298,8 +298,8 @@ TEST(StageBuild, MissingPicturesBuildPiecesWithoutPicturesAndNoWalls) {
     }
     StageFixture f(7);
     Board& s = *f.stage;
-    for (auto* table :
-         {&s.imgFloors, &s.imgColumns, &s.imgWalls, &s.imgCorners, &s.imgRoads, &s.imgBuildings})
+    for (auto* table : {&s.images.Floors, &s.images.Columns, &s.images.Walls, &s.images.Corners,
+                        &s.images.Roads, &s.images.Buildings})
         for (auto& row : *table) row.clear();
     Board::SeedShuffle(3);
     f.Build(1);

@@ -186,10 +186,10 @@ TEST(StageLayout, LayoutPicturesMeasureToTheirCells) {
     for (Case c : {Case{1, 36, 36}, Case{4, 15, 20}, Case{5, 44, 37}}) {
         SCOPED_TRACE(c.stage);
         GlobalVars::CurrentStage = c.stage;
-        s.Type = StageKind::TypeOf(c.stage);
-        s.Boss = StageKind::IsBossStage(c.stage);
+        s.SetType(StageKind::TypeOf(c.stage));
+        s.SetBoss(StageKind::IsBossStage(c.stage));
         s.InitMatrix(2);
-        ASSERT_EQ(s.Grids.size(), c.stage == 1 ? 9u : 1u);
+        ASSERT_EQ(s.GetGrids().size(), c.stage == 1 ? 9u : 1u);
         for (auto* r : s.GridRenderers()) ASSERT_NE(r->sprite, nullptr) << r->gameObject->name;
         s.MeasureMatrix();
         EXPECT_EQ(s.SizeI, c.sizeI);
@@ -201,13 +201,13 @@ TEST(StageLayout, LayoutPicturesMeasureToTheirCells) {
 TEST(StageLayout, NinePiecesFollowThePatternRow) {
     StageFixture f;
     Board& s = *f.stage;
-    s.Type = 0;
-    s.Boss = false;
+    s.SetType(0);
+    s.SetBoss(false);
     s.InitMatrix(1);
-    ASSERT_EQ(s.Grids.size(), 9u);
+    ASSERT_EQ(s.GetGrids().size(), 9u);
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) {
-            GameObject* g = s.Grids[static_cast<size_t>(3 * x + y)].get();
+            GameObject* g = s.GetGrids()[static_cast<size_t>(3 * x + y)].get();
             std::string name(StagePatterns::PieceName(1, 3 * x + y));
             EXPECT_EQ(g->name.rfind("Decors/Grilles/" + name + "000", 0), 0u) << g->name;
             EXPECT_FLOAT_EQ(g->localPosition.x, 2.4f * x);

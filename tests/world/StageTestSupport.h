@@ -38,12 +38,12 @@ inline void FillTable(Board::ImageTable& table, size_t count, const std::string&
 }
 
 inline void StandInPictures(Board& s) {
-    FillTable(s.imgFloors, 25, "Sol");
-    FillTable(s.imgColumns, 5, "Columns");
-    FillTable(s.imgWalls, 21, "Walls");
-    FillTable(s.imgCorners, 11, "Corners");
-    FillTable(s.imgRoads, 16, "Roads");
-    FillTable(s.imgBuildings, 14, "Buildings");
+    FillTable(s.images.Floors, 25, "Sol");
+    FillTable(s.images.Columns, 5, "Columns");
+    FillTable(s.images.Walls, 21, "Walls");
+    FillTable(s.images.Corners, 11, "Corners");
+    FillTable(s.images.Roads, 16, "Roads");
+    FillTable(s.images.Buildings, 14, "Buildings");
 }
 
 // Layout text as in the .grid files: first row on top (highest j), one character per cell. Beyond the

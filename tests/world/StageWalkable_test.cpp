@@ -41,8 +41,8 @@ std::vector<char> Reachable(const Board& s, Vec2 from) {
 }
 
 std::string Describe(const Board& s, uint64_t seed) {
-    std::string out = "seed " + std::to_string(seed) + ", pattern " + std::to_string(s.GrilleNb) + ":";
-    for (const std::string& p : s.LayoutPictures) out += " [" + p + "]";
+    std::string out = "seed " + std::to_string(seed) + ", pattern " + std::to_string(s.GetGrilleNb()) + ":";
+    for (const std::string& p : s.GetLayoutPictures()) out += " [" + p + "]";
     return out;
 }
 
@@ -58,22 +58,24 @@ void CheckBoards(int stageNumber, bool questDungeon) {
         Board::SeedShuffle(seed * 7919);
         f.Build(stageNumber);
         ++builds;
-        ++perPattern[static_cast<size_t>(s.GrilleNb)];
-        pictures.insert(s.LayoutPictures.begin(), s.LayoutPictures.end());
+        ++perPattern[static_cast<size_t>(s.GetGrilleNb())];
+        pictures.insert(s.GetLayoutPictures().begin(), s.GetLayoutPictures().end());
 
-        auto seen = Reachable(s, s.StartPos);
-        std::vector<std::pair<const char*, Vec2>> goals = {{"chest 1", s.Chest1}, {"chest 2", s.Chest2}};
+        auto seen = Reachable(s, s.cells.StartPos);
+        std::vector<std::pair<const char*, Vec2>> goals = {{"chest 1", s.cells.Chest1},
+                                                           {"chest 2", s.cells.Chest2}};
         if (questDungeon)
-            goals.push_back({"quest boss", s.QuestBossPos});
+            goals.push_back({"quest boss", s.cells.QuestBossPos});
         else
-            goals.push_back({"exit", s.EndPos});
-        ASSERT_NE(s.GetMapValue(static_cast<int>(s.StartPos.x), static_cast<int>(s.StartPos.y)), 0)
+            goals.push_back({"exit", s.cells.EndPos});
+        ASSERT_NE(s.GetMapValue(static_cast<int>(s.cells.StartPos.x), static_cast<int>(s.cells.StartPos.y)),
+                  0)
             << "entry blocked, " << Describe(s, seed);
         for (auto& [what, cell] : goals) {
             const int i = static_cast<int>(cell.x), j = static_cast<int>(cell.y);
             ASSERT_TRUE(s.GetMapValue(i, j) != 0 && seen[static_cast<size_t>(i * s.SizeJ + j)])
-                << what << " (" << i << ", " << j << ") out of reach of the entry (" << s.StartPos.x << ", "
-                << s.StartPos.y << "), " << Describe(s, seed);
+                << what << " (" << i << ", " << j << ") out of reach of the entry (" << s.cells.StartPos.x
+                << ", " << s.cells.StartPos.y << "), " << Describe(s, seed);
         }
         s.DeleteBoard({});
         bool enough = pictures.size() == 54;
@@ -98,7 +100,7 @@ TEST(StageWalkable, BossArenaAndCampsLeadToTheirCells) {
     StageFixture f;
     Board& s = *f.stage;
     f.Build(4);
-    auto seen = Reachable(s, s.StartPos);
+    auto seen = Reachable(s, s.cells.StartPos);
     auto reach = [&](int i, int j) {
         return s.GetMapValue(i, j) != 0 && seen[static_cast<size_t>(i * s.SizeJ + j)];
     };
@@ -108,7 +110,7 @@ TEST(StageWalkable, BossArenaAndCampsLeadToTheirCells) {
     for (int camp : {0, 5, 10, 15}) {
         SCOPED_TRACE(camp);
         f.Build(camp);
-        seen = Reachable(s, s.StartPos);
+        seen = Reachable(s, s.cells.StartPos);
         EXPECT_TRUE(reach(38, 32));  // the exit
         EXPECT_TRUE(reach(36, 32));  // back from the group's first dungeon
         EXPECT_TRUE(reach(2, 33));
