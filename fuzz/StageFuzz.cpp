@@ -46,7 +46,7 @@ struct Harness {
         GlobalVars::Slot = 0;
         GlobalVars::CurrentStage = kStage;
         GlobalVars::MaxStage = kStage;
-        stage->board->Boss = StageKind::IsBossStage(kStage);
+        stage->board->SetBoss(StageKind::IsBossStage(kStage));
         return stage->LoadFromFile(SaveFiles::Stage(0, kStage));
     }
     // The stage deleted as leaving it does, and its memory released within the input, so that
@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Board& board = *h.stage->board;
     if (board.SizeI <= 0 || board.SizeJ <= 0) fuzz::Fault(kTarget, "a stage without cells was taken");
     // The hero starts on the entry: one off the cells stands nowhere and cannot move.
-    if (board.StartPos.x < 0 || board.StartPos.x >= static_cast<float>(board.SizeI) || board.StartPos.y < 0 ||
-        board.StartPos.y >= static_cast<float>(board.SizeJ))
+    if (board.cells.StartPos.x < 0 || board.cells.StartPos.x >= static_cast<float>(board.SizeI) ||
+        board.cells.StartPos.y < 0 || board.cells.StartPos.y >= static_cast<float>(board.SizeJ))
         fuzz::Fault(kTarget, "a stage whose entry lies off its cells was taken");
 
     const std::string written = [&] {
