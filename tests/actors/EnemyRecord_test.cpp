@@ -3,12 +3,11 @@
 // and a dead one: a flag forgotten on either side shows only on the dead one.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "ActorWorld.h"
 #include "platform/NrbfJson.h"
-#include "support/ReadAll.h"
+#include "support/GoldenStage.h"
 #include "world/EnemyDatas.h"
 #include "world/StageDatas.h"
 
@@ -74,11 +73,8 @@ TEST(EnemyRecord, EachFigureComesBackInItsOwnPlace) {
 TEST(EnemyRecord, TheGoldenStagesEnemiesAreWrittenBackAsRead) {
     for (const char* file : {"0_Stage_6.dat", "2_Stage_12_big.dat"}) {
         SCOPED_TRACE(file);
-        std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + file, std::ios::binary);
-        const std::string bytes = ReadAll(in);
         std::string error;
-        const auto stage = StageDatas::Read(
-            Nrbf::ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
+        const auto stage = GoldenStage(file, &error);
         ASSERT_TRUE(stage && stage->Enemies) << error;
         ActorWorld w;
         int n = 0;

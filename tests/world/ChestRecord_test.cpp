@@ -3,14 +3,13 @@
 // again the same.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "core/GlobalVars.h"
 #include "platform/GameObject.h"
 #include "platform/NrbfJson.h"
 #include "platform/World.h"
-#include "support/ReadAll.h"
+#include "support/GoldenStage.h"
 #include "world/ChestDatas.h"
 #include "world/ChestManager.h"
 #include "world/StageDatas.h"
@@ -42,11 +41,8 @@ TEST(ChestRecord, EachFigureComesBackInItsOwnPlace) {
 TEST(ChestRecord, TheGoldenStagesChestsAreWrittenBackAsRead) {
     for (const char* file : {"0_Stage_6.dat", "2_Stage_12_big.dat"}) {
         SCOPED_TRACE(file);
-        std::ifstream in(std::string(STONECRAWL_SHARED_DIR) + "/nrbf-vectors/" + file, std::ios::binary);
-        const std::string bytes = ReadAll(in);
         std::string error;
-        const auto stage = StageDatas::Read(
-            Nrbf::ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
+        const auto stage = GoldenStage(file, &error);
         ASSERT_TRUE(stage && stage->Chests) << error;
         GlobalVars::Reset();
         World world;
