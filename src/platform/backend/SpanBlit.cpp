@@ -67,6 +67,14 @@ inline uint32_t Truncated(uint32_t src, uint32_t dst) {
 inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t extra, SpanBlend how) {
     return how == SpanBlend::Truncated ? Truncated(src, dst) : Rounded(src, dst, extra);
 }
+
+// n translucent pixels blended onto out, the way chosen once for the run rather than per pixel.
+inline void BlendRun(uint32_t* out, const uint32_t* from, int n, uint32_t extra, SpanBlend how) {
+    if (how == SpanBlend::Truncated)
+        for (int i = 0; i < n; ++i) out[i] = Truncated(from[i], out[i]);
+    else
+        for (int i = 0; i < n; ++i) out[i] = Rounded(from[i], out[i], extra);
+}
 }  // namespace
 
 void SpanPicture::Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx, int dy, bool flipX,
@@ -90,7 +98,7 @@ void SpanPicture::Blit(SDL_Surface* target, int sx, int sy, int w, int h, int dx
                 if (s.opaque && alpha == 255) {
                     std::memcpy(o, in + lo, static_cast<size_t>(hi - lo) * 4);
                 } else {
-                    for (int x = lo; x < hi; ++x, ++o) *o = Blend(in[x], *o, alpha, blend);
+                    BlendRun(o, in + lo, hi - lo, alpha, blend);
                 }
             } else {
                 // Mirrored: picture x lands on dx + (sx + w - 1 - x).
@@ -113,7 +121,7 @@ void SpanPicture::BlitRun(SDL_Surface* target, int sx, int sy, int w, int dx, in
         if (opaque && alpha == 255) {
             std::memcpy(out + t0, from, static_cast<size_t>(t1 - t0) * 4);
         } else {
-            for (int t = t0; t < t1; ++t) out[t] = Blend(from[t - t0], out[t], alpha, blend);
+            BlendRun(out + t0, from, t1 - t0, alpha, blend);
         }
     } else {
         // Target t shows picture x = sx + w - 1 - (t - dx).

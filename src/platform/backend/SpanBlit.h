@@ -80,9 +80,12 @@ private:
     const Span* RowEnd(int y) const { return runs_.data() + rowStart_[static_cast<size_t>(y) + 1]; }
     // A row of a sheet holds the runs of many frames side by side: a frame's part starts at the
     // first run that ends after its left edge.
+    // A picture of its own starts at its first run: no search.
     const Span* FirstEndingAfter(int y, int x) const {
-        return std::partition_point(runs_.data() + rowStart_[static_cast<size_t>(y)], RowEnd(y),
-                                    [x](const Span& s) { return s.x1 <= x; });
+        const Span* first = runs_.data() + rowStart_[static_cast<size_t>(y)];
+        const Span* const end = RowEnd(y);
+        if (first == end || first->x1 > x) return first;
+        return std::partition_point(first + 1, end, [x](const Span& s) { return s.x1 <= x; });
     }
     void Cut();
     std::vector<uint32_t> own_;
