@@ -124,7 +124,7 @@ void PadPlay::Update() {
     }
     const bool play = InPlay();
     const StageActors* stage = stage_.get();
-    target_ = play && stage && PadLeads() ? PadTarget::Find(stage->board, *stage) : PadTarget::Choice{};
+    target_ = play && stage && PadLeads() ? PadTarget::Find(*stage) : PadTarget::Choice{};
     if (!play || !Input::PadConnected()) {
         // A panel opened (or the pad went) mid-walk: he does not walk on by himself afterwards.
         if (PlayerManager* hero = Hero(); walking_ && hero) hero->Destination = {};

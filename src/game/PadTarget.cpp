@@ -28,7 +28,8 @@ void Consider(PadTarget::Choice& best, float& bestDist, PadTarget::Choice candid
 }  // namespace
 
 namespace PadTarget {
-Choice Find(const Board& board, const StageActors& actors) {
+Choice Find(const StageActors& actors) {
+    const Board& board = actors.board;
     Choice best;
     float bestDist = 1e9f;
     for (const auto& r : actors.EnemyList)

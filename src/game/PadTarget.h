@@ -5,7 +5,6 @@
 // then walks onto. Positions are world points, which are offsets from the hero.
 #include "platform/Math.h"
 
-class Board;
 class Sprite;
 class StageActors;
 
@@ -21,5 +20,5 @@ struct Choice {
     Vec3 at;                  // where it stands
     bool campExit = false;    // the camp's exit building: its door is walked round to
 };
-Choice Find(const Board& board, const StageActors& actors);
+Choice Find(const StageActors& actors);
 }  // namespace PadTarget

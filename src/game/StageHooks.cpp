@@ -22,7 +22,6 @@
 #include "ui/PauseMenu.h"
 #include "ui/QuestMenu.h"
 #include "ui/SceneFade.h"
-#include "world/QuestDatas.h"
 
 void StageManager::CreateHero() {
     GameObject* obj =
