@@ -23,6 +23,8 @@ struct GameSounds;
 class OnStage {
 public:
     void SetStage(StageActors& stage);
+    // No stage any more (a screen of a scene whose director took it back).
+    void LeaveStage() { stage_ = nullptr; }
     StageActors* Stage() const { return stage_.get(); }
 
     Board* StageBoard() const;

@@ -157,7 +157,7 @@ void GameUI::Start() {
     UpdateTexts();
 }
 
-void GameUI::OnStage() {
+void GameUI::StageHanded() {
     // Closing the inventory shows the experience bubble (once, like every bubble).
     // The experience bubble comes after the third kill; closing the bag brings it back only then.
     if (Inventory* inv = Bag())

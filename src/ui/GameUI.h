@@ -142,7 +142,7 @@ public:
 
 protected:
     // The experience bubble's hook on the stage's bag.
-    void OnStage() override;
+    void StageHanded() override;
 
 private:
     void Build();

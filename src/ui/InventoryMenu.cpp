@@ -49,7 +49,7 @@ void InventoryMenu::Awake() {
         };
 }
 
-void InventoryMenu::OnStage() {
+void InventoryMenu::StageHanded() {
     Inventory* inv = Model();
     if (inv == viewed_.get()) return;
     LetGoOfBag();

@@ -73,7 +73,7 @@ public:
 protected:
     void OnClose() override;
     // The stage's bag gets this screen as its view.
-    void OnStage() override;
+    void StageHanded() override;
 
 private:
     // The skills page: its own panel drawn over this one, given this screen's presses while the

@@ -51,28 +51,11 @@ void Panel::OnDestroy() {
 }
 
 void Panel::SetStage(StageActors* stage) {
-    stage_ = stage;
-    OnStage();
-}
-
-PlayerManager* Panel::Hero() const {
-    const StageActors* stage = Stage();
-    return stage ? stage->Hero() : nullptr;
-}
-
-Inventory* Panel::Bag() const {
-    const StageActors* stage = Stage();
-    return stage ? stage->Bag() : nullptr;
-}
-
-StageDirector* Panel::Director() const {
-    StageActors* stage = Stage();
-    return stage ? &stage->Director() : nullptr;
-}
-
-Board* Panel::StageBoard() const {
-    StageActors* stage = Stage();
-    return stage ? &stage->board : nullptr;
+    if (stage)
+        OnStage::SetStage(*stage);
+    else
+        LeaveStage();
+    StageHanded();
 }
 
 void Panel::ShowFrame() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/OnStage.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -22,11 +23,8 @@
 #include "ui/FocusMove.h"
 #include "ui/ScreenBox.h"
 
-class Board;
 class Inventory;
-class PlayerManager;
 class StageActors;
-class StageDirector;
 class UiImage;
 class Widget;
 
@@ -52,7 +50,7 @@ inline constexpr int StageDialog = 50;
 inline constexpr int Hud = 0;
 }  // namespace PanelPriority
 
-class Panel : public Behaviour {
+class Panel : public Behaviour, public OnStage {
 public:
     COMPONENT(Panel)
     std::string role;
@@ -91,15 +89,12 @@ public:
     virtual bool ManageKey(Key key);
 
     // --- The running stage: the director hands it to every screen of the game scene when the scene
-    // starts; the front-end screens have none. It is held as a Ref, so it reads as none once the
-    // director that owns it is gone (a scene change, a new game). ---
+    // starts; the front-end screens have none. Held as every actor holds it (OnStage: Stage(), Hero(),
+    // Director(), StageBoard()...), so it reads as none once the director that owns it is gone (a scene
+    // change, a new game). ---
     void SetStage(StageActors* stage);
-    StageActors* Stage() const { return stage_.get(); }
-    // The stage's hero, his bag and its director; none without a stage (or a hero).
-    PlayerManager* Hero() const;
-    Inventory* Bag() const;
-    StageDirector* Director() const;
-    Board* StageBoard() const;
+    // The hero's bag; none without a stage or a hero.
+    Inventory* Bag() const { return HeroBag(); }
 
     // Shows the shared panel frame over a box (screens built in code).
     void SetFrame(const ScreenBox& frameBox);
@@ -130,12 +125,11 @@ protected:
     virtual void OnClose() {}
     // The director handed the stage over (or took it back, none): screens that link to the bag or
     // hand the stage on to their own pages do it here.
-    virtual void OnStage() {}
+    virtual void StageHanded() {}
 
 private:
     bool opened_ = false;
     bool registered_ = false;
-    Ref<StageActors> stage_;
     std::string anchor_;
     UiImage* frameImage_ = nullptr;
     void ShowFrame();
