@@ -1,6 +1,7 @@
-// A software window's plain sprites written straight into its picture come out as SDL's own
-// drawing of them would: every level of alpha over every kind of pixel beneath, mirrored, partly off
-// the picture, few or many at once, between sprites SDL still draws (tinted, translucent).
+// A software window's sprites, pictures and texts written straight into its picture come out as
+// SDL's own drawing of them would: every level of alpha over every kind of pixel beneath, mirrored,
+// stretched, tinted, faded, partly off the picture, few or many at once, between what SDL still
+// draws (turned, mirrored and stretched).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -94,6 +95,51 @@ TEST(SdlDrawWindow, PlainSpritesWrittenDirectlyAreSdlsPixels) {
         for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
         EXPECT_EQ(differ, 0) << count << " sprites";
     }
+#endif
+}
+
+TEST(SdlDrawWindow, StretchedTintedAndTextCopiesWrittenDirectlyAreSdlsPixels) {
+#if !defined(__x86_64__) && !defined(__i386__)
+    GTEST_SKIP() << "the window is written into only where SDL blends with its x86 blitter";
+#else
+    auto noise = Noise(), glass = Translucent();
+    const Image& glassImage = *glass->image;
+    Window bySdl, direct;
+    for (Window* w : {&bySdl, &direct}) {
+        SdlDraw draw(w->renderer, kW, kH);
+        if (w == &direct) draw.SetWindowTarget(w->surface);
+        draw.Clear({0.1f, 0.2f, 0.3f, 1});
+        draw.Sprite(*noise, 0, 0, 1, 1, 0, {1, 1, 1, 1});
+        Rng rng{11};
+        for (int k = 0; k < 150; ++k) {
+            const float x =
+                static_cast<float>(rng.Range(-80, kW)) + 0.25f * static_cast<float>(rng.Range(0, 4));
+            const float y = static_cast<float>(rng.Range(-80, kH + 40));
+            // Shrunk, at size and stretched (the game's 1.33 among them), now and then mirrored.
+            const float scales[] = {0.5f, 0.75f, 1, 4.f / 3, 1.5f, 2.5f};
+            const float scale = scales[rng.Range(0, 6)];
+            const float scaleX = rng.Range(0, 4) == 0 ? -scale : scale;
+            const Color tints[] = {{1, 1, 1, 1}, {0.8f, 0.5f, 1, 1}, {1, 1, 1, 0.6f}, {0.3f, 1, 0.7f, 0.4f}};
+            const Color tint = tints[rng.Range(0, 4)];
+            switch (rng.Range(0, 4)) {
+                case 0:
+                case 1:
+                    draw.Sprite(*glass, x, y, scaleX, scale, 0, tint);
+                    break;
+                case 2:
+                    draw.Picture(glassImage, {x, y, 64 * scale, 48 * scale}, tint);
+                    break;
+                default:
+                    draw.Text(k % 2 ? "Stonecrawl 42" : "ÉÀ Жизнь", x, y, 10 + static_cast<float>(k % 4) * 4,
+                              TextAlign::Left, tint);
+            }
+        }
+        draw.Finish();
+    }
+    const std::vector<uint32_t> a = bySdl.Colours(), b = direct.Colours();
+    int differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    EXPECT_EQ(differ, 0);
 #endif
 }
 

@@ -45,13 +45,16 @@ uint32_t ArgbWord(uint32_t p) {
     return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
 }
 
-// A text line's picture (RGBA32, the pictures' byte order) as direct-drawing spans.
+// A text line's picture (RGBA32, the pictures' byte order, or already ARGB8888) as direct-drawing
+// spans.
 std::unique_ptr<SpanPicture> SpansOf(const SDL_Surface* s) {
+    const bool swap = s->format->format != SDL_PIXELFORMAT_ARGB8888;
     std::vector<uint32_t> argb(static_cast<size_t>(s->w) * s->h);
     for (int y = 0; y < s->h; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) argb[static_cast<size_t>(y) * s->w + x] = ArgbWord(row[x]);
+        for (int x = 0; x < s->w; ++x)
+            argb[static_cast<size_t>(y) * s->w + x] = swap ? ArgbWord(row[x]) : row[x];
     }
     return std::make_unique<SpanPicture>(std::move(argb), s->w, s->h);
 }
@@ -284,7 +287,7 @@ void SdlDraw::Sprite(const SpriteAsset& s, float x, float y, float scaleX, float
     int flip = (scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
     const bool pixelSize = std::fabs(ax - 1) < 1e-4f && std::fabs(ay - 1) < 1e-4f;
     const bool plainTint = Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255;
-    // SDL blends a window's sprite with extra alpha by another blitter: those stay SDL's.
+    // SDL blends a window's sprite with extra alpha by another blitter: those are copies (below).
     if (direct_ && degrees == 0 && pixelSize && scaleY > 0 && plainTint &&
         (!windowTarget_ || Byte(tint.a) == 255)) {
         auto* slot = static_cast<TextureSlot*>(SlotOf(*s.image, windowTarget_));
@@ -357,7 +360,8 @@ void SdlDraw::CopyDirect(const SpanPicture& picture, SDL_Rect src, const SDL_FRe
     // The software renderer truncates the rectangle to whole pixels (OnPixels placed it for that).
     const SDL_Rect on{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                       static_cast<int>(dst.h)};
-    SoftwareCopy(picture, src, on, {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)}, direct_);
+    SoftwareCopy(picture, src, on, {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)}, direct_,
+                 windowTarget_ ? CopyOnto::Window : CopyOnto::Surface);
 }
 
 void SdlDraw::Picture(const Image& img, const Rect& screen, Color tint) {

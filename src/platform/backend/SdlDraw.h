@@ -85,8 +85,8 @@ private:
     }
     SpanBlend DirectBlend() const { return windowTarget_ ? SpanBlend::Truncated : SpanBlend::Rounded; }
     // Stretched, tinted and faded copies and texts drawn here with the software renderer's own
-    // arithmetic onto a headless surface; a window's SDL blitters for them differ, so they stay SDL's.
-    bool CopiesDirect() const { return direct_ && !windowTarget_; }
+    // arithmetic for the target (SoftwareCopy.h).
+    bool CopiesDirect() const { return direct_ != nullptr; }
     SDL_Texture* TextureOf(const Image& img);
     // The picture's texture, tinted and blended for a copy that SDL draws, the copy counted.
     SDL_Texture* PrepareCopy(const Image& img, Color tint);

@@ -103,7 +103,7 @@ inline __m128i AutoBlend4(__m128i s, __m128i d, __m128i mod) {
 }
 #endif
 
-enum class Blend { PixelAlpha, Auto };
+enum class Blend { PixelAlpha, Truncated, Auto };
 
 template <Blend kBlend, bool kModColor, bool kModAlpha>
 void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, const Mods& mod,
@@ -179,6 +179,8 @@ void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, cons
                     const uint32_t s = in[xs[static_cast<size_t>(i)]];
                     if constexpr (kBlend == Blend::PixelAlpha)
                         out[i] = PixelAlpha(s, out[i]);
+                    else if constexpr (kBlend == Blend::Truncated)
+                        out[i] = TruncatedBlend(s, out[i]);
                     else
                         out[i] = AutoBlend<kModColor, kModAlpha>(s, out[i], mod);
                 }
@@ -191,7 +193,7 @@ void Rows(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, cons
 }  // namespace
 
 void SoftwareCopy(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& dst, CopyMod mod,
-                  SDL_Surface* target) {
+                  SDL_Surface* target, CopyOnto onto) {
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     // The part of the copy on the target (SDL clips to the whole surface).
     const int i0 = std::max(0, -dst.x), i1 = std::min(dst.w, target->w - dst.x);
@@ -205,6 +207,8 @@ void SoftwareCopy(const SpanPicture& pic, const SDL_Rect& src, const SDL_Rect& d
     if (!modColor && !modAlpha) {
         if (scaled && inside)
             Rows<Blend::Auto, false, false>(pic, src, dst, mods, target, i0, i1, j0, j1);
+        else if (onto == CopyOnto::Window)
+            Rows<Blend::Truncated, false, false>(pic, src, dst, mods, target, i0, i1, j0, j1);
         else
             Rows<Blend::PixelAlpha, false, false>(pic, src, dst, mods, target, i0, i1, j0, j1);
     } else if (modColor && modAlpha) {

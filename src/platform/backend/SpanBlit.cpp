@@ -49,29 +49,14 @@ inline uint32_t Rounded(uint32_t src, uint32_t dst, uint32_t extra) {
     return (outA << 24) | rb | g;
 }
 
-// Each channel as ((s * a) >> 8) + ((d * (255 - a)) >> 8), the target's alpha as the colours, with
-// the source's alpha for colour and 255 for factor; none at all copies, opaque replaces.
-inline uint32_t Truncated(uint32_t src, uint32_t dst) {
-    const uint32_t a = src >> 24;
-    if (a == 0) return dst;
-    if (a == 255) return src;
-    const uint32_t inv = 255 - a;
-    const uint32_t rb =
-        ((((src & 0xFF00FFu) * a) >> 8) & 0xFF00FFu) + ((((dst & 0xFF00FFu) * inv) >> 8) & 0xFF00FFu);
-    const uint32_t g =
-        ((((src & 0x00FF00u) * a) >> 8) & 0x00FF00u) + ((((dst & 0x00FF00u) * inv) >> 8) & 0x00FF00u);
-    const uint32_t outA = ((a * 255) >> 8) + (((dst >> 24) * inv) >> 8);
-    return (outA << 24) | rb | g;
-}
-
 inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t extra, SpanBlend how) {
-    return how == SpanBlend::Truncated ? Truncated(src, dst) : Rounded(src, dst, extra);
+    return how == SpanBlend::Truncated ? TruncatedBlend(src, dst) : Rounded(src, dst, extra);
 }
 
 // n translucent pixels blended onto out, the way chosen once for the run rather than per pixel.
 inline void BlendRun(uint32_t* out, const uint32_t* from, int n, uint32_t extra, SpanBlend how) {
     if (how == SpanBlend::Truncated)
-        for (int i = 0; i < n; ++i) out[i] = Truncated(from[i], out[i]);
+        for (int i = 0; i < n; ++i) out[i] = TruncatedBlend(from[i], out[i]);
     else
         for (int i = 0; i < n; ++i) out[i] = Rounded(from[i], out[i], extra);
 }

@@ -20,6 +20,22 @@
 
 enum class SpanBlend : uint8_t { Rounded, Truncated };
 
+// SDL's x86 blitter for per-pixel alpha (BlitRGBtoRGBPixelAlphaMMX): each channel as
+// ((s * a) >> 8) + ((d * (255 - a)) >> 8), the target's alpha as the colours, with the source's alpha
+// for colour and 255 for factor; none at all keeps the target, opaque replaces it.
+inline uint32_t TruncatedBlend(uint32_t src, uint32_t dst) {
+    const uint32_t a = src >> 24;
+    if (a == 0) return dst;
+    if (a == 255) return src;
+    const uint32_t inv = 255 - a;
+    const uint32_t rb =
+        ((((src & 0xFF00FFu) * a) >> 8) & 0xFF00FFu) + ((((dst & 0xFF00FFu) * inv) >> 8) & 0xFF00FFu);
+    const uint32_t g =
+        ((((src & 0x00FF00u) * a) >> 8) & 0x00FF00u) + ((((dst & 0x00FF00u) * inv) >> 8) & 0x00FF00u);
+    const uint32_t outA = ((a * 255) >> 8) + (((dst >> 24) * inv) >> 8);
+    return (outA << 24) | rb | g;
+}
+
 class SpanPicture {
 public:
     // argb: width * height pixels, rows from the top.
