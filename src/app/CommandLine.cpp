@@ -32,7 +32,7 @@ const char* CommandLineHelp() {
            "  --renderer R          the window's renderer: software, gles2 or auto (default)\n"
            "  --fixed-step          a window's frames advance the game by 1/30 s each, as headless ones do\n"
            "  --draw-whole          every frame drawn whole, without the kept picture of its unchanged part\n"
-           "  --sdl-blits           a software window's sprites all drawn by SDL, none written into it "
+           "  --sdl-blits           a software window's drawing all SDL's, none written into it "
            "directly\n"
            "  --scene NAME          first scene (default Main)\n"
            "  --new-game            start a new game directly (with --class, --stage, --level)\n"
