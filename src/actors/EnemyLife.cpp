@@ -420,7 +420,7 @@ EnemyDatas EnemyManager::Save() const {
 
 void EnemyManager::Load(const EnemyDatas& e) {
     SetKind(SpriteKind::Enemy);
-    PairFile(*this, e, RecordFields::FromRecord);
+    PairFile(*this, e, RecordFields::FromRecordFn{"Load Stage: an enemy"});
     // The file keeps the special by name only: its spell and the damage it gives come back from it.
     if (const ChampionInfo* c = FindChampion(powers.Special)) {
         cast_ = c->cast;

@@ -166,7 +166,7 @@ void Quest::Load() {
     RaiseThresholds();
     // A missing or damaged file (logged and set aside) leaves the constructed values: quest 0.
     if (auto d = RecordFile::Load<QuestDatas>(SaveFiles::Quest(GlobalVars::Slot), "Load Quest"))
-        PairFile(*this, *d, RecordFields::FromRecord);
+        PairFile(*this, *d, RecordFields::FromRecordFn{"Load Quest"});
     CreateQuest();
 }
 

@@ -14,10 +14,12 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/Log.h"
+
 namespace RecordFields {
 
-// What a loaded integer is brought into, silently: a file from elsewhere may hold anything, and the
-// states and figures built on it must stay within their values.
+// What a loaded integer is brought into: a file from elsewhere may hold anything, and the states
+// and figures built on it must stay within their values. A value brought in is logged.
 struct Range {
     int32_t lo = std::numeric_limits<int32_t>::min();
     int32_t hi = std::numeric_limits<int32_t>::max();
@@ -39,6 +41,8 @@ struct ToRecordFn {
 };
 
 struct FromRecordFn {
+    // Starts the line logged for a value brought into its range ("Load Quest").
+    const char* label = "Load";
     template <class G, class R>
     void operator()(G& game, const R& record) const {
         static_assert(kConvertible<G, R>, "a game member paired with a record member of another kind");
@@ -49,6 +53,9 @@ struct FromRecordFn {
     }
     void operator()(int32_t& game, const int32_t& record, Range r) const {
         game = std::clamp(record, r.lo, r.hi);
+        if (game != record)
+            Log::Write(std::string(label) + ": " + std::to_string(record) + " out of range, brought into " +
+                       std::to_string(r.lo) + ".." + std::to_string(r.hi));
     }
 };
 

@@ -56,7 +56,7 @@ ChestDatas ChestManager::Save() const {
 
 void ChestManager::Load(const ChestDatas& c) {
     SetKind(SpriteKind::Chest);
-    PairFile(*this, c, RecordFields::FromRecord);
+    PairFile(*this, c, RecordFields::FromRecordFn{"Load Stage: a chest"});
     // A facing of 0 would squash the chest flat: it faces the default way.
     if (Dir == 0) Dir = 1;
     gameObject->localScale = {static_cast<float>(Dir), 1, 1};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,6 +239,25 @@ TEST(Quest, EveryMemberOfTheFileComesBackInItsOwnPlace) {
     ASSERT_TRUE(Files::Delete("1Quest.dat"));
     w.quest->Save();
     EXPECT_EQ(Files::Read("1Quest.dat"), bytes);
+}
+
+// A quest file from elsewhere may hold any number: a state or a quest past the chain is brought
+// into its range, and the log says so.
+TEST(Quest, AStateOrNumberOutOfRangeIsBroughtInAndLogged) {
+    GlobalVars::Slot = 1;
+    QuestWorld w;
+    GlobalVars::Slot = 1;
+    QuestDatas d;
+    d.QuestState = 7;
+    d.QuestNum = -3;
+    ASSERT_TRUE(Files::WriteAtomic("1Quest.dat", d.Write()));
+    w.quest->Load();
+    EXPECT_EQ(w.quest->QuestState, 2);
+    EXPECT_EQ(w.quest->QuestNum, 0);
+    std::ifstream log(w.platform.DataDir() / "debug.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Load Quest: 7 out of range, brought into -1..2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Load Quest: -3 out of range"), std::string::npos) << text;
 }
 
 // The whole chain for every class, in the second cycle (camps 20 to 35): what each quest gives, where
