@@ -1,6 +1,10 @@
 #include "ui/Bubble.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/TextMetrics.h"
 
 #include "ui/HudArt.h"
 #include "ui/TextBox.h"
@@ -9,6 +13,25 @@
 
 namespace {
 constexpr float kPad = 18, kTitle = 30, kTailH = 22, kTailW = 36;
+constexpr float kBodyPx = 21, kTitlePx = 24;
+
+// The widest of the lines the text itself breaks into.
+float WidestLine(std::string_view text, float pixelHeight) {
+    float widest = 0;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, TextMetrics::Measure(text.substr(start, end - start), pixelHeight).x);
+        start = end + 1;
+    }
+    return widest;
+}
+}  // namespace
+
+float Bubble::FittingWidth(float most) const {
+    // A pixel to spare: the body's box must hold its widest line, measured the same way.
+    const float needed =
+        std::ceil(std::max(WidestLine(body, kBodyPx), WidestLine(title, kTitlePx))) + 2 * kPad + 1;
+    return std::clamp(needed, kWidth, std::max(kWidth, most));
 }
 
 Bubble::Bubble() {
@@ -33,7 +56,7 @@ void Bubble::EnsureParts() {
 Rect Bubble::Frame() {
     EnsureParts();
     bodyTxt_->text = body;
-    bodyTxt_->pixelHeight = 21;
+    bodyTxt_->pixelHeight = kBodyPx;
     bodyTxt_->rect = {0, 0, width - 2 * kPad, 10};
     const float h = kPad + kTitle + bodyTxt_->BlockHeight() + kPad;
     return {at.x, growUp ? at.y - h : at.y, width, h};
@@ -58,7 +81,7 @@ void Bubble::Sync() {
         tailImg_->rect = {tx, r.y - kTailH + 3, kTailW, kTailH};
     }
     titleTxt_->text = title;
-    titleTxt_->pixelHeight = 24;
+    titleTxt_->pixelHeight = kTitlePx;
     titleTxt_->color = {UiArt::LabelR, UiArt::LabelG, UiArt::LabelB, 1};
     titleTxt_->align = TextAlign::Left;
     titleTxt_->rect = {r.x + kPad, r.y + kPad - 4, r.width - 2 * kPad, kTitle};

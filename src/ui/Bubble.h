@@ -14,7 +14,8 @@ public:
 
     std::string title;
     std::string body;
-    float width = 380;
+    static constexpr float kWidth = 380;
+    float width = kWidth;
     // Pinned by its top-left corner, or (growUp) by its bottom-left one, at `at` (screen pixels).
     Vec2 at;
     bool growUp = false;
@@ -27,6 +28,9 @@ public:
     void Sync() override;
     // Where it is drawn this frame (the press area too).
     Rect Frame();
+    // The width that shows each line of its texts as the text breaks it, not broken again: kWidth
+    // or wider, but no wider than `most` (past that a line wraps rather than leave the screen).
+    float FittingWidth(float most) const;
 
 private:
     std::shared_ptr<SpriteAsset> frame_, tailDown_, tailUp_;

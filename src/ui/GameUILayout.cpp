@@ -103,29 +103,35 @@ void GameUI::Layout() {
         b->tail = tail;
         b->tailX = tailX;
     };
-    const float bw = tutorials_[1]->width;
+    // Each as wide as its longest line in this language, within the screen's insets.
+    for (Bubble* b : tutorials_) b->width = b->FittingWidth(W - 2 * s);
+    const float bw0 = tutorials_[0]->width;
     // The first bubble sits at the top, between the status block and the mini-map: the middle of
     // the screen is the hero's, with the camp's healer and soldier a new player must tap beside him.
     // On a screen too narrow for it there (4:3), it takes the experience bubble's place under the
     // status block, on the left, away from the camp's people; the experience bubble, which comes
     // after three kills, then replaces it.
     const float topGap = (right - kMap) - (s + kStatusW);
-    if (topGap - 24 >= bw)
-        pin(tutorials_[0], {s + kStatusW + (topGap - bw) / 2, kTop}, false, Bubble::Tail::None, 0);
+    if (topGap - 24 >= bw0)
+        pin(tutorials_[0], {s + kStatusW + (topGap - bw0) / 2, kTop}, false, Bubble::Tail::None, 0);
     else
         pin(tutorials_[0], {s, status.y + status.height + 24}, false, Bubble::Tail::None, 0);
     pin(tutorials_[1], {s, status.y + status.height + 24}, false, Bubble::Tail::Up, s + kStatusW / 2);
     // The skills bubble points at the first skill, the one a new hero has.
     pin(tutorials_[2], {s, skillsTop - 26}, true, Bubble::Tail::Down, s + kBtn / 2);
-    const auto above = [&](const Button* b) {
+    const auto above = [&](const Button* b, const Bubble* bubble) {
         const Rect r = b->Area();
+        const float bw = bubble->width;
         return Vec2{std::min(r.x + r.width / 2 - bw / 2, right - bw), highY - 26};
     };
     const auto centreX = [](const Button* b) { return b->Area().x + b->Area().width / 2; };
-    pin(tutorials_[3], above(skillsBtn_), true, Bubble::Tail::Down, centreX(skillsBtn_));
-    pin(tutorials_[4], above(inventoryBtn_), true, Bubble::Tail::Down, centreX(inventoryBtn_));
-    pin(tutorials_[5], above(townBtn_), true, Bubble::Tail::Down, centreX(townBtn_));
-    pin(tutorials_[6], above(lifeBtn_), true, Bubble::Tail::Down, centreX(lifeBtn_));
+    const auto pinAbove = [&](Bubble* bubble, const Button* b) {
+        pin(bubble, above(b, bubble), true, Bubble::Tail::Down, centreX(b));
+    };
+    pinAbove(tutorials_[3], skillsBtn_);
+    pinAbove(tutorials_[4], inventoryBtn_);
+    pinAbove(tutorials_[5], townBtn_);
+    pinAbove(tutorials_[6], lifeBtn_);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -181,22 +182,21 @@ TEST_P(TextFits, EveryGameScreen) {
     }
 }
 
-// The HUD's bubbles and the pick-up hint as a gamepad player reads them, each broken only where its text
-// breaks it: a line the bubble had to wrap again reads as a ragged block.
-TEST_P(TextFits, TheHudsBubblesNamingThePadsButtons) {
-    const std::string language = GetParam();
-    GameRun g("Wizard", 1, 6);
-    PanelManager::ChangeLanguage(language);
-    g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " pad attach");
-    g.Frames(2);
-    ASSERT_TRUE(GameUI::PadTexts());
+// Each of the HUD's bubbles shown alone, its texts checked, and each broken only where its text breaks
+// it: a line the bubble had to wrap again reads as a ragged block.
+std::vector<std::string> HudBubbleFaults(GameRun& g, const std::string& where) {
     GameUI& hud = *PanelManager::FindAs<GameUI>(PanelRole::Hud);
     std::vector<std::string> faults;
     for (int k = 0; k < GameUI::kTutorials; ++k) {
         hud.SetTutoState(std::vector<bool>(GameUI::kTutorials, false));
         hud.ShowTuto(k);
         g.Frames(2);
-        const std::string at = "bubble " + std::to_string(k) + " " + language;
+        const std::string at = "bubble " + std::to_string(k) + " " + where;
+        if (const char* dir = std::getenv("STONECRAWL_SHOTS")) {  // to look at them
+            std::string name = "bubble-" + std::to_string(k) + "-" + where + ".png";
+            std::replace(name.begin(), name.end(), ' ', '-');
+            g.Platform()->SaveScreenshot(std::string(dir) + "/" + name);
+        }
         for (auto& f : Faults(at)) faults.push_back(f);
         for (Renderer* r : World::Current().Renderers()) {
             auto* t = dynamic_cast<TextBox*>(r);
@@ -212,6 +212,32 @@ TEST_P(TextFits, TheHudsBubblesNamingThePadsButtons) {
         hud.HideTuto(k);
         g.Frames(1);
     }
+    return faults;
+}
+
+// The HUD's bubbles as a player who taps reads them, on the widest and the narrowest screen.
+TEST_P(TextFits, TheHudsBubblesNamingTaps) {
+    const std::string language = GetParam();
+    std::vector<std::string> faults;
+    for (int width : {960, 1600}) {
+        GameRun g("Wizard", 1, 6, 1, width);
+        PanelManager::ChangeLanguage(language);
+        g.Frames(2);
+        ASSERT_FALSE(GameUI::PadTexts());
+        for (auto& f : HudBubbleFaults(g, language + " " + std::to_string(width))) faults.push_back(f);
+    }
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+// The same bubbles and the pick-up hint as a gamepad player reads them.
+TEST_P(TextFits, TheHudsBubblesNamingThePadsButtons) {
+    const std::string language = GetParam();
+    GameRun g("Wizard", 1, 6);
+    PanelManager::ChangeLanguage(language);
+    g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " pad attach");
+    g.Frames(2);
+    ASSERT_TRUE(GameUI::PadTexts());
+    std::vector<std::string> faults = HudBubbleFaults(g, language);
     g.Cast().DropObject(g.Hero().gameObject->Position(), 0);  // the first drop brings the hint
     g.Frames(1);
     for (auto& f : Faults("pick-up hint " + language)) faults.push_back(f);
