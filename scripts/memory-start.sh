@@ -8,8 +8,9 @@
 #   quest dungeons, and the stages reached after 20 and after 40 stage changes in one run, beside
 #   the first of them started directly. Memory a run kept from the stages before would grow from the
 #   20th change to the 40th. Against the stage started directly, a run through all four biomes holds
-#   about 1.5 MB more, the same after 20 changes as after 40: the heap in use is the same (heaptrack),
-#   and the rest is pages the allocator keeps part of after so many pictures came and went;
+#   about 1.5 MB more, the same after 20 changes as after 40: about 1 MB of heap in use (the resource
+#   caches of every biome visited, among others), and pages the allocator keeps part of after so many
+#   pictures came and went;
 # - launch to the first drawn frame of the title in the window: the median, lowest and highest of
 #   `launches` launches (from just before the exec to the first present).
 # The last lines compare the window figures with the goals (title <= 30 MB, any stage <= 40 MB, the
