@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,18 +64,32 @@ std::shared_ptr<SpriteAsset> Noise() {
     return SpriteAsset::Create(img, {0, 1});
 }
 
+// Draws the scene on opaque noise twice, by SDL alone and written directly into the window's
+// picture, and counts the pixels whose colours differ.
+int DifferingColours(const std::function<void(SdlDraw&)>& scene) {
+    auto noise = Noise();
+    Window bySdl, direct;
+    for (Window* w : {&bySdl, &direct}) {
+        SdlDraw draw(w->renderer, kW, kH);
+        if (w == &direct) draw.SetWindowTarget(w->surface);
+        draw.Clear({0.1f, 0.2f, 0.3f, 1});
+        draw.Sprite(*noise, 0, 0, 1, 1, 0, {1, 1, 1, 1});
+        scene(draw);
+        draw.Finish();
+    }
+    const std::vector<uint32_t> a = bySdl.Colours(), b = direct.Colours();
+    int differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    return differ;
+}
+
 TEST(SdlDrawWindow, PlainSpritesWrittenDirectlyAreSdlsPixels) {
 #if !defined(__x86_64__) && !defined(__i386__)
     GTEST_SKIP() << "the window is written into only where SDL blends with its x86 blitter";
 #else
-    auto noise = Noise(), glass = Translucent();
+    auto glass = Translucent();
     for (int count : {5, 60}) {  // below and above the number a queue works out what hides
-        Window bySdl, direct;
-        for (Window* w : {&bySdl, &direct}) {
-            SdlDraw draw(w->renderer, kW, kH);
-            if (w == &direct) draw.SetWindowTarget(w->surface);
-            draw.Clear({0.1f, 0.2f, 0.3f, 1});
-            draw.Sprite(*noise, 0, 0, 1, 1, 0, {1, 1, 1, 1});
+        const int differ = DifferingColours([&](SdlDraw& draw) {
             Rng rng{static_cast<uint64_t>(count)};
             for (int k = 0; k < count; ++k) {
                 const float x =
@@ -82,17 +97,13 @@ TEST(SdlDrawWindow, PlainSpritesWrittenDirectlyAreSdlsPixels) {
                 const float y = static_cast<float>(rng.Range(-40, kH + 40));
                 const float scaleX = rng.Range(0, 3) == 0 ? -1.f : 1.f;
                 const int kind = rng.Range(0, 8);
-                // Most plain; some tinted or faded, which SDL draws in their turn.
+                // Most plain; some tinted or faded, which take other blitters.
                 const Color tint = kind == 0   ? Color{0.8f, 0.5f, 1, 1}
                                    : kind == 1 ? Color{1, 1, 1, 0.6f}
                                                : Color{1, 1, 1, 1};
                 draw.Sprite(*glass, x, y, scaleX, 1, 0, tint);
             }
-            draw.Finish();
-        }
-        const std::vector<uint32_t> a = bySdl.Colours(), b = direct.Colours();
-        int differ = 0;
-        for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+        });
         EXPECT_EQ(differ, 0) << count << " sprites";
     }
 #endif
@@ -102,14 +113,9 @@ TEST(SdlDrawWindow, StretchedTintedAndTextCopiesWrittenDirectlyAreSdlsPixels) {
 #if !defined(__x86_64__) && !defined(__i386__)
     GTEST_SKIP() << "the window is written into only where SDL blends with its x86 blitter";
 #else
-    auto noise = Noise(), glass = Translucent();
+    auto glass = Translucent();
     const Image& glassImage = *glass->image;
-    Window bySdl, direct;
-    for (Window* w : {&bySdl, &direct}) {
-        SdlDraw draw(w->renderer, kW, kH);
-        if (w == &direct) draw.SetWindowTarget(w->surface);
-        draw.Clear({0.1f, 0.2f, 0.3f, 1});
-        draw.Sprite(*noise, 0, 0, 1, 1, 0, {1, 1, 1, 1});
+    const int differ = DifferingColours([&](SdlDraw& draw) {
         Rng rng{11};
         for (int k = 0; k < 150; ++k) {
             const float x =
@@ -134,11 +140,7 @@ TEST(SdlDrawWindow, StretchedTintedAndTextCopiesWrittenDirectlyAreSdlsPixels) {
                               TextAlign::Left, tint);
             }
         }
-        draw.Finish();
-    }
-    const std::vector<uint32_t> a = bySdl.Colours(), b = direct.Colours();
-    int differ = 0;
-    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    });
     EXPECT_EQ(differ, 0);
 #endif
 }
