@@ -143,14 +143,12 @@ void SkillsPageChore(std::vector<Target>& out, const PlayerManager& hero, SkillM
     const int tab = page.SkillTab;
     for (int k = 0; k < 2; ++k) {
         const Button* plus = page.Slots[static_cast<size_t>(k)].PlusBtn;
-        if (Raisable(hero, 2 * tab - 2 + k) && plus && plus->Visible())
-            Add(out, plus->HitArea(), reinterpret_cast<uintptr_t>(plus));
+        if (Raisable(hero, 2 * tab - 2 + k) && plus && plus->Visible()) Add(out, plus->HitArea(), IdOf(plus));
     }
     if (!out.empty()) return;
     for (int t = 1; t <= 4; ++t)
         if (t != tab && (Raisable(hero, 2 * t - 2) || Raisable(hero, 2 * t - 1)))
-            if (const Button* b = page.Tabs[static_cast<size_t>(t - 1)])
-                Add(out, b->HitArea(), reinterpret_cast<uintptr_t>(b));
+            if (const Button* b = page.Tabs[static_cast<size_t>(t - 1)]) Add(out, b->HitArea(), IdOf(b));
     if (out.empty() && page.CloseBtn) Add(out, page.CloseBtn->HitArea(), 1);
 }
 

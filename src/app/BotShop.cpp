@@ -117,7 +117,7 @@ void VisitShop(std::vector<Target>& out) {
         const Vec2 at = Camera::Main().WorldToScreen(s.actor->Position());
         if (!Tappable(at)) continue;
         if (visit.walkingTo != s.kind) visit.walkingTo = s.kind, visit.since = now;
-        out.push_back({at, reinterpret_cast<uintptr_t>(s.actor)});
+        out.push_back({at, IdOf(s.actor)});
         return;
     }
 }

@@ -94,10 +94,23 @@ bool WalkDiverts(Vec3 to) {
     return false;
 }
 
+}  // namespace
+
+uintptr_t IdOf(const GameObject* o) {
+    // Above the small numbers the screens' targets use for their cells and buttons.
+    constexpr uintptr_t kObjects = uintptr_t{1} << 31;
+    return o ? kObjects + static_cast<uintptr_t>(o->creationIndex) : 0;
+}
+
+uintptr_t IdOf(const Behaviour* b) {
+    return IdOf(b ? b->gameObject : nullptr);
+}
+
+namespace {
 void AddActor(std::vector<Target>& out, const Sprite* actor) {
     const Vec3 at = actor->Position();
     const Vec2 s = Camera::Main().WorldToScreen(at);
-    if (Free(s) && !WalkDiverts(at)) out.push_back({s, reinterpret_cast<uintptr_t>(actor), actor});
+    if (Free(s) && !WalkDiverts(at)) out.push_back({s, IdOf(actor), actor});
 }
 
 // --- Questions on the screen ---
@@ -297,8 +310,7 @@ Vec2 Centre(Rect r) {
 }
 
 void AddButton(std::vector<Target>& out, const Button* b, uintptr_t id) {
-    if (b && b->Visible() && b->interactable)
-        out.push_back({Centre(b->Area()), id ? id : reinterpret_cast<uintptr_t>(b)});
+    if (b && b->Visible() && b->interactable) out.push_back({Centre(b->Area()), id ? id : IdOf(b)});
 }
 
 Vec3 CellWorld(StageGrid::Cell c) {

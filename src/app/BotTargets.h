@@ -10,7 +10,9 @@
 #include "platform/Math.h"
 #include "world/StageGrid.h"
 
+class Behaviour;
 class Button;
+class GameObject;
 class GameUI;
 class PauseMenu;
 class Shop;
@@ -23,6 +25,13 @@ namespace Bot {
 // step aside only when the hero has stood still for a while without a target (something in the
 // way the map does not show: his own minions, a camp's townsfolk).
 enum class Tier { Answer, Play, Way, Aside };
+
+// A thing's id in the bot's memory of its goal and of what it gave up: its object's place in the
+// order of creation, which no later object takes. Its address would be taken again (an item picked
+// up, the next one dropped may lie where it lay in memory), and which address comes back depends on
+// when a picture's decoding thread allocated: the same seed would play differently from run to run.
+uintptr_t IdOf(const GameObject* o);
+uintptr_t IdOf(const Behaviour* b);
 
 struct Target {
     Vec2 screen;              // where the tap lands (logical pixels, y downward)
