@@ -125,11 +125,17 @@ void PadPlay::Update() {
     const bool play = InPlay();
     const StageActors* stage = stage_.get();
     target_ = play && stage && PadLeads() ? PadTarget::Find(*stage) : PadTarget::Choice{};
-    if (!play || !Input::PadConnected()) {
-        // A panel opened (or the pad went) mid-walk: he does not walk on by himself afterwards.
+    if (!play) {
+        // A panel opened mid-walk: he does not walk on by himself afterwards.
         if (PlayerManager* hero = Hero(); walking_ && hero) hero->Destination = {};
         group_ = -1;
         walking_ = false;
+        return;
+    }
+    if (!Input::PadConnected()) {
+        // Without a pad the arrow keys walk him all the same (a keyboard's player, a tablet's).
+        group_ = -1;
+        Walk();
         return;
     }
     if (Input::PadPressed(PadButton::Start)) {
@@ -163,6 +169,9 @@ void PadPlay::Walk() {
         static_cast<float>(Input::PadHeld(PadButton::DpadRight) - Input::PadHeld(PadButton::DpadLeft)),
         static_cast<float>(Input::PadHeld(PadButton::DpadDown) - Input::PadHeld(PadButton::DpadUp))};
     if (dpad.x != 0 || dpad.y != 0) lean = dpad;
+    const Vec2 arrows{static_cast<float>(Input::KeyHeld(Key::Right) - Input::KeyHeld(Key::Left)),
+                      static_cast<float>(Input::KeyHeld(Key::Down) - Input::KeyHeld(Key::Up))};
+    if (arrows.x != 0 || arrows.y != 0) lean = arrows;
     const float length = std::sqrt(lean.x * lean.x + lean.y * lean.y);
     // On a portal the stage is already changing, as a tap would find.
     if (const StageActors* stage = stage_.get(); !stage || stage->board.GetPortalBound().Contains({0, 0}))

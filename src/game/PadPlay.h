@@ -1,6 +1,7 @@
 #pragma once
 // The gamepad in a stage, when no full-screen panel or stage-end question is open: the left stick
-// and the d-pad walk the hero the way they lean on the screen, as a finger held there would; A acts
+// and the d-pad walk the hero the way they lean on the screen, as a finger held there would (and so
+// do the keyboard's arrow keys, with a pad or without); A acts
 // on what PadTarget finds (a marker shows it while the pad leads); X and Y drink the life and mana
 // potions; a shoulder or a trigger held shows four skills in a diamond above the HUD's skills (the
 // left ones the first four, the right ones the last four) and the face buttons, placed as the

@@ -28,6 +28,7 @@ enum class Key {
     Right,
     Enter
 };
+static_assert(static_cast<int>(Key::Enter) < 32, "a key is a bit of Input::State::keysHeld");
 
 // The gamepad's buttons, after SDL's GameController names. The Stick* values are not buttons: the
 // backend turns the left stick leaning past its threshold into presses of them, repeated while it
@@ -64,6 +65,7 @@ bool PointerPressed();   // went down this frame
 bool PointerReleased();  // went up this frame
 Vec2 PointerPosition();
 bool KeyPressed(Key k);  // went down this frame
+bool KeyHeld(Key k);     // down now (the arrows walk the hero while held)
 const std::vector<Key>& KeysPressed();
 
 Key KeyFromName(std::string_view name);  // "Escape", "I", "1" …; None when unknown
@@ -75,7 +77,8 @@ struct State {
     bool held = false, pressed = false, released = false;
     bool down = false;
     Vec2 position;
-    std::vector<Key> keys;
+    std::vector<Key> keys;  // went down this frame
+    unsigned keysHeld = 0;  // bit (1 << int(Key)) per key down at the end of the frame
 
     // The gamepad (the most recently added controller that is still there).
     bool padConnected = false;

@@ -109,6 +109,9 @@ Vec2 PointerPosition() {
 bool KeyPressed(Key k) {
     return std::find(g_input.keys.begin(), g_input.keys.end(), k) != g_input.keys.end();
 }
+bool KeyHeld(Key k) {
+    return (g_input.keysHeld >> unsigned(k)) & 1u;
+}
 const std::vector<Key>& KeysPressed() {
     return g_input.keys;
 }

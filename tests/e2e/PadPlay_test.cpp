@@ -2,6 +2,8 @@
 // lines, read through the same events as a real one.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 #include <string>
 
@@ -75,29 +77,25 @@ bool StandInTheOpen(GameRun& g) {
     return false;
 }
 
-TEST(PadPlay, TheStickAndTheDpadWalkTheHeroTheWayTheyLeanOnTheScreen) {
-    struct Case {
-        const char* name;
-        std::string lean, letGo;
-        Vec2 screen;  // the way he should go on the screen
-    } cases[] = {
-        {"stick up", "axis lefty -32768", "axis lefty 0", {0, -1}},
-        {"stick down", "axis lefty 32767", "axis lefty 0", {0, 1}},
-        {"stick left", "axis leftx -32768", "axis leftx 0", {-1, 0}},
-        {"stick right", "axis leftx 32767", "axis leftx 0", {1, 0}},
-        {"d-pad up", "dpup down", "dpup up", {0, -1}},
-        {"d-pad right", "dpright down", "dpright up", {1, 0}},
-    };
-    GameRun g("Warrior", 1);
-    g.ClearEnemies();
-    PlugIn(g);
+struct WalkCase {
+    const char* name;
+    std::string lean, letGo;  // script lines, less their frame
+    Vec2 screen;              // the way he should go on the screen
+};
+
+// Each case leant and let go in turn, the hero standing in the open first: he goes that way on the
+// screen and stops at once when it is let go.
+void ExpectWalks(GameRun& g, const std::vector<WalkCase>& cases) {
     const Camera& cam = Camera::Main();
-    for (const Case& c : cases) {
+    const auto send = [&](const std::string& line) {
+        g.Platform()->AddScriptLine(std::to_string(Time::FrameCount()) + " " + line);
+    };
+    for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(StandInTheOpen(g));
         g.Frames(1);
         const Vec3 board = g.Stage().boardHolder->Position();
-        Pad(g, c.lean);
+        send(c.lean);
         g.Frames(12);
         // The board moved under him the other way: he went where the stick leans.
         const Vec2 moved = cam.WorldToScreen(board) - cam.WorldToScreen(g.Stage().boardHolder->Position());
@@ -106,13 +104,41 @@ TEST(PadPlay, TheStickAndTheDpadWalkTheHeroTheWayTheyLeanOnTheScreen) {
         EXPECT_GT(along, 25) << moved.x << "," << moved.y;
         EXPECT_LT(across, along * 0.2f) << moved.x << "," << moved.y;
         // Let go, he stops at once.
-        Pad(g, c.letGo);
+        send(c.letGo);
         g.Frames(2);
         const Vec3 stopped = g.Stage().boardHolder->Position();
         g.Frames(10);
         EXPECT_EQ(g.Stage().boardHolder->Position(), stopped);
         EXPECT_EQ(g.Hero().Destination, Vec3{});
     }
+}
+
+TEST(PadPlay, TheStickAndTheDpadWalkTheHeroTheWayTheyLeanOnTheScreen) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    PlugIn(g);
+    ExpectWalks(g, {
+                       {"stick up", "pad axis lefty -32768", "pad axis lefty 0", {0, -1}},
+                       {"stick down", "pad axis lefty 32767", "pad axis lefty 0", {0, 1}},
+                       {"stick left", "pad axis leftx -32768", "pad axis leftx 0", {-1, 0}},
+                       {"stick right", "pad axis leftx 32767", "pad axis leftx 0", {1, 0}},
+                       {"d-pad up", "pad dpup down", "pad dpup up", {0, -1}},
+                       {"d-pad right", "pad dpright down", "pad dpright up", {1, 0}},
+                   });
+}
+
+// A keyboard's arrows walk him the same way, with no pad plugged in.
+TEST(PadPlay, TheArrowKeysHeldWalkTheHeroWithoutAPad) {
+    GameRun g("Warrior", 1);
+    g.ClearEnemies();
+    g.Frames(2);
+    ASSERT_FALSE(Input::PadConnected());
+    ExpectWalks(g, {
+                       {"up", "key Up down", "key Up up", {0, -1}},
+                       {"down", "key Down down", "key Down up", {0, 1}},
+                       {"left", "key Left down", "key Left up", {-1, 0}},
+                       {"right", "key Right down", "key Right up", {1, 0}},
+                   });
 }
 
 TEST(PadPlay, AFightsTheMarkedEnemyInReachAndTheMarkerShowsIt) {

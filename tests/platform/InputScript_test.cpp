@@ -91,8 +91,8 @@ TEST(InputScript, AFrameAskedAgainReplaysNothingTwice) {
 }
 
 // Live pointer events, frame by frame, as a window gathers them: a quick click, a drag, a release
-// and a press again inside one frame, a double click inside one frame. Recorded, they replay as the
-// same frames.
+// and a press again inside one frame, a double click inside one frame; keys held over frames and a
+// key pressed and let go within one. Recorded, they replay as the same frames.
 TEST(InputScript, RecordedLiveEventsReplayFrameForFrame) {
     using Events = std::function<void(InputFrame&)>;
     const std::vector<Events> frames = {
@@ -108,15 +108,15 @@ TEST(InputScript, RecordedLiveEventsReplayFrameForFrame) {
             in.Move({320, 330}), in.KeyDown(Key::I);
         },
         [](InputFrame& in) {
-            in.Up(), in.Down({50, 60});
+            in.Up(), in.Down({50, 60}), in.KeyDown(Key::Left);
         },  // up and down again
         [](InputFrame& in) {
             in.Up(), in.Down({70, 80}), in.Up();
         },
         [](InputFrame& in) {
-            in.Down({90, 95}), in.Up(), in.Down({91, 96});
+            in.Down({90, 95}), in.Up(), in.Down({91, 96}), in.KeyUp(Key::I);
         },
-        [](InputFrame& in) { in.Up(); },
+        [](InputFrame& in) { in.Up(), in.KeyUp(Key::Left), in.KeyDown(Key::Up), in.KeyUp(Key::Up); },
         [](InputFrame& in) {
             in.Down({5, 6}), in.Up(), in.Down({7, 8}), in.Up();
         },  // double click
@@ -149,10 +149,13 @@ TEST(InputScript, RecordedLiveEventsReplayFrameForFrame) {
         EXPECT_EQ(s.released, want.released) << "frame " << f;
         EXPECT_EQ(s.down, want.down) << "frame " << f;
         EXPECT_EQ(s.keys, want.keys) << "frame " << f;
+        EXPECT_EQ(s.keysHeld, want.keysHeld) << "frame " << f;
         if (want.held) {
             EXPECT_EQ(s.position, want.position) << "frame " << f;
         }
     }
+    EXPECT_TRUE(played[6].keysHeld >> unsigned(Key::Left) & 1u);
+    EXPECT_EQ(played[8].keysHeld, 0u);
 }
 
 // A device or a file given by mistake is refused with a message once past a script's size, not read

@@ -30,8 +30,13 @@ void InputFrame::Move(Vec2 to) {
 
 void InputFrame::KeyDown(Key k) {
     keys_.push_back(k);
+    keysHeld_ |= 1u << unsigned(k);
     if (k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right || k == Key::Enter)
         padLeads_ = true;
+}
+
+void InputFrame::KeyUp(Key k) {
+    keysHeld_ &= ~(1u << unsigned(k));
 }
 
 void InputFrame::FingerDown(Finger f, Vec2 at) {
@@ -55,6 +60,7 @@ void InputFrame::FingerUp(Finger f, Vec2 at) {
 void InputFrame::Cancel() {
     finger_.reset();
     Up();
+    keysHeld_ = 0;  // let go while the app was away, where no key-up reached it
 }
 
 InputFrame::Pad* InputFrame::Current() {
@@ -127,6 +133,7 @@ Input::State InputFrame::Take() {
     s.position = !down_ && pressed_ ? pressPos_ : pos_;
     s.keys = std::move(keys_);
     keys_.clear();
+    s.keysHeld = keysHeld_;
     pressed_ = released_ = false;
 
     const Pad* pad = Current();

@@ -26,6 +26,7 @@ public:
     void Up();
     void Move(Vec2 to);
     void KeyDown(Key k);
+    void KeyUp(Key k);
 
     // A finger is named by its touch device and its number on it, as the system reports them.
     struct Finger {
@@ -35,7 +36,8 @@ public:
     void FingerDown(Finger f, Vec2 at);
     void FingerMove(Finger f, Vec2 to);
     void FingerUp(Finger f, Vec2 at);
-    // The press ends where it is (the app left the screen with a finger still down).
+    // The press ends where it is and no key is held (the app left the screen with a finger or a key
+    // still down).
     void Cancel();
 
     // Axes in SDL's order, values as SDL reports them (-32768 to 32767; triggers 0 to 32767).
@@ -63,6 +65,7 @@ private:
     bool pressed_ = false, released_ = false;
     Vec2 pos_, pressPos_;
     std::vector<Key> keys_;
+    unsigned keysHeld_ = 0;
     std::optional<Finger> finger_;  // the finger that is the pointer
 
     struct Pad {

@@ -82,11 +82,15 @@ bool InputScript::AddLine(const std::string& raw, int lineNumber, std::string* e
             a.x = state == "down" ? 1.f : 0.f;
         }
     } else if (verb == "key") {
-        std::string name;
+        std::string name, state;
         if (!(in >> name)) return fail("key needs a name");
-        a.kind = Action::KeyDown;
+        a.kind = Action::KeyTap;
         a.key = Input::KeyFromName(name);
         if (a.key == Key::None) return fail("unknown key " + name);
+        if (in >> state) {
+            if (state != "down" && state != "up") return fail("key " + name + " takes down, up or nothing");
+            a.kind = state == "down" ? Action::KeyDown : Action::KeyUp;
+        }
     } else {
         return fail("unknown action " + verb);
     }
@@ -148,8 +152,15 @@ void InputScript::Apply(int frame, InputFrame& input) {
             case Action::Release:
                 input.Up();
                 break;
+            case Action::KeyTap:  // pressed and let go within the frame
+                input.KeyDown(a.key);
+                input.KeyUp(a.key);
+                break;
             case Action::KeyDown:
                 input.KeyDown(a.key);
+                break;
+            case Action::KeyUp:
+                input.KeyUp(a.key);
                 break;
             case Action::Background:
                 background_ = true;
@@ -227,7 +238,15 @@ void InputRecorder::Frame(int frame, const Input::State& s) {
     const bool moved = std::fabs(s.position.x - last_.x) >= 1 || std::fabs(s.position.y - last_.y) >= 1;
     if (s.down && (!down_ || s.pressed || moved)) Line(frame, "hold", s.position);
     down_ = s.down;
-    for (Key k : s.keys) std::fprintf(f_, "%d key %s\n", frame, Input::KeyName(k));
+    // A key pressed and still held at the frame's end goes down, one pressed and let go is a tap,
+    // one held before and not now goes up.
+    for (Key k : s.keys)
+        std::fprintf(f_, "%d key %s%s\n", frame, Input::KeyName(k),
+                     (s.keysHeld >> unsigned(k)) & 1u ? " down" : "");
+    for (unsigned b = 0; b < 32; ++b)
+        if ((keysHeld_ >> b & 1u) && !(s.keysHeld >> b & 1u))
+            std::fprintf(f_, "%d key %s up\n", frame, Input::KeyName(Key(b)));
+    keysHeld_ = s.keysHeld;
     PadLines(frame, s);
     std::fflush(f_);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Scripted input for headless runs and tests, and the recorder that writes such scripts from a
 // played session. A line is "FRAME ACTION [X Y]": tap X Y (pressed and let go within the frame),
-// hold X Y (pressed, or moved while pressed), release, key NAME, background (the system sends the
-// app to the background). The pointer goes through the same per-frame gathering as real events, so
+// hold X Y (pressed, or moved while pressed), release, key NAME (pressed and let go within the
+// frame), key NAME down, key NAME up (held between the two), background (the system sends the app to
+// the background). The pointer goes through the same per-frame gathering as real events, so
 // a script means exactly what the same events from a mouse or a finger would.
 //
 // The system's own events, pushed onto SDL's queue for the frame's poll to read as a phone's would:
@@ -52,7 +53,9 @@ private:
             Tap,
             Hold,
             Release,
+            KeyTap,
             KeyDown,
+            KeyUp,
             Background,
             FingerDown,
             FingerMove,
@@ -97,6 +100,7 @@ private:
     std::FILE* f_ = nullptr;
     bool down_ = false;
     Vec2 last_;
+    unsigned keysHeld_ = 0;
     bool padIn_ = false;
     unsigned padHeld_ = 0;
     Vec2 stick_;

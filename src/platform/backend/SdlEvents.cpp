@@ -175,6 +175,12 @@ void ReadEvent(const SDL_Event& e, InputFrame& input, DisplayEvents& ev) {
                 if (k != Key::None) input.KeyDown(k);
             }
             break;
+        case SDL_KEYUP: {
+            const Key k =
+                e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Escape : MapKey(e.key.keysym.sym);
+            if (k != Key::None) input.KeyUp(k);
+            break;
+        }
         default:
             break;
     }
