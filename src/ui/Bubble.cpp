@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "platform/TextMetrics.h"
 
@@ -14,24 +13,18 @@
 namespace {
 constexpr float kPad = 18, kTitle = 30, kTailH = 22, kTailW = 36;
 constexpr float kBodyPx = 21, kTitlePx = 24;
-
-// The widest of the lines the text itself breaks into.
-float WidestLine(std::string_view text, float pixelHeight) {
-    float widest = 0;
-    for (size_t start = 0; start <= text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        widest = std::max(widest, TextMetrics::Measure(text.substr(start, end - start), pixelHeight).x);
-        start = end + 1;
-    }
-    return widest;
-}
 }  // namespace
 
 float Bubble::FittingWidth(float most) const {
-    // A pixel to spare: the body's box must hold its widest line, measured the same way.
-    const float needed =
-        std::ceil(std::max(WidestLine(body, kBodyPx), WidestLine(title, kTitlePx))) + 2 * kPad + 1;
-    return std::clamp(needed, kWidth, std::max(kWidth, most));
+    // The HUD lays its bubbles out every frame; their texts change with the language only.
+    if (body != fittedBody_ || title != fittedTitle_) {
+        fittedBody_ = body, fittedTitle_ = title;
+        // A text's measure is its widest line; a pixel to spare, as the body's box must hold it.
+        fittedNeeded_ = std::ceil(std::max(TextMetrics::Measure(body, kBodyPx).x,
+                                           TextMetrics::Measure(title, kTitlePx).x)) +
+                        2 * kPad + 1;
+    }
+    return std::clamp(fittedNeeded_, kWidth, std::max(kWidth, most));
 }
 
 Bubble::Bubble() {

@@ -38,5 +38,8 @@ private:
     UiImage* tailImg_ = nullptr;
     TextBox* titleTxt_ = nullptr;
     TextBox* bodyTxt_ = nullptr;
+    // The texts FittingWidth last measured, and the width they need.
+    mutable std::string fittedBody_, fittedTitle_;
+    mutable float fittedNeeded_ = kWidth;
     void EnsureParts();
 };

@@ -119,14 +119,11 @@ void GameUI::Layout() {
     pin(tutorials_[1], {s, status.y + status.height + 24}, false, Bubble::Tail::Up, s + kStatusW / 2);
     // The skills bubble points at the first skill, the one a new hero has.
     pin(tutorials_[2], {s, skillsTop - 26}, true, Bubble::Tail::Down, s + kBtn / 2);
-    const auto above = [&](const Button* b, const Bubble* bubble) {
-        const Rect r = b->Area();
-        const float bw = bubble->width;
-        return Vec2{std::min(r.x + r.width / 2 - bw / 2, right - bw), highY - 26};
-    };
-    const auto centreX = [](const Button* b) { return b->Area().x + b->Area().width / 2; };
+    // Over a button, its tail pointing at the button's middle, kept on the screen.
     const auto pinAbove = [&](Bubble* bubble, const Button* b) {
-        pin(bubble, above(b, bubble), true, Bubble::Tail::Down, centreX(b));
+        const Rect r = b->Area();
+        const float middle = r.x + r.width / 2, bw = bubble->width;
+        pin(bubble, {std::min(middle - bw / 2, right - bw), highY - 26}, true, Bubble::Tail::Down, middle);
     };
     pinAbove(tutorials_[3], skillsBtn_);
     pinAbove(tutorials_[4], inventoryBtn_);

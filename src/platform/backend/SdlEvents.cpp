@@ -51,6 +51,10 @@ Key MapKey(SDL_Keycode k) {
             return Key::None;
     }
 }
+// The back key by its place too: its key code is not the same on every layout.
+Key KeyOf(const SDL_KeyboardEvent& e) {
+    return e.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Escape : MapKey(e.keysym.sym);
+}
 // A finger's place on the logical screen. SDL reports it from 0 to 1 across the picture the game
 // draws: a window's renderer with a logical size maps the window's coordinates into its letterboxed
 // viewport itself (a finger on a band lands on the picture's edge), and a headless surface is the
@@ -168,19 +172,11 @@ void ReadEvent(const SDL_Event& e, InputFrame& input, DisplayEvents& ev) {
                 input.PadAxis(e.caxis.which, InputFrame::Axis(e.caxis.axis), e.caxis.value);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) {
-                // The back key by its place too: its key code is not the same on every layout.
-                Key k =
-                    e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Escape : MapKey(e.key.keysym.sym);
-                if (k != Key::None) input.KeyDown(k);
-            }
+            if (const Key k = KeyOf(e.key); !e.key.repeat && k != Key::None) input.KeyDown(k);
             break;
-        case SDL_KEYUP: {
-            const Key k =
-                e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Escape : MapKey(e.key.keysym.sym);
-            if (k != Key::None) input.KeyUp(k);
+        case SDL_KEYUP:
+            if (const Key k = KeyOf(e.key); k != Key::None) input.KeyUp(k);
             break;
-        }
         default:
             break;
     }
